@@ -1,0 +1,15 @@
+#include "common/farewell.hpp"
+
+namespace nuperika {
+
+void confirm(Console& console, std::string_view prompt) {
+  console.write(prompt);
+  (void)console.read_line();
+}
+
+void goexit(Console& console, Pause& pause) {
+  console.write("\n                       終了します・・・\n");
+  pause.wait_seconds(pause_seconds);
+}
+
+}  // namespace nuperika

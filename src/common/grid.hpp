@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace nuperika {
+
+inline constexpr int grid_size = 9;
+inline constexpr int box_size = 3;
+
+// The puzzle and, after the search, its answer: rows top to bottom, cells left
+// to right. 0 is an empty cell, 1..9 a digit. The puzzle reader only ever makes
+// cells of 0..9; the solver treats any other value as a filled cell that blocks
+// nothing.
+using Row = std::array<int, grid_size>;
+using Grid = std::array<Row, grid_size>;
+
+// "[5, 3, 0, 0, 7, 0, 0, 0, 0]"
+std::string row_text(const Row& row);
+
+}  // namespace nuperika

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace nuperika {
+
+// The seams between the run and the machine. All text crossing them is UTF-8
+// with "\n" line ends; each implementation converts to what its platform uses.
+
+class Console {
+ public:
+  virtual ~Console() = default;
+  // Shows text as it stands; a prompt is shown before waiting, so this flushes.
+  virtual void write(std::string_view text) = 0;
+  // One typed line without its line end; nothing once the input has ended.
+  virtual std::optional<std::string> read_line() = 0;
+};
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  // Seconds, with fractions, from an arbitrary origin.
+  virtual double now_seconds() = 0;
+};
+
+class Pause {
+ public:
+  virtual ~Pause() = default;
+  virtual void wait_seconds(int seconds) = 0;
+};
+
+class TextFileWriter {
+ public:
+  virtual ~TextFileWriter() = default;
+  // Each returns false once anything failed to reach the file.
+  virtual bool write(std::string_view text) = 0;
+  // Pushes what was written so far to the disk, so that it survives the process.
+  virtual bool flush() = 0;
+  virtual bool close() = 0;
+};
+
+struct TextFileContent {
+  enum class Status {
+    read,          // text holds the whole file, as UTF-8
+    cannot_open,   // absent, refused, a folder, ...
+    too_large,     // longer than the limit asked for; nothing more was read
+    undecodable,   // not in the platform's text encoding (text is empty)
+  };
+  Status status = Status::cannot_open;
+  std::string text;
+  // For undecodable, the 1-based line of the first bad byte where known.
+  std::optional<std::size_t> bad_line;
+};
+
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+  // Reads a whole text file of the working directory, refusing one longer than max_bytes.
+  virtual TextFileContent read_text_file(const std::string& name, std::size_t max_bytes) = 0;
+  // Creates or empties a text file of the working directory; nothing if it cannot.
+  virtual std::unique_ptr<TextFileWriter> create_text_file(const std::string& name) = 0;
+  // Characters that may not stand in a file name here, besides / \ and controls.
+  virtual std::string_view reserved_file_name_characters() const = 0;
+};
+
+struct Platform {
+  Console& console;
+  Clock& clock;
+  Pause& pause;
+  FileSystem& files;
+};
+
+}  // namespace nuperika

@@ -1,0 +1,96 @@
+#include "common/unicode_text.hpp"
+
+#include <algorithm>
+
+#include "common/unicode_tables.hpp"
+
+namespace nuperika {
+
+bool is_white_space(char32_t code_point) {
+  return std::binary_search(white_space_code_points.begin(), white_space_code_points.end(),
+                            code_point);
+}
+
+std::optional<int> decimal_digit_value(char32_t code_point) {
+  // The last run whose zero is not above the code point is the only candidate.
+  const auto after = std::upper_bound(decimal_digit_zeros.begin(), decimal_digit_zeros.end(),
+                                      code_point);
+  if (after == decimal_digit_zeros.begin()) {
+    return std::nullopt;
+  }
+  const char32_t zero = *(after - 1);
+  if (code_point - zero >= 10) {
+    return std::nullopt;
+  }
+  return static_cast<int>(code_point - zero);
+}
+
+namespace {
+
+// Length of the sequence a lead byte opens, or 0 for a byte that cannot lead.
+std::size_t sequence_length(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  return 0;
+}
+
+}  // namespace
+
+Utf8DecodeResult decode_utf8(std::string_view bytes) {
+  Utf8DecodeResult result;
+  result.text.reserve(bytes.size());
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    const std::size_t length = sequence_length(lead);
+    if (length == 0 || bytes.size() - i < length) {
+      result.error_offset = i;
+      return result;
+    }
+    if (length == 1) {
+      result.text.push_back(lead);
+      ++i;
+      continue;
+    }
+    char32_t code_point = lead & (0x7Fu >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(bytes[i + k]);
+      if ((next & 0xC0u) != 0x80u) {
+        result.error_offset = i;
+        return result;
+      }
+      code_point = (code_point << 6) | (next & 0x3Fu);
+    }
+    const bool overlong = (length == 3 && code_point < 0x800) || (length == 4 && code_point < 0x10000);
+    const bool surrogate = code_point >= 0xD800 && code_point <= 0xDFFF;
+    if (overlong || surrogate || code_point > 0x10FFFF) {
+      result.error_offset = i;
+      return result;
+    }
+    result.text.push_back(code_point);
+    i += length;
+  }
+  return result;
+}
+
+void append_utf8(std::string& out, char32_t code_point) {
+  if (code_point < 0x80) {
+    out.push_back(static_cast<char>(code_point));
+  } else if (code_point < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (code_point >> 6)));
+    out.push_back(static_cast<char>(0x80 | (code_point & 0x3F)));
+  } else if (code_point < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (code_point >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((code_point >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (code_point & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (code_point >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((code_point >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((code_point >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (code_point & 0x3F)));
+  }
+}
+
+}  // namespace nuperika

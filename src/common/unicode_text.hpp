@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace nuperika {
+
+// True for the characters with the Unicode White_Space property.
+bool is_white_space(char32_t code_point);
+
+// The value 0..9 of a Unicode decimal digit (category Nd), or nothing.
+std::optional<int> decimal_digit_value(char32_t code_point);
+
+// Strict UTF-8 decoding: no overlong forms, surrogates or values past U+10FFFF.
+// On failure, the byte offset of the first bad sequence.
+struct Utf8DecodeResult {
+  std::u32string text;
+  std::optional<std::size_t> error_offset;
+};
+Utf8DecodeResult decode_utf8(std::string_view bytes);
+
+void append_utf8(std::string& out, char32_t code_point);
+
+}  // namespace nuperika

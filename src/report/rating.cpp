@@ -1,0 +1,54 @@
+#include "report/rating.hpp"
+
+#include <array>
+#include <charconv>
+#include <limits>
+
+namespace nuperika {
+
+namespace {
+
+struct LevelRow {
+  Level level;
+  std::int64_t above;  // the row holds for counts strictly above this
+  double coefficient_factor;
+  double time_factor;
+};
+
+// Tried from the top; the first row that holds is taken.
+constexpr std::array<LevelRow, 4> rating_table{{
+    {Level::expert, 9000, 0.7, 1.1},
+    {Level::advanced, 5000, 0.9, 1.3},
+    {Level::intermediate, 100, 1.1, 1.5},
+    {Level::beginner, std::numeric_limits<std::int64_t>::min(), 1.3, 1.7},
+}};
+
+}  // namespace
+
+Rating rate(std::int64_t backtracks, double stime) {
+  const LevelRow* chosen = &rating_table.back();  // its condition is "otherwise"
+  for (const LevelRow& row : rating_table) {
+    if (backtracks > row.above) {
+      chosen = &row;
+      break;
+    }
+  }
+  return {chosen->level, stime * chosen->time_factor,
+          static_cast<double>(backtracks) * chosen->coefficient_factor};
+}
+
+std::string level_boxes(Level level) {
+  const auto box = [level](Level shown) { return level == shown ? "■" : "□"; };
+  return std::string(box(Level::beginner)) + "初級 " + box(Level::intermediate) + "中級 " +
+         box(Level::advanced) + "上級 " + box(Level::expert) + "マニア";
+}
+
+std::string format_fixed(double value, int decimals) {
+  // Enough for any double in fixed form with a few decimals.
+  std::array<char, 400> buffer{};
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                    std::chars_format::fixed, decimals);
+  return std::string(buffer.data(), result.ptr);
+}
+
+}  // namespace nuperika

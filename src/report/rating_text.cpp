@@ -1,0 +1,24 @@
+#include "report/rating_text.hpp"
+
+namespace nuperika {
+
+namespace {
+
+constexpr int time_decimals = 3;
+constexpr int coefficient_decimals = 0;
+
+}  // namespace
+
+std::string rating_console_lines(const Rating& rating) {
+  return "\n\u3000レベル：" + level_boxes(rating.level) + "\n" +
+         "\u3000時間(秒)： " + format_fixed(rating.shown_time, time_decimals) + "\n" +
+         "\u3000試行係数： " + format_fixed(rating.ebacktracks, coefficient_decimals) + "\n";
+}
+
+std::string rating_file_lines(const Rating& rating) {
+  return "\nレベル：" + level_boxes(rating.level) +
+         "\n時間（秒）：" + format_fixed(rating.shown_time, time_decimals) +
+         "\n試行係数：" + format_fixed(rating.ebacktracks, coefficient_decimals);
+}
+
+}  // namespace nuperika

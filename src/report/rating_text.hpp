@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "report/rating.hpp"
+
+namespace nuperika {
+
+// The level, time and coefficient lines as the console shows them.
+std::string rating_console_lines(const Rating& rating);
+
+// The same three items as the result file holds them: no ideographic space
+// before the labels, no space after the colons, no line break at the end.
+std::string rating_file_lines(const Rating& rating);
+
+}  // namespace nuperika

@@ -1,0 +1,77 @@
+#include "report/result_file.hpp"
+
+#include "common/edition.hpp"
+#include "report/rating_text.hpp"
+
+namespace nuperika {
+
+namespace {
+
+std::string rows_text(const Grid& grid) {
+  std::string text;
+  for (const Row& row : grid) {
+    text += row_text(row) + "\n";
+  }
+  return text;
+}
+
+bool is_c0_control(unsigned char byte) { return byte < 0x20 || byte == 0x7F; }
+
+}  // namespace
+
+std::string result_file_name(std::string_view qname, std::string_view reserved) {
+  std::string safe;
+  for (std::size_t i = 0; i < qname.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(qname[i]);
+    // C1 controls U+0080..U+009F are C2 80..C2 9F in UTF-8.
+    const bool c1_control = byte == 0xC2 && i + 1 < qname.size() &&
+                            static_cast<unsigned char>(qname[i + 1]) >= 0x80 &&
+                            static_cast<unsigned char>(qname[i + 1]) <= 0x9F;
+    if (c1_control) {
+      safe += '_';
+      ++i;
+    } else if (is_c0_control(byte) || qname[i] == '/' || qname[i] == '\\' ||
+               reserved.find(qname[i]) != std::string_view::npos) {
+      safe += '_';
+    } else {
+      safe += qname[i];
+    }
+  }
+  return "Solqbu_" + safe + ".txt";
+}
+
+std::string result_file_head(std::string_view qname, const Grid& puzzle) {
+  std::string text = "\n ";
+  text += program_title;
+  text += "(";
+  text += edition_name;
+  text += "版）";
+  text += "\n                \u3000\u3000\u3000Ver：";
+  text += version_label;
+  text += "\n     問題名：";
+  text += qname;
+  text += "\n\n\u3000\u3000\u3000\u3000■\u3000問題\u3000■ \n";
+  text += rows_text(puzzle);
+  return text;
+}
+
+std::string result_file_tail(const Grid& answer, const Rating& rating) {
+  return "\n\u3000\u3000\u3000\u3000■\u3000解答\u3000■\n" + rows_text(answer) +
+         rating_file_lines(rating);
+}
+
+ResultFile::ResultFile(FileSystem& files, std::string_view qname, const Grid& puzzle)
+    : fname_(result_file_name(qname, files.reserved_file_name_characters())),
+      writer_(files.create_text_file(fname_)) {
+  ok_ = writer_ && writer_->write(result_file_head(qname, puzzle)) && writer_->flush();
+}
+
+bool ResultFile::finish(const Grid& answer, const Rating& rating) {
+  if (!writer_) return false;
+  ok_ = writer_->write(result_file_tail(answer, rating)) && ok_;
+  ok_ = writer_->close() && ok_;
+  writer_.reset();
+  return ok_;
+}
+
+}  // namespace nuperika

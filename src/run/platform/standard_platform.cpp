@@ -1,0 +1,90 @@
+#include "run/platform/standard_platform.hpp"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <thread>
+
+namespace nuperika {
+
+void StreamConsole::write(std::string_view text) {
+  std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
+  std::cout.flush();
+}
+
+std::optional<std::string> StreamConsole::read_line() {
+  std::string line;
+  if (!std::getline(std::cin, line) && line.empty()) return std::nullopt;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
+double SteadyClock::now_seconds() {
+  const auto since_origin = std::chrono::steady_clock::now().time_since_epoch();
+  return std::chrono::duration<double>(since_origin).count();
+}
+
+void SleepPause::wait_seconds(int seconds) {
+  std::this_thread::sleep_for(std::chrono::seconds(seconds));
+}
+
+namespace {
+
+std::filesystem::path path_of(const std::string& utf8_name) {
+  return std::filesystem::path(std::u8string(utf8_name.begin(), utf8_name.end()));
+}
+
+class StreamFileWriter : public TextFileWriter {
+ public:
+  explicit StreamFileWriter(std::ofstream out) : out_(std::move(out)) {}
+
+  bool write(std::string_view text) override {
+    out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+    return out_.good();
+  }
+  bool flush() override {
+    out_.flush();
+    return out_.good();
+  }
+  bool close() override {
+    out_.close();
+    return !out_.fail();
+  }
+
+ private:
+  std::ofstream out_;
+};
+
+}  // namespace
+
+TextFileContent StandardFileSystem::read_text_file(const std::string& name,
+                                                   std::size_t max_bytes) {
+  TextFileContent content;
+  const std::filesystem::path path = path_of(name);
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return content;  // cannot_open
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return content;
+
+  // One byte past the limit tells a file that is too large without reading it all.
+  std::string bytes(max_bytes + 1, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (in.bad()) return content;
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  if (bytes.size() > max_bytes) {
+    content.status = TextFileContent::Status::too_large;
+    return content;
+  }
+  content.status = TextFileContent::Status::read;
+  content.text = std::move(bytes);
+  return content;
+}
+
+std::unique_ptr<TextFileWriter> StandardFileSystem::create_text_file(const std::string& name) {
+  std::ofstream out(path_of(name), std::ios::binary | std::ios::trunc);
+  if (!out) return nullptr;
+  return std::make_unique<StreamFileWriter>(std::move(out));
+}
+
+}  // namespace nuperika

@@ -1,0 +1,81 @@
+#include "run/screens.hpp"
+
+#include "common/edition.hpp"
+
+namespace nuperika {
+
+namespace {
+
+constexpr std::string_view asterisks = "＊＊＊＊＊＊＊＊＊＊＊＊＊＊＊＊";
+
+std::string number(std::size_t n) { return std::to_string(n); }
+
+std::string cell_name(CellPosition cell) {
+  return number(static_cast<std::size_t>(cell.y) + 1) + "行" +
+         number(static_cast<std::size_t>(cell.x) + 1) + "列";
+}
+
+std::string puzzle_problem_text(const PuzzleProblem& problem) {
+  using Kind = PuzzleProblem::Kind;
+  const std::string at_line = "Solq.txtの" + number(problem.line) + "行目";
+  switch (problem.kind) {
+    case Kind::undecodable:
+      return problem.line == 0 ? "Solq.txtに読めない文字があります"
+                               : at_line + "に読めない文字があります";
+    case Kind::too_large:
+      return "Solq.txtが大きすぎます（1MBまで）";
+    case Kind::unclosed_quote:
+      return at_line + "の\"が閉じていません";
+    case Kind::too_many_rows:
+      return at_line + "：問題は9行までです";
+    case Kind::too_few_rows:
+      return "Solq.txtの問題が" + number(problem.count) + "行しかありません、9行にしてください";
+    case Kind::wrong_field_count:
+      return at_line + "：数が" + number(problem.count) + "個あります、9個にしてください";
+    case Kind::value_out_of_range:
+      return at_line + "の" + number(problem.field) + "番目：数は0から9にしてください";
+  }
+  return "Solq.txtを読めません";
+}
+
+}  // namespace
+
+std::string banner_text() {
+  std::string text = "\n";
+  text += asterisks;
+  text += "\n\u3000";
+  text += program_title;
+  text += "(";
+  text += edition_name;
+  text += "版)\u3000\n                    \u3000 Ver：";
+  text += version_label;
+  text += "\n";
+  text += asterisks;
+  text += "\n";
+  return text;
+}
+
+std::string grid_block(const Grid& grid) {
+  std::string text = "[";
+  for (std::size_t y = 0; y < grid.size(); ++y) {
+    if (y > 0) text += ",\n ";
+    text += row_text(grid[y]);
+  }
+  text += "]\n";
+  return text;
+}
+
+std::string puzzle_problem_message(const PuzzleProblem& problem) {
+  return "\n \n ☆" + puzzle_problem_text(problem) + "！☆\n";
+}
+
+std::string given_conflict_message(const GivenConflict& conflict) {
+  return "\n ☆" + cell_name(conflict.first) + "と" + cell_name(conflict.second) + "に同じ数字" +
+         std::to_string(conflict.digit) + "があります！☆\n";
+}
+
+std::string result_file_failure_message(std::string_view fname) {
+  return "\n ☆" + std::string(fname) + "に書き込めませんでした！☆\n";
+}
+
+}  // namespace nuperika

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "common/grid.hpp"
+
+namespace nuperika {
+
+struct CellPosition {
+  int y;
+  int x;
+  friend bool operator==(const CellPosition&, const CellPosition&) = default;
+};
+
+inline constexpr CellPosition no_empty_cell{-1, -1};
+
+// The first cell holding 0 in reading order, or no_empty_cell.
+CellPosition find_next_cell(const Grid& grid);
+
+// Whether value may stand at (y, x): it is not yet in the row, the column or the
+// box. Only equality counts, so a cell outside 1..9 never blocks a digit; the
+// cell (y, x) itself is expected to hold 0.
+bool is_row(const Grid& grid, int y, int value);
+bool is_column(const Grid& grid, int x, int value);
+bool is_block(const Grid& grid, int y, int x, int value);
+bool is_valid(const Grid& grid, int y, int x, int value);
+
+}  // namespace nuperika
