@@ -1,0 +1,78 @@
+#pragma once
+
+// In-memory stand-ins for the console, clock, pause and files, so that whole
+// runs are driven inside the test process.
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/platform.hpp"
+
+namespace nuperika::testing {
+
+class FakeConsole : public Console {
+ public:
+  explicit FakeConsole(std::vector<std::string> typed = {}) : typed_(typed.begin(), typed.end()) {}
+
+  void write(std::string_view text) override { shown += text; }
+  std::optional<std::string> read_line() override {
+    ++reads;
+    if (typed_.empty()) return std::nullopt;
+    std::string line = typed_.front();
+    typed_.pop_front();
+    return line;
+  }
+
+  std::string shown;
+  int reads = 0;
+
+ private:
+  std::deque<std::string> typed_;
+};
+
+// Each reading advances by `step` seconds, so elapsed times are known exactly.
+class FakeClock : public Clock {
+ public:
+  explicit FakeClock(double step = 0.25) : step_(step) {}
+  double now_seconds() override {
+    now_ += step_;
+    return now_;
+  }
+
+ private:
+  double step_;
+  double now_ = 100.0;
+};
+
+class FakePause : public Pause {
+ public:
+  void wait_seconds(int seconds) override { waits.push_back(seconds); }
+  std::vector<int> waits;
+};
+
+class FakeFileSystem : public FileSystem {
+ public:
+  std::map<std::string, std::string> files;  // name -> content
+  std::set<std::string> unwritable;          // names whose creation fails
+  std::set<std::string> fail_on_close;       // names whose writes are lost at close
+  std::string reserved;
+
+  TextFileContent read_text_file(const std::string& name, std::size_t max_bytes) override;
+  std::unique_ptr<TextFileWriter> create_text_file(const std::string& name) override;
+  std::string_view reserved_file_name_characters() const override { return reserved; }
+};
+
+struct FakePlatform {
+  FakeConsole console;
+  FakeClock clock;
+  FakePause pause;
+  FakeFileSystem files;
+  Platform platform() { return {console, clock, pause, files}; }
+};
+
+}  // namespace nuperika::testing

@@ -1,0 +1,16 @@
+#include "puzzles.hpp"
+
+#include <stdexcept>
+
+namespace nuperika::testing {
+
+Grid grid_from(std::string_view compact) {
+  if (compact.size() != 81) throw std::invalid_argument("a grid needs 81 cells");
+  Grid grid{};
+  for (std::size_t i = 0; i < compact.size(); ++i) {
+    grid[i / 9][i % 9] = compact[i] == '.' ? 0 : compact[i] - '0';
+  }
+  return grid;
+}
+
+}  // namespace nuperika::testing

@@ -1,0 +1,194 @@
+// Whole runs driven in-process through the fake console, clock, pause and files.
+#include "run/run_program.hpp"
+
+#include <gtest/gtest.h>
+
+#include "fake_platform.hpp"
+#include "puzzles.hpp"
+#include "report/result_file.hpp"
+#include "run/screens.hpp"
+
+namespace nuperika {
+namespace {
+
+using testing::FakePlatform;
+using testing::grid_from;
+
+const std::string farewell = "\n                       終了します・・・\n";
+
+std::string csv_of(std::string_view compact) {
+  std::string csv;
+  for (std::size_t i = 0; i < compact.size(); ++i) {
+    csv += compact[i] == '.' ? '0' : compact[i];
+    csv += (i % 9 == 8) ? "\n" : ",";
+  }
+  return csv;
+}
+
+struct DrivenRun {
+  FakePlatform fake;
+  int status = -1;
+
+  DrivenRun(std::optional<std::string> solq, std::vector<std::string> typed) {
+    fake.console = testing::FakeConsole(std::move(typed));
+    if (solq) fake.files.files["Solq.txt"] = *solq;
+  }
+  DrivenRun& go() {
+    Platform platform = fake.platform();
+    status = run_program(platform);
+    return *this;
+  }
+  const std::string& shown() const { return fake.console.shown; }
+  bool has_file(const std::string& name) const { return fake.files.files.count(name) != 0; }
+  const std::string& file(const std::string& name) { return fake.files.files.at(name); }
+};
+
+// Every end of a run: the farewell line, one pause of two seconds, status 0.
+void expect_farewell(const DrivenRun& run) {
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.fake.pause.waits, std::vector<int>{2});
+  ASSERT_GE(run.shown().size(), farewell.size());
+  EXPECT_EQ(run.shown().substr(run.shown().size() - farewell.size()), farewell);
+}
+
+TEST(RunProgram, solves_rates_and_reports_the_typical_puzzle) {
+  DrivenRun run(csv_of(testing::typical_puzzle), {"例題1", ""});
+  run.go();
+  const Grid puzzle = grid_from(testing::typical_puzzle);
+  const Grid answer = grid_from(testing::typical_answer);
+  // The fake clock advances 0.25 s a reading: start and stop are one reading apart.
+  const Rating rating{Level::beginner, 0.25 * 1.7, 32 * 1.3};
+  EXPECT_EQ(run.shown(), banner_text() + std::string(name_prompt) + std::string(puzzle_heading) +
+                             grid_block(puzzle) + std::string(answer_heading) + grid_block(answer) +
+                             "\n\u3000レベル：■初級 □中級 □上級 □マニア\n"
+                             "\u3000時間(秒)： 0.425\n"
+                             "\u3000試行係数： 42\n" +
+                             std::string(confirm_prompt) + farewell);
+  EXPECT_EQ(run.file("Solqbu_例題1.txt"),
+            result_file_head("例題1", puzzle) + result_file_tail(answer, rating));
+  EXPECT_EQ(run.fake.console.reads, 2);
+  expect_farewell(run);
+}
+
+// The clock runs from just after the puzzle block to just after the answer block.
+TEST(RunProgram, times_the_report_the_search_and_the_answer_block) {
+  struct WatchingClock : Clock {
+    testing::FakeConsole* console;
+    testing::FakeFileSystem* files;
+    std::vector<std::string> shown_at_reading;
+    std::vector<bool> report_existed;
+    double now_seconds() override {
+      shown_at_reading.push_back(console->shown);
+      report_existed.push_back(files->files.count("Solqbu_q.txt") != 0);
+      return static_cast<double>(shown_at_reading.size());
+    }
+  };
+  testing::FakeConsole console({"q", ""});
+  testing::FakePause pause;
+  testing::FakeFileSystem files;
+  files.files["Solq.txt"] = csv_of(testing::typical_puzzle);
+  WatchingClock clock;
+  clock.console = &console;
+  clock.files = &files;
+  Platform platform{console, clock, pause, files};
+  run_program(platform);
+
+  ASSERT_EQ(clock.shown_at_reading.size(), 2u);
+  const std::string puzzle_block = grid_block(grid_from(testing::typical_puzzle));
+  const std::string answer_block = grid_block(grid_from(testing::typical_answer));
+  EXPECT_TRUE(clock.shown_at_reading[0].ends_with(puzzle_block));
+  EXPECT_FALSE(clock.report_existed[0]);
+  EXPECT_TRUE(clock.shown_at_reading[1].ends_with(answer_block));
+  EXPECT_TRUE(clock.report_existed[1]);
+  EXPECT_NE(console.shown.find("時間(秒)： 1.700\n"), std::string::npos);
+}
+
+TEST(RunProgram, stops_before_the_banner_when_solq_txt_is_missing) {
+  DrivenRun run(std::nullopt, {""});
+  run.go();
+  EXPECT_EQ(run.shown(), "\n \n ☆Solq.txtファイルがありませんので作成してください！☆\n"
+                         "\n                                OK？" + farewell);
+  EXPECT_EQ(run.fake.files.files.size(), 0u);
+  expect_farewell(run);
+}
+
+TEST(RunProgram, stops_before_the_banner_when_solq_txt_holds_no_puzzle) {
+  DrivenRun run(csv_of(testing::typical_puzzle) + "1,2,3\n", {""});
+  run.go();
+  EXPECT_EQ(run.shown(), puzzle_problem_message({PuzzleProblem::Kind::too_many_rows, 10}) +
+                             std::string(puzzle_file_prompt) + farewell);
+  EXPECT_EQ(run.fake.files.files.size(), 1u);  // Solq.txt only
+  expect_farewell(run);
+}
+
+TEST(RunProgram, refuses_a_solq_txt_past_the_size_limit) {
+  DrivenRun run(std::string(puzzle_file_max_bytes + 1, '\n'), {""});
+  run.go();
+  EXPECT_TRUE(run.shown().starts_with(puzzle_problem_message({PuzzleProblem::Kind::too_large})));
+  expect_farewell(run);
+}
+
+// Each stop of the search leaves the report with its head and the puzzle only.
+TEST(RunProgram, stops_the_search_with_the_head_of_the_report_written) {
+  const std::string conflicting = "5...5" + std::string(76, '.');
+  std::string no_answer = "12345678." + std::string(72, '.');
+  no_answer[4 * 9 + 8] = '9';
+  const std::string limit =
+      "52...6.........7.13...........4..8..6......5...........418.........3..2...87.....";
+  const std::pair<std::string, std::string> cases[] = {
+      {conflicting, "\n ☆1行1列と1行5列に同じ数字5があります！☆\n"},
+      {no_answer, ""},
+      {limit, ""},
+  };
+  for (const auto& [puzzle, before_prompt] : cases) {
+    DrivenRun run(csv_of(puzzle), {"q", ""});
+    run.go();
+    const std::string expected_end = grid_block(grid_from(puzzle)) + before_prompt +
+                                     "\n\n ☆解答不能、問題をチェックしてください！☆" + farewell;
+    EXPECT_TRUE(run.shown().ends_with(expected_end)) << puzzle << "\n" << run.shown();
+    EXPECT_EQ(run.file("Solqbu_q.txt"), result_file_head("q", grid_from(puzzle))) << puzzle;
+    expect_farewell(run);
+  }
+}
+
+TEST(RunProgram, takes_an_ended_input_as_enter_at_every_prompt) {
+  DrivenRun run(csv_of(testing::typical_puzzle), {});
+  run.go();
+  EXPECT_TRUE(run.has_file("Solqbu_.txt"));
+  EXPECT_NE(run.shown().find(std::string(confirm_prompt) + farewell), std::string::npos);
+  expect_farewell(run);
+}
+
+TEST(RunProgram, keeps_the_name_as_typed_in_the_report_but_not_in_its_file_name) {
+  DrivenRun run(csv_of(testing::typical_puzzle), {"../up", ""});
+  run.go();
+  ASSERT_TRUE(run.has_file("Solqbu_.._up.txt"));
+  EXPECT_TRUE(run.file("Solqbu_.._up.txt").starts_with(result_file_head("../up", grid_from(testing::typical_puzzle))));
+  expect_farewell(run);
+}
+
+TEST(RunProgram, says_so_when_the_report_cannot_be_written_and_still_answers) {
+  const std::string failure = "\n ☆Solqbu_q.txtに書き込めませんでした！☆\n";
+  {
+    DrivenRun run(csv_of(testing::typical_puzzle), {"q", ""});
+    run.fake.files.unwritable.insert("Solqbu_q.txt");
+    run.go();
+    const std::string puzzle_block = grid_block(grid_from(testing::typical_puzzle));
+    EXPECT_NE(run.shown().find(puzzle_block + failure + std::string(answer_heading)),
+              std::string::npos);
+    EXPECT_EQ(run.shown().find(failure), run.shown().rfind(failure));  // said once
+    EXPECT_NE(run.shown().find("試行係数： 42\n"), std::string::npos);
+    expect_farewell(run);
+  }
+  {
+    DrivenRun run(csv_of(testing::typical_puzzle), {"q", ""});
+    run.fake.files.fail_on_close.insert("Solqbu_q.txt");
+    run.go();
+    EXPECT_NE(run.shown().find("試行係数： 42\n" + failure + std::string(confirm_prompt)),
+              std::string::npos);
+    expect_farewell(run);
+  }
+}
+
+}  // namespace
+}  // namespace nuperika

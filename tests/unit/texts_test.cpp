@@ -1,0 +1,106 @@
+// The fixed texts of the screens and the report, character for character.
+#include <gtest/gtest.h>
+
+#include "puzzles.hpp"
+#include "report/result_file.hpp"
+#include "run/screens.hpp"
+
+namespace nuperika {
+namespace {
+
+using testing::grid_from;
+
+TEST(Screens, banner_names_title_edition_and_version) {
+  EXPECT_EQ(banner_text(),
+            "\n＊＊＊＊＊＊＊＊＊＊＊＊＊＊＊＊\n"
+            "\u3000ヌペリカ(C++版)\u3000\n"
+            "                    \u3000 Ver：B1\n"
+            "＊＊＊＊＊＊＊＊＊＊＊＊＊＊＊＊\n");
+}
+
+TEST(Screens, grid_block_brackets_the_rows_on_nine_lines) {
+  EXPECT_EQ(grid_block(grid_from(testing::typical_answer)),
+            "[[1, 2, 3, 4, 5, 6, 7, 8, 9],\n"
+            " [4, 5, 6, 7, 8, 9, 1, 2, 3],\n"
+            " [7, 8, 9, 1, 2, 3, 4, 5, 6],\n"
+            " [2, 3, 4, 5, 6, 7, 8, 9, 1],\n"
+            " [5, 6, 7, 8, 9, 1, 2, 3, 4],\n"
+            " [8, 9, 1, 2, 3, 4, 5, 6, 7],\n"
+            " [3, 4, 5, 6, 7, 8, 9, 1, 2],\n"
+            " [6, 7, 8, 9, 1, 2, 3, 4, 5],\n"
+            " [9, 1, 2, 3, 4, 5, 6, 7, 8]]\n");
+}
+
+TEST(Screens, stop_messages_say_where_the_puzzle_is_wrong) {
+  using Kind = PuzzleProblem::Kind;
+  const std::pair<PuzzleProblem, std::string> cases[] = {
+      {{Kind::undecodable, 3}, "Solq.txtの3行目に読めない文字があります"},
+      {{Kind::undecodable, 0}, "Solq.txtに読めない文字があります"},
+      {{Kind::too_large}, "Solq.txtが大きすぎます（1MBまで）"},
+      {{Kind::unclosed_quote, 9}, "Solq.txtの9行目の\"が閉じていません"},
+      {{Kind::too_many_rows, 11}, "Solq.txtの11行目：問題は9行までです"},
+      {{Kind::too_few_rows, 0, 0, 8}, "Solq.txtの問題が8行しかありません、9行にしてください"},
+      {{Kind::wrong_field_count, 2, 0, 10}, "Solq.txtの2行目：数が10個あります、9個にしてください"},
+      {{Kind::value_out_of_range, 4, 7}, "Solq.txtの4行目の7番目：数は0から9にしてください"},
+  };
+  for (const auto& [problem, text] : cases) {
+    EXPECT_EQ(puzzle_problem_message(problem), "\n \n ☆" + text + "！☆\n");
+  }
+  EXPECT_EQ(given_conflict_message({{0, 0}, {0, 4}, 5}),
+            "\n ☆1行1列と1行5列に同じ数字5があります！☆\n");
+}
+
+TEST(ResultFileName, keeps_the_name_but_what_would_leave_the_folder) {
+  const std::tuple<std::string, std::string, std::string> cases[] = {
+      {"例題1", "", "Solqbu_例題1.txt"},
+      {"", "", "Solqbu_.txt"},
+      {"a b", "", "Solqbu_a b.txt"},
+      {"../x", "", "Solqbu_.._x.txt"},
+      {"..\\x/y", "", "Solqbu_.._x_y.txt"},
+      {"a\tb\x7F" "c", "", "Solqbu_a_b_c.txt"},
+      {"a\xC2\x85" "b", "", "Solqbu_a_b.txt"},       // NEL, a C1 control
+      {"a\xC2\xA0" "b", "", "Solqbu_a\xC2\xA0" "b.txt"},  // no-break space stays
+      {"a:b?", "", "Solqbu_a:b?.txt"},
+      {"a:b?<>|\"*", ":*?\"<>|", "Solqbu_a_b______.txt"},
+  };
+  for (const auto& [qname, reserved, fname] : cases) {
+    EXPECT_EQ(result_file_name(qname, reserved), fname) << qname;
+  }
+}
+
+TEST(ResultFileText, head_and_tail_make_the_whole_report) {
+  const Grid puzzle = grid_from(testing::typical_puzzle);
+  const Grid answer = grid_from(testing::typical_answer);
+  const std::string report =
+      result_file_head("例題1", puzzle) + result_file_tail(answer, {Level::beginner, 0.5, 41.6});
+  EXPECT_EQ(report,
+            "\n ヌペリカ(C++版）"
+            "\n                \u3000\u3000\u3000Ver：B1"
+            "\n     問題名：例題1"
+            "\n\n\u3000\u3000\u3000\u3000■\u3000問題\u3000■ \n"
+            "[1, 2, 3, 4, 0, 0, 0, 8, 0]\n"
+            "[0, 5, 0, 0, 0, 0, 1, 0, 0]\n"
+            "[0, 8, 0, 0, 0, 3, 4, 5, 6]\n"
+            "[2, 3, 4, 5, 6, 7, 0, 9, 0]\n"
+            "[5, 6, 0, 0, 0, 1, 0, 0, 4]\n"
+            "[8, 0, 0, 0, 0, 0, 0, 0, 0]\n"
+            "[0, 0, 0, 6, 7, 0, 0, 0, 0]\n"
+            "[0, 7, 8, 9, 0, 2, 3, 4, 0]\n"
+            "[9, 0, 0, 3, 0, 5, 0, 0, 0]\n"
+            "\n\u3000\u3000\u3000\u3000■\u3000解答\u3000■\n"
+            "[1, 2, 3, 4, 5, 6, 7, 8, 9]\n"
+            "[4, 5, 6, 7, 8, 9, 1, 2, 3]\n"
+            "[7, 8, 9, 1, 2, 3, 4, 5, 6]\n"
+            "[2, 3, 4, 5, 6, 7, 8, 9, 1]\n"
+            "[5, 6, 7, 8, 9, 1, 2, 3, 4]\n"
+            "[8, 9, 1, 2, 3, 4, 5, 6, 7]\n"
+            "[3, 4, 5, 6, 7, 8, 9, 1, 2]\n"
+            "[6, 7, 8, 9, 1, 2, 3, 4, 5]\n"
+            "[9, 1, 2, 3, 4, 5, 6, 7, 8]\n"
+            "\nレベル：■初級 □中級 □上級 □マニア"
+            "\n時間（秒）：0.500"
+            "\n試行係数：42");
+}
+
+}  // namespace
+}  // namespace nuperika
