@@ -18,6 +18,7 @@ struct SearchCase {
   std::string_view puzzle;
   SearchStatus status;
   std::int64_t backtracks;
+  friend void PrintTo(const SearchCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SearchCount : public ::testing::TestWithParam<SearchCase> {};

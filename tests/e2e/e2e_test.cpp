@@ -1,0 +1,228 @@
+// Runs the built program on each case of tests/e2e/cases in a temporary folder:
+// the case's given/ files are laid out, its input is piped to standard input,
+// and the console output and every file in the folder afterwards are compared
+// byte for byte with its expected/ files, the time figures masked.
+//
+//   nuperika_e2e [--cases=DIR] [--program=PATH] [--launcher=CMD] [--encoding=NAME] [--crlf]
+//
+// The build compiles in the defaults (NUPERIKA_E2E_*), since test discovery
+// lists the cases without arguments. --launcher runs the program through
+// another command (wine); --encoding and --crlf say how the program's platform
+// writes text, and the expected files, kept as UTF-8 with LF, are converted to
+// it before comparing.
+
+#include <gtest/gtest.h>
+#include <iconv.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Options {
+  fs::path cases = NUPERIKA_E2E_CASES;
+  fs::path program = NUPERIKA_E2E_PROGRAM;
+  std::string launcher = NUPERIKA_E2E_LAUNCHER;
+  std::string encoding = NUPERIKA_E2E_ENCODING;
+  bool crlf = NUPERIKA_E2E_CRLF;
+};
+
+Options options;
+
+std::string read_bytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+std::string shell_quoted(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) {
+    if (c == '\'') {
+      quoted += "'\\''";
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + "'";
+}
+
+// UTF-8 with LF, as the cases are kept, into the platform's form.
+std::string to_platform_text(const std::string& utf8) {
+  std::string text;
+  for (char c : utf8) {
+    if (c == '\n' && options.crlf) text += '\r';
+    text += c;
+  }
+  if (options.encoding == "UTF-8") return text;
+  iconv_t converter = iconv_open(options.encoding.c_str(), "UTF-8");
+  if (converter == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("no iconv for " + options.encoding);
+  std::string out(text.size() * 2 + 16, '\0');
+  char* in_ptr = text.data();
+  std::size_t in_left = text.size();
+  char* out_ptr = out.data();
+  std::size_t out_left = out.size();
+  const std::size_t done = iconv(converter, &in_ptr, &in_left, &out_ptr, &out_left);
+  iconv_close(converter);
+  if (done == static_cast<std::size_t>(-1)) throw std::runtime_error("cannot convert expected text");
+  out.resize(out.size() - out_left);
+  return out;
+}
+
+// The time figures change from run to run: "<digits>.<three digits>" after
+// either time label becomes "#.###". Any other form is left as it is, so a
+// wrong number of decimals still fails.
+std::string mask_times(std::string text) {
+  for (const std::string& label :
+       {to_platform_text("時間(秒)： "), to_platform_text("時間（秒）：")}) {
+    for (std::size_t at = text.find(label); at != std::string::npos; at = text.find(label, at + 1)) {
+      const std::size_t begin = at + label.size();
+      std::size_t end = begin;
+      while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+      const bool has_integer = end > begin;
+      if (!has_integer || end + 4 > text.size() || text[end] != '.') continue;
+      bool three_decimals = true;
+      for (std::size_t k = 1; k <= 3; ++k) {
+        three_decimals = three_decimals && std::isdigit(static_cast<unsigned char>(text[end + k]));
+      }
+      if (!three_decimals || (end + 4 < text.size() && std::isdigit(static_cast<unsigned char>(text[end + 4])))) continue;
+      text.replace(begin, end + 4 - begin, "#.###");
+    }
+  }
+  return text;
+}
+
+// Relative paths of the files below a folder; a ".keep" file stands for its
+// folder only, since git keeps no empty folders.
+std::set<std::string> files_below(const fs::path& root) {
+  std::set<std::string> names;
+  if (!fs::exists(root)) return names;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    if (entry.is_regular_file() && entry.path().filename() != ".keep") {
+      names.insert(fs::relative(entry.path(), root).generic_string());
+    }
+  }
+  return names;
+}
+
+std::vector<std::string> case_names() {
+  std::vector<std::string> names;
+  if (options.cases.empty() || !fs::is_directory(options.cases)) return names;
+  for (const auto& entry : fs::directory_iterator(options.cases)) {
+    if (entry.is_directory()) names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string line_at(const std::string& text, std::size_t offset) {
+  const std::size_t begin = text.rfind('\n', offset == 0 ? 0 : offset - 1);
+  const std::size_t from = begin == std::string::npos || offset == 0 ? 0 : begin + 1;
+  const std::size_t end = text.find('\n', offset);
+  return text.substr(from, end == std::string::npos ? std::string::npos : end - from);
+}
+
+// Byte for byte; on a difference, the first differing line of each side.
+void expect_same_bytes(const std::string& actual, const std::string& expected,
+                       const std::string& what) {
+  if (actual == expected) return;
+  std::size_t at = 0;
+  while (at < actual.size() && at < expected.size() && actual[at] == expected[at]) ++at;
+  const auto line = 1 + std::count(expected.begin(), expected.begin() + static_cast<std::ptrdiff_t>(std::min(at, expected.size())), '\n');
+  ADD_FAILURE() << what << " differs at byte " << at << ", line " << line << "\n  expected: ["
+                << line_at(expected, at) << "]\n  actual:   [" << line_at(actual, at) << "]"
+                << "\n  (" << expected.size() << " bytes expected, " << actual.size() << " written)";
+}
+
+class EndToEnd : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(EndToEnd, prints_and_writes_exactly_the_expected_files) {
+  const fs::path case_dir = options.cases / GetParam();
+  const fs::path root =
+      fs::temp_directory_path() / ("nuperika-e2e-" + GetParam() + "-" + std::to_string(getpid()));
+  fs::remove_all(root);
+  const fs::path work = root / "work";
+  fs::create_directories(work);
+  if (fs::exists(case_dir / "given")) {
+    fs::copy(case_dir / "given", work, fs::copy_options::recursive);
+    std::vector<fs::path> keeps;
+    for (const auto& entry : fs::recursive_directory_iterator(work)) {
+      if (entry.path().filename() == ".keep") keeps.push_back(entry.path());
+    }
+    for (const fs::path& keep : keeps) fs::remove(keep);
+  }
+  const std::set<std::string> given = files_below(case_dir / "given");
+
+  const fs::path input = case_dir / "input";
+  const std::string command =
+      "cd " + shell_quoted(work.string()) + " && " + options.launcher + " " +
+      shell_quoted(options.program.string()) + " < " +
+      (fs::exists(input) ? shell_quoted(input.string()) : std::string("/dev/null")) + " > " +
+      shell_quoted((root / "stdout").string()) + " 2> " + shell_quoted((root / "stderr").string());
+  const auto started = std::chrono::steady_clock::now();
+  const int status = std::system(command.c_str());
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+
+  ASSERT_TRUE(WIFEXITED(status)) << command;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << read_bytes(root / "stderr");
+  // Every end of a run closes with a pause of two seconds.
+  EXPECT_GE(took.count(), 2.0);
+
+  expect_same_bytes(mask_times(read_bytes(root / "stdout")),
+                    to_platform_text(read_bytes(case_dir / "expected" / "stdout")), "the console");
+
+  // The folder holds the given files and the expected ones, nothing else, and
+  // nothing was written beside it.
+  const fs::path expected_dir = case_dir / "expected" / "files";
+  std::set<std::string> expected_names = given;
+  for (const std::string& name : files_below(expected_dir)) expected_names.insert(name);
+  EXPECT_EQ(files_below(work), expected_names);
+  for (const std::string& name : files_below(expected_dir)) {
+    expect_same_bytes(mask_times(read_bytes(work / name)),
+                      to_platform_text(read_bytes(expected_dir / name)), name);
+  }
+  std::set<std::string> beside;
+  for (const auto& entry : fs::directory_iterator(root)) beside.insert(entry.path().filename().string());
+  EXPECT_EQ(beside, (std::set<std::string>{"stderr", "stdout", "work"}));
+
+  if (!HasFailure()) fs::remove_all(root);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EndToEnd, ::testing::ValuesIn(case_names()),
+                         [](const auto& param_info) { return param_info.param; });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EndToEnd);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The options come first: the list of cases is made while gtest starts.
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const auto value = [&](const std::string& flag) { return arg.substr(flag.size()); };
+    if (arg.rfind("--cases=", 0) == 0) {
+      options.cases = value("--cases=");
+    } else if (arg.rfind("--program=", 0) == 0) {
+      options.program = value("--program=");
+    } else if (arg.rfind("--launcher=", 0) == 0) {
+      options.launcher = value("--launcher=");
+    } else if (arg.rfind("--encoding=", 0) == 0) {
+      options.encoding = value("--encoding=");
+    } else if (arg == "--crlf") {
+      options.crlf = true;
+    }
+  }
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
