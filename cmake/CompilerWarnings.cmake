@@ -12,6 +12,7 @@ else()
     -Wextra
     -Wpedantic
     -Wconversion      # implicit narrowing, e.g. a count into an int
+    -Wno-sign-conversion # clang counts it in -Wconversion; int cell positions index the grid
     -Wshadow          # a local hiding a member or an outer name
     -Wnon-virtual-dtor
     -Wold-style-cast

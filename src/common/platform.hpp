@@ -45,10 +45,10 @@ class TextFileWriter {
 
 struct TextFileContent {
   enum class Status {
-    read,          // text holds the whole file, as UTF-8
-    cannot_open,   // absent, refused, a folder, ...
-    too_large,     // longer than the limit asked for; nothing more was read
-    undecodable,   // not in the platform's text encoding (text is empty)
+    read,         // text holds the whole file, as UTF-8
+    cannot_open,  // absent, refused, a folder, ...
+    too_large,    // longer than the limit asked for; nothing more was read
+    undecodable,  // not in the platform's text encoding (text is empty)
   };
   Status status = Status::cannot_open;
   std::string text;

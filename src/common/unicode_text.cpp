@@ -13,8 +13,8 @@ bool is_white_space(char32_t code_point) {
 
 std::optional<int> decimal_digit_value(char32_t code_point) {
   // The last run whose zero is not above the code point is the only candidate.
-  const auto after = std::upper_bound(decimal_digit_zeros.begin(), decimal_digit_zeros.end(),
-                                      code_point);
+  const auto after =
+      std::upper_bound(decimal_digit_zeros.begin(), decimal_digit_zeros.end(), code_point);
   if (after == decimal_digit_zeros.begin()) {
     return std::nullopt;
   }
@@ -63,7 +63,8 @@ Utf8DecodeResult decode_utf8(std::string_view bytes) {
       }
       code_point = (code_point << 6) | (next & 0x3Fu);
     }
-    const bool overlong = (length == 3 && code_point < 0x800) || (length == 4 && code_point < 0x10000);
+    const bool overlong =
+        (length == 3 && code_point < 0x800) || (length == 4 && code_point < 0x10000);
     const bool surrogate = code_point >= 0xD800 && code_point <= 0xDFFF;
     if (overlong || surrogate || code_point > 0x10FFFF) {
       result.error_offset = i;

@@ -42,7 +42,8 @@ std::vector<std::u32string_view> non_blank_lines(std::u32string_view text) {
     while (end < text.size() && !is_line_end(text[end])) ++end;
     const std::u32string_view line = trim_white_space(text.substr(begin, end - begin));
     if (!line.empty()) lines.push_back(line);
-    if (end < text.size() && text[end] == U'\r' && end + 1 < text.size() && text[end + 1] == U'\n') {
+    if (end < text.size() && text[end] == U'\r' && end + 1 < text.size() &&
+        text[end + 1] == U'\n') {
       ++end;
     }
     begin = end + 1;
@@ -105,7 +106,8 @@ class CsvReader {
         ++pos_;
         if (!read_quoted(field.text)) return opened_at;
       }
-      while (!at_end() && peek() != U',' && !is_line_end(peek())) field.text.push_back(text_[pos_++]);
+      while (!at_end() && peek() != U',' && !is_line_end(peek()))
+        field.text.push_back(text_[pos_++]);
       record.fields.push_back(std::move(field));
       if (!at_end() && peek() == U',') {
         ++pos_;
@@ -171,7 +173,7 @@ std::variant<Grid, PuzzleProblem> parse_csv_form(std::u32string_view text) {
     if (const auto* open_line = std::get_if<std::size_t>(&next)) {
       return PuzzleProblem{Kind::unclosed_quote, *open_line};
     }
-    CsvRecord& record = std::get<CsvRecord>(next);
+    auto& record = std::get<CsvRecord>(next);
     if (is_blank_line(record)) continue;
     if (rows == grid_size) return PuzzleProblem{Kind::too_many_rows, record.line};
 
@@ -226,7 +228,8 @@ std::optional<int> field_number(std::u32string_view field) {
 std::variant<Grid, PuzzleProblem> parse_puzzle(std::string_view text) {
   const Utf8DecodeResult decoded = decode_utf8(text);
   if (decoded.error_offset) {
-    return PuzzleProblem{PuzzleProblem::Kind::undecodable, line_of_offset(text, *decoded.error_offset)};
+    return PuzzleProblem{PuzzleProblem::Kind::undecodable,
+                         line_of_offset(text, *decoded.error_offset)};
   }
   std::u32string_view content = decoded.text;
   if (!content.empty() && content.front() == byte_order_mark) content.remove_prefix(1);

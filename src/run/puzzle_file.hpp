@@ -12,7 +12,7 @@ namespace nuperika {
 inline constexpr std::string_view qfile = "Solq.txt";
 
 // A puzzle is a few hundred bytes; a file past this is refused unread.
-inline constexpr std::size_t puzzle_file_max_bytes = 1024 * 1024;
+inline constexpr std::size_t puzzle_file_max_bytes = std::size_t{1024} * 1024;
 
 // Why Solq.txt holds no puzzle. Lines and fields count from 1.
 struct PuzzleProblem {

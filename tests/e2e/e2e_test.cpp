@@ -68,7 +68,8 @@ std::string to_platform_text(const std::string& utf8) {
   }
   if (options.encoding == "UTF-8") return text;
   iconv_t converter = iconv_open(options.encoding.c_str(), "UTF-8");
-  if (converter == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("no iconv for " + options.encoding);
+  if (converter == reinterpret_cast<iconv_t>(-1))
+    throw std::runtime_error("no iconv for " + options.encoding);
   std::string out(text.size() * 2 + 16, '\0');
   char* in_ptr = text.data();
   std::size_t in_left = text.size();
@@ -76,7 +77,8 @@ std::string to_platform_text(const std::string& utf8) {
   std::size_t out_left = out.size();
   const std::size_t done = iconv(converter, &in_ptr, &in_left, &out_ptr, &out_left);
   iconv_close(converter);
-  if (done == static_cast<std::size_t>(-1)) throw std::runtime_error("cannot convert expected text");
+  if (done == static_cast<std::size_t>(-1))
+    throw std::runtime_error("cannot convert expected text");
   out.resize(out.size() - out_left);
   return out;
 }
@@ -87,7 +89,8 @@ std::string to_platform_text(const std::string& utf8) {
 std::string mask_times(std::string text) {
   for (const std::string& label :
        {to_platform_text("時間(秒)： "), to_platform_text("時間（秒）：")}) {
-    for (std::size_t at = text.find(label); at != std::string::npos; at = text.find(label, at + 1)) {
+    for (std::size_t at = text.find(label); at != std::string::npos;
+         at = text.find(label, at + 1)) {
       const std::size_t begin = at + label.size();
       std::size_t end = begin;
       while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
@@ -97,7 +100,9 @@ std::string mask_times(std::string text) {
       for (std::size_t k = 1; k <= 3; ++k) {
         three_decimals = three_decimals && std::isdigit(static_cast<unsigned char>(text[end + k]));
       }
-      if (!three_decimals || (end + 4 < text.size() && std::isdigit(static_cast<unsigned char>(text[end + 4])))) continue;
+      if (!three_decimals ||
+          (end + 4 < text.size() && std::isdigit(static_cast<unsigned char>(text[end + 4]))))
+        continue;
       text.replace(begin, end + 4 - begin, "#.###");
     }
   }
@@ -140,10 +145,14 @@ void expect_same_bytes(const std::string& actual, const std::string& expected,
   if (actual == expected) return;
   std::size_t at = 0;
   while (at < actual.size() && at < expected.size() && actual[at] == expected[at]) ++at;
-  const auto line = 1 + std::count(expected.begin(), expected.begin() + static_cast<std::ptrdiff_t>(std::min(at, expected.size())), '\n');
+  const auto line =
+      1 + std::count(expected.begin(),
+                     expected.begin() + static_cast<std::ptrdiff_t>(std::min(at, expected.size())),
+                     '\n');
   ADD_FAILURE() << what << " differs at byte " << at << ", line " << line << "\n  expected: ["
                 << line_at(expected, at) << "]\n  actual:   [" << line_at(actual, at) << "]"
-                << "\n  (" << expected.size() << " bytes expected, " << actual.size() << " written)";
+                << "\n  (" << expected.size() << " bytes expected, " << actual.size()
+                << " written)";
 }
 
 class EndToEnd : public ::testing::TestWithParam<std::string> {};
@@ -194,7 +203,8 @@ TEST_P(EndToEnd, prints_and_writes_exactly_the_expected_files) {
                       to_platform_text(read_bytes(expected_dir / name)), name);
   }
   std::set<std::string> beside;
-  for (const auto& entry : fs::directory_iterator(root)) beside.insert(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(root))
+    beside.insert(entry.path().filename().string());
   EXPECT_EQ(beside, (std::set<std::string>{"stderr", "stdout", "work"}));
 
   if (!HasFailure()) fs::remove_all(root);

@@ -36,10 +36,10 @@ TEST(FieldNumber, reads_whole_numbers_as_the_spreadsheet_dialect_gives_them) {
       {u8"\t7\u3000", 7},
       {u8"\u00A07\u00A0", 7},
       {u8"\u2028 7", 7},
-      {u8"\uFF17", 7},         // full-width
-      {u8"\u0663", 3},         // Arabic-Indic
-      {u8"\u0969", 3},         // Devanagari
-      {u8"\U0001D7D7", 9},     // mathematical bold 9, in a run of fifty digits
+      {u8"\uFF17", 7},      // full-width
+      {u8"\u0663", 3},      // Arabic-Indic
+      {u8"\u0969", 3},      // Devanagari
+      {u8"\U0001D7D7", 9},  // mathematical bold 9, in a run of fifty digits
       {u8"+7", 7},
       {u8"-0", 0},
       {u8"007", 7},
@@ -98,7 +98,8 @@ constexpr std::u8string_view typical_csv =
 
 std::u8string replaced(std::u8string_view text, std::u8string_view from, std::u8string_view to) {
   std::u8string out(text);
-  for (std::size_t at = out.find(from); at != std::u8string::npos; at = out.find(from, at + to.size())) {
+  for (std::size_t at = out.find(from); at != std::u8string::npos;
+       at = out.find(from, at + to.size())) {
     out.replace(at, from.size(), to);
   }
   return out;
@@ -118,13 +119,13 @@ TEST(PuzzleFile, reads_every_form_of_the_same_puzzle) {
       replaced(typical_csv, u8"\n", u8"\r\n"),
       replaced(typical_csv, u8"\n", u8"\r"),
       u8"\uFEFF" + std::u8string(typical_csv),
-      std::u8string(typical_csv.substr(0, typical_csv.size() - 1)),  // no final line end
+      std::u8string(typical_csv.substr(0, typical_csv.size() - 1)),            // no final line end
       u8"\n \n" + replaced(typical_csv, u8"\n", u8"\n\u3000\t\n") + u8"\n\n",  // blank lines
-      replaced(typical_csv, u8"\n", u8",,\n"),                                   // trailing commas
-      replaced(typical_csv, u8",0", u8","),                                      // empty fields
-      replaced(typical_csv, u8"0", u8"\"0\""),                                   // quoted fields
-      replaced(typical_csv, u8"5", u8"\uFF15"),                                  // full-width digits
-      replaced(typical_csv, u8",0", u8",x"),                                     // text reads as 0
+      replaced(typical_csv, u8"\n", u8",,\n"),                                 // trailing commas
+      replaced(typical_csv, u8",0", u8","),                                    // empty fields
+      replaced(typical_csv, u8"0", u8"\"0\""),                                 // quoted fields
+      replaced(typical_csv, u8"5", u8"\uFF15"),                                // full-width digits
+      replaced(typical_csv, u8",0", u8",x"),                                   // text reads as 0
       // The compact forms, one line or nine.
       dotted(testing::typical_puzzle) + u8"\n",
       u8"123400080\n050000100\n080003456\n234567090\n560001004\n800000000\n000670000\n"
@@ -144,7 +145,8 @@ TEST(PuzzleFile, keeps_commas_and_line_ends_inside_quotes_in_the_field) {
   ASSERT_TRUE(std::holds_alternative<Grid>(result));
   EXPECT_EQ(std::get<Grid>(result), grid_from(testing::typical_puzzle));
 
-  const auto wrong = parse(replaced(typical_csv, u8"1,2,3,4,0,0,0,8,0\n", u8"1,2,3,4,\"0,0\",0,8,0\n"));
+  const auto wrong =
+      parse(replaced(typical_csv, u8"1,2,3,4,0,0,0,8,0\n", u8"1,2,3,4,\"0,0\",0,8,0\n"));
   EXPECT_EQ(std::get<PuzzleProblem>(wrong), (PuzzleProblem{Kind::wrong_field_count, 1, 0, 8}));
 }
 
@@ -162,17 +164,22 @@ TEST(PuzzleFile, says_what_is_wrong_and_where) {
       {"empty file", u8"", {Kind::too_few_rows, 0, 0, 0}},
       {"only a byte-order mark", u8"\uFEFF", {Kind::too_few_rows, 0, 0, 0}},
       {"eight rows", eight_rows, {Kind::too_few_rows, 0, 0, 8}},
-      {"ten rows, blank line between", eight_rows + nine_zeros + u8"\n" + nine_zeros,
+      {"ten rows, blank line between",
+       eight_rows + nine_zeros + u8"\n" + nine_zeros,
        {Kind::too_many_rows, 11}},
       {"short row", u8"0,0,0\n" + eight_rows, {Kind::wrong_field_count, 1, 0, 3}},
       {"long row", eight_rows + u8"0,0,0,0,0,0,0,0,0,0\n", {Kind::wrong_field_count, 9, 0, 10}},
-      {"number after the ninth", eight_rows + u8"0,0,0,0,0,0,0,0,0,,5\n",
+      {"number after the ninth",
+       eight_rows + u8"0,0,0,0,0,0,0,0,0,,5\n",
        {Kind::wrong_field_count, 9, 0, 11}},
       {"ten", u8"\n" + eight_rows + u8"0,0,0,10,0,0,0,0,0\n", {Kind::value_out_of_range, 10, 4}},
       {"minus three", u8"-3,0,0,0,0,0,0,0,0\n" + eight_rows, {Kind::value_out_of_range, 1, 1}},
-      {"one underscore zero", eight_rows + u8"0,0,0,0,0,0,0,0,1_0", {Kind::value_out_of_range, 9, 9}},
+      {"one underscore zero",
+       eight_rows + u8"0,0,0,0,0,0,0,0,1_0",
+       {Kind::value_out_of_range, 9, 9}},
       {"unclosed quote", eight_rows + u8"0,0,0,0,0,0,0,0,\"0\n", {Kind::unclosed_quote, 9}},
-      {"81 characters with a letter", dotted(testing::typical_puzzle).substr(0, 80) + u8"x",
+      {"81 characters with a letter",
+       dotted(testing::typical_puzzle).substr(0, 80) + u8"x",
        {Kind::wrong_field_count, 1, 0, 1}},
   };
   for (const ProblemCase& c : cases) {

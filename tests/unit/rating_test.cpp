@@ -9,8 +9,8 @@ namespace {
 
 TEST(Rating, chooses_the_level_by_strict_thresholds) {
   const std::pair<std::int64_t, Level> cases[] = {
-      {0, Level::beginner},        {100, Level::beginner},   {101, Level::intermediate},
-      {5000, Level::intermediate}, {5001, Level::advanced},  {9000, Level::advanced},
+      {0, Level::beginner},        {100, Level::beginner},  {101, Level::intermediate},
+      {5000, Level::intermediate}, {5001, Level::advanced}, {9000, Level::advanced},
       {9001, Level::expert},       {200001, Level::expert},
   };
   for (const auto& [backtracks, level] : cases) {
@@ -35,11 +35,19 @@ TEST(Rating, scales_time_and_count_by_the_factors_of_the_level) {
 
 TEST(Rating, writes_numbers_in_fixed_form_rounding_ties_of_the_stored_value_to_even) {
   const std::tuple<double, int, const char*> cases[] = {
-      {2.0, 3, "2.000"},       {0.0, 0, "0"},         {32 * 1.3, 0, "42"},
-      {5 * 1.3, 0, "6"},       {15 * 1.3, 0, "20"},   {101 * 1.1, 0, "111"},
-      {310 * 1.1, 0, "341"},   {0.5, 0, "0"},         {2.5, 0, "2"},
-      {1.0005, 3, "1.000"},    {1234567.0, 0, "1234567"},  // no separators
-      {0.0015, 3, "0.002"},    {1.7 * 0.123456, 3, "0.210"},
+      {2.0, 3, "2.000"},
+      {0.0, 0, "0"},
+      {32 * 1.3, 0, "42"},
+      {5 * 1.3, 0, "6"},
+      {15 * 1.3, 0, "20"},
+      {101 * 1.1, 0, "111"},
+      {310 * 1.1, 0, "341"},
+      {0.5, 0, "0"},
+      {2.5, 0, "2"},
+      {1.0005, 3, "1.000"},
+      {1234567.0, 0, "1234567"},  // no separators
+      {0.0015, 3, "0.002"},
+      {1.7 * 0.123456, 3, "0.210"},
   };
   for (const auto& [value, decimals, text] : cases) {
     EXPECT_EQ(format_fixed(value, decimals), text) << value;

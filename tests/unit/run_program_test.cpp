@@ -106,8 +106,10 @@ TEST(RunProgram, times_the_report_the_search_and_the_answer_block) {
 TEST(RunProgram, stops_before_the_banner_when_solq_txt_is_missing) {
   DrivenRun run(std::nullopt, {""});
   run.go();
-  EXPECT_EQ(run.shown(), "\n \n ☆Solq.txtファイルがありませんので作成してください！☆\n"
-                         "\n                                OK？" + farewell);
+  EXPECT_EQ(run.shown(),
+            "\n \n ☆Solq.txtファイルがありませんので作成してください！☆\n"
+            "\n                                OK？" +
+                farewell);
   EXPECT_EQ(run.fake.files.files.size(), 0u);
   expect_farewell(run);
 }
@@ -163,7 +165,8 @@ TEST(RunProgram, keeps_the_name_as_typed_in_the_report_but_not_in_its_file_name)
   DrivenRun run(csv_of(testing::typical_puzzle), {"../up", ""});
   run.go();
   ASSERT_TRUE(run.has_file("Solqbu_.._up.txt"));
-  EXPECT_TRUE(run.file("Solqbu_.._up.txt").starts_with(result_file_head("../up", grid_from(testing::typical_puzzle))));
+  EXPECT_TRUE(run.file("Solqbu_.._up.txt")
+                  .starts_with(result_file_head("../up", grid_from(testing::typical_puzzle))));
   expect_farewell(run);
 }
 

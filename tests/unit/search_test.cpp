@@ -38,19 +38,23 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"full_grid", testing::typical_answer, SearchStatus::solved, 0},
         SearchCase{"typical", testing::typical_puzzle, SearchStatus::solved, 32},
         SearchCase{"all_empty", all_empty, SearchStatus::solved, 310},
-        SearchCase{"intermediate",
-                   ".237....68...6.59.9.....7......4.97.3.7.96..2.........5..47.........2....8.......",
-                   SearchStatus::solved, 238},
-        SearchCase{"advanced",
-                   ".32.....58..3.....9.428...1...4...39...6...5.....1.....2...67.8.....4....95....6.",
-                   SearchStatus::solved, 5839},
-        SearchCase{"expert",
-                   ".....7.95.....1...86..2.....2..73..85......6...3..49..3.5...41724................",
-                   SearchStatus::solved, 12254},
+        SearchCase{
+            "intermediate",
+            ".237....68...6.59.9.....7......4.97.3.7.96..2.........5..47.........2....8.......",
+            SearchStatus::solved, 238},
+        SearchCase{
+            "advanced",
+            ".32.....58..3.....9.428...1...4...39...6...5.....1.....2...67.8.....4....95....6.",
+            SearchStatus::solved, 5839},
+        SearchCase{
+            "expert",
+            ".....7.95.....1...86..2.....2..73..85......6...3..49..3.5...41724................",
+            SearchStatus::solved, 12254},
         // The first step that starts above the limit stops the search.
-        SearchCase{"limit",
-                   "52...6.........7.13...........4..8..6......5...........418.........3..2...87.....",
-                   SearchStatus::limit, 200001},
+        SearchCase{
+            "limit",
+            "52...6.........7.13...........4..8..6......5...........418.........3..2...87.....",
+            SearchStatus::limit, 200001},
         // The first empty cell has no fitting value: nothing is placed, nothing taken back.
         SearchCase{"fails_at_once",
                    "12345678."

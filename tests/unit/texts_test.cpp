@@ -57,9 +57,17 @@ TEST(ResultFileName, keeps_the_name_but_what_would_leave_the_folder) {
       {"a b", "", "Solqbu_a b.txt"},
       {"../x", "", "Solqbu_.._x.txt"},
       {"..\\x/y", "", "Solqbu_.._x_y.txt"},
-      {"a\tb\x7F" "c", "", "Solqbu_a_b_c.txt"},
-      {"a\xC2\x85" "b", "", "Solqbu_a_b.txt"},       // NEL, a C1 control
-      {"a\xC2\xA0" "b", "", "Solqbu_a\xC2\xA0" "b.txt"},  // no-break space stays
+      {"a\tb\x7F"
+       "c",
+       "", "Solqbu_a_b_c.txt"},
+      {"a\xC2\x85"
+       "b",
+       "", "Solqbu_a_b.txt"},  // NEL, a C1 control
+      {"a\xC2\xA0"
+       "b",
+       "",
+       "Solqbu_a\xC2\xA0"
+       "b.txt"},  // no-break space stays
       {"a:b?", "", "Solqbu_a:b?.txt"},
       {"a:b?<>|\"*", ":*?\"<>|", "Solqbu_a_b______.txt"},
   };

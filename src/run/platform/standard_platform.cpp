@@ -32,7 +32,7 @@ void SleepPause::wait_seconds(int seconds) {
 namespace {
 
 std::filesystem::path path_of(const std::string& utf8_name) {
-  return std::filesystem::path(std::u8string(utf8_name.begin(), utf8_name.end()));
+  return {std::u8string(utf8_name.begin(), utf8_name.end())};
 }
 
 class StreamFileWriter : public TextFileWriter {
@@ -58,8 +58,7 @@ class StreamFileWriter : public TextFileWriter {
 
 }  // namespace
 
-TextFileContent StandardFileSystem::read_text_file(const std::string& name,
-                                                   std::size_t max_bytes) {
+TextFileContent StandardFileSystem::read_text_file(const std::string& name, std::size_t max_bytes) {
   TextFileContent content;
   const std::filesystem::path path = path_of(name);
   std::error_code error;
