@@ -1,0 +1,111 @@
+// Measures the search per backtrack on a file of puzzles.
+//
+//   nuperika-bench FILE [REPEATS] [--reference]
+//
+// FILE holds one puzzle a line (81 characters of digits and '.'). Each puzzle is
+// searched REPEATS times (5 unless given) and printed as
+//   <solved|failed|limit> <backtracks> <ns per backtrack, best of the repeats>
+// then a last line "total <backtracks> <ns per backtrack over the file>".
+// --reference measures the plain search that the tests check the fast one by.
+// A puzzle solved without backtracks counts as one backtrack, so that its time
+// still shows.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <limits>
+#include <string>
+#include <variant>
+
+#include "reference_search.hpp"
+#include "run/puzzle_file.hpp"
+#include "solver/search.hpp"
+
+namespace {
+
+using nuperika::Grid;
+using nuperika::SearchStatus;
+
+const char* status_word(SearchStatus status) {
+  switch (status) {
+    case SearchStatus::solved:
+      return "solved";
+    case SearchStatus::no_solution:
+      return "failed";
+    case SearchStatus::limit:
+      return "limit";
+  }
+  return "?";
+}
+
+int usage() {
+  std::cerr << "usage: nuperika-bench FILE [REPEATS] [--reference]\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string file;
+  int repeats = 5;
+  bool reference = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--reference") {
+      reference = true;
+    } else if (file.empty()) {
+      file = arg;
+    } else {
+      try {
+        repeats = std::stoi(arg);
+      } catch (const std::exception&) {
+        return usage();
+      }
+      if (repeats < 1) return usage();
+    }
+  }
+  if (file.empty()) return usage();
+  std::ifstream in(file);
+  if (!in) {
+    std::cerr << "nuperika-bench: cannot open " << file << "\n";
+    return 1;
+  }
+
+  const auto search = reference ? nuperika::testing::reference_solve : nuperika::solve_sudoku;
+  std::int64_t total_backtracks = 0;
+  double total_ns = 0;
+  std::string line;
+  int line_number = 0;
+  while (std::getline(in, line)) {
+    ++line_number;
+    if (line.empty()) continue;
+    const auto parsed = nuperika::parse_puzzle(line);
+    if (!std::holds_alternative<Grid>(parsed) || line.size() != 81) {
+      std::cerr << "nuperika-bench: line " << line_number << " is no puzzle of 81 characters\n";
+      return 1;
+    }
+    SearchStatus status = SearchStatus::solved;
+    std::int64_t backtracks = 0;
+    double best_ns = std::numeric_limits<double>::infinity();
+    for (int r = 0; r < repeats; ++r) {
+      Grid grid = std::get<Grid>(parsed);
+      backtracks = 0;
+      const auto started = std::chrono::steady_clock::now();
+      status = search(grid, backtracks);
+      const std::chrono::duration<double, std::nano> took =
+          std::chrono::steady_clock::now() - started;
+      best_ns = std::min(best_ns, took.count());
+    }
+    const auto per = static_cast<double>(std::max<std::int64_t>(backtracks, 1));
+    std::printf("%s %lld %.1f\n", status_word(status), static_cast<long long>(backtracks),
+                best_ns / per);
+    total_backtracks += backtracks;
+    total_ns += best_ns;
+  }
+  const auto per = static_cast<double>(std::max<std::int64_t>(total_backtracks, 1));
+  std::printf("total %lld %.1f\n", static_cast<long long>(total_backtracks), total_ns / per);
+  return 0;
+}
