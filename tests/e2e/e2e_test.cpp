@@ -1,5 +1,8 @@
 // Runs the built program on each case of tests/e2e/cases in a temporary folder:
-// the case's given/ files are laid out, its input is piped to standard input,
+// the case's given/ files are laid out (and those its `generate` file names,
+// too large to keep: one "NAME BYTES TEXT" a line, TEXT repeated to BYTES,
+// \n in TEXT a line end),
+// its input is piped to standard input,
 // and the console output and every file in the folder afterwards are compared
 // byte for byte with its expected/ files, the time figures masked.
 //
@@ -172,7 +175,23 @@ TEST_P(EndToEnd, prints_and_writes_exactly_the_expected_files) {
     }
     for (const fs::path& keep : keeps) fs::remove(keep);
   }
-  const std::set<std::string> given = files_below(case_dir / "given");
+  std::set<std::string> given = files_below(case_dir / "given");
+  if (std::ifstream generate{case_dir / "generate"}) {
+    std::string name;
+    std::size_t bytes = 0;
+    std::string text;
+    while (generate >> name >> bytes >> text) {
+      for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at)) {
+        text.replace(at, 2, "\n");
+      }
+      std::ofstream out(work / name, std::ios::binary);
+      for (std::size_t written = 0; written < bytes; written += text.size()) {
+        out.write(text.data(),
+                  static_cast<std::streamsize>(std::min(text.size(), bytes - written)));
+      }
+      given.insert(name);
+    }
+  }
 
   const fs::path input = case_dir / "input";
   const std::string command =
