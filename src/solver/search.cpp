@@ -13,7 +13,7 @@ constexpr unsigned all_digits = 0x3FEu;  // bit v stands for digit v, 1..9
 
 // Digits present in each unit as bit masks: rows at 0..8, columns at 9..17,
 // boxes at 18..26. A candidate test is then one OR of three words.
-using UnitMasks = std::array<unsigned, 3 * grid_size>;
+using UnitMasks = std::array<unsigned, std::size_t{3} * grid_size>;
 
 // The three units of a cell, as indexes into UnitMasks.
 struct Units {
