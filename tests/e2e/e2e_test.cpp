@@ -62,6 +62,8 @@ std::string shell_quoted(const std::string& text) {
   return quoted + "'";
 }
 
+bool converts_to_platform() { return options.encoding != "UTF-8" || options.crlf; }
+
 // UTF-8 with LF, as the cases are kept, into the platform's form.
 std::string to_platform_text(const std::string& utf8) {
   std::string text;
@@ -174,6 +176,14 @@ TEST_P(EndToEnd, prints_and_writes_exactly_the_expected_files) {
       if (entry.path().filename() == ".keep") keeps.push_back(entry.path());
     }
     for (const fs::path& keep : keeps) fs::remove(keep);
+    if (converts_to_platform()) {
+      for (const auto& entry : fs::recursive_directory_iterator(work)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string text = read_bytes(entry.path());
+        if (text.starts_with("\xEF\xBB\xBF")) continue;
+        std::ofstream(entry.path(), std::ios::binary) << to_platform_text(text);
+      }
+    }
   }
   std::set<std::string> given = files_below(case_dir / "given");
   if (std::ifstream generate{case_dir / "generate"}) {
@@ -193,7 +203,11 @@ TEST_P(EndToEnd, prints_and_writes_exactly_the_expected_files) {
     }
   }
 
-  const fs::path input = case_dir / "input";
+  fs::path input = case_dir / "input";
+  if (fs::exists(input) && converts_to_platform()) {
+    std::ofstream(root / "input", std::ios::binary) << to_platform_text(read_bytes(input));
+    input = root / "input";
+  }
   const std::string command =
       "cd " + shell_quoted(work.string()) + " && " + options.launcher + " " +
       shell_quoted(options.program.string()) + " < " +
@@ -224,6 +238,7 @@ TEST_P(EndToEnd, prints_and_writes_exactly_the_expected_files) {
   std::set<std::string> beside;
   for (const auto& entry : fs::directory_iterator(root))
     beside.insert(entry.path().filename().string());
+  beside.erase("input");
   EXPECT_EQ(beside, (std::set<std::string>{"stderr", "stdout", "work"}));
 
   if (!HasFailure()) fs::remove_all(root);

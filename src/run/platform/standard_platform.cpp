@@ -3,30 +3,12 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
-#include <thread>
 
 namespace nuperika {
-
-void StreamConsole::write(std::string_view text) {
-  std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
-  std::cout.flush();
-}
-
-std::optional<std::string> StreamConsole::read_line() {
-  std::string line;
-  if (!std::getline(std::cin, line) && line.empty()) return std::nullopt;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return line;
-}
 
 double SteadyClock::now_seconds() {
   const auto since_origin = std::chrono::steady_clock::now().time_since_epoch();
   return std::chrono::duration<double>(since_origin).count();
-}
-
-void SleepPause::wait_seconds(int seconds) {
-  std::this_thread::sleep_for(std::chrono::seconds(seconds));
 }
 
 namespace {
@@ -37,10 +19,12 @@ std::filesystem::path path_of(const std::string& utf8_name) {
 
 class StreamFileWriter : public TextFileWriter {
  public:
-  explicit StreamFileWriter(std::ofstream out) : out_(std::move(out)) {}
+  StreamFileWriter(std::ofstream out, const TextCodec& codec)
+      : out_(std::move(out)), codec_(codec) {}
 
   bool write(std::string_view text) override {
-    out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+    const std::string bytes = codec_.encode(text);
+    out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return out_.good();
   }
   bool flush() override {
@@ -54,6 +38,7 @@ class StreamFileWriter : public TextFileWriter {
 
  private:
   std::ofstream out_;
+  const TextCodec& codec_;
 };
 
 }  // namespace
@@ -75,15 +60,20 @@ TextFileContent StandardFileSystem::read_text_file(const std::string& name, std:
     content.status = TextFileContent::Status::too_large;
     return content;
   }
+  std::optional<std::string> text = codec_.decode(bytes);
+  if (!text) {
+    content.status = TextFileContent::Status::undecodable;
+    return content;
+  }
   content.status = TextFileContent::Status::read;
-  content.text = std::move(bytes);
+  content.text = std::move(*text);
   return content;
 }
 
 std::unique_ptr<TextFileWriter> StandardFileSystem::create_text_file(const std::string& name) {
   std::ofstream out(path_of(name), std::ios::binary | std::ios::trunc);
   if (!out) return nullptr;
-  return std::make_unique<StreamFileWriter>(std::move(out));
+  return std::make_unique<StreamFileWriter>(std::move(out), codec_);
 }
 
 }  // namespace nuperika

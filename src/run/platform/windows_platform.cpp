@@ -1,0 +1,119 @@
+// The only file that speaks to the Windows API.
+#include "run/platform/windows_platform.hpp"
+
+#include <windows.h>
+
+#include <iostream>
+#include <string>
+
+namespace nuperika {
+
+namespace {
+
+constexpr std::string_view utf8_bom = "\xEF\xBB\xBF";
+
+std::wstring to_wide(std::string_view text, UINT code_page, DWORD flags, bool* ok = nullptr) {
+  if (ok) *ok = true;
+  if (text.empty()) return {};
+  const int length =
+      MultiByteToWideChar(code_page, flags, text.data(), static_cast<int>(text.size()), nullptr, 0);
+  if (length <= 0) {
+    if (ok) *ok = false;
+    return {};
+  }
+  std::wstring wide(static_cast<std::size_t>(length), L'\0');
+  MultiByteToWideChar(code_page, flags, text.data(), static_cast<int>(text.size()), wide.data(),
+                      length);
+  return wide;
+}
+
+std::string from_wide(std::wstring_view wide, UINT code_page) {
+  if (wide.empty()) return {};
+  // Only UTF-8 takes no default character; the ANSI code page writes '?' for
+  // what it cannot hold, and no near look-alike.
+  const bool utf8 = code_page == CP_UTF8;
+  const DWORD flags = utf8 ? 0 : WC_NO_BEST_FIT_CHARS;
+  const char default_char = '?';
+  const int length =
+      WideCharToMultiByte(code_page, flags, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
+                          utf8 ? nullptr : &default_char, nullptr);
+  if (length <= 0) return {};
+  std::string bytes(static_cast<std::size_t>(length), '\0');
+  WideCharToMultiByte(code_page, flags, wide.data(), static_cast<int>(wide.size()), bytes.data(),
+                      length, utf8 ? nullptr : &default_char, nullptr);
+  return bytes;
+}
+
+std::string with_crlf(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 16);
+  for (const char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
+bool is_console(HANDLE handle) {
+  DWORD mode = 0;
+  return handle != INVALID_HANDLE_VALUE && handle != nullptr && GetConsoleMode(handle, &mode) != 0;
+}
+
+}  // namespace
+
+std::optional<std::string> AnsiCodePageCodec::decode(std::string_view bytes) const {
+  if (bytes.starts_with(utf8_bom)) return std::string(bytes);
+  bool ok = true;
+  const std::wstring wide = to_wide(bytes, CP_ACP, MB_ERR_INVALID_CHARS, &ok);
+  if (!ok) return std::nullopt;
+  return from_wide(wide, CP_UTF8);
+}
+
+std::string AnsiCodePageCodec::encode(std::string_view utf8) const {
+  return with_crlf(from_wide(to_wide(utf8, CP_UTF8, 0), CP_ACP));
+}
+
+WindowsConsole::WindowsConsole()
+    : output_(GetStdHandle(STD_OUTPUT_HANDLE)),
+      input_(GetStdHandle(STD_INPUT_HANDLE)),
+      output_is_console_(is_console(output_)),
+      input_is_console_(is_console(input_)) {}
+
+void WindowsConsole::write(std::string_view text) {
+  if (output_is_console_) {
+    const std::wstring wide = to_wide(text, CP_UTF8, 0);
+    DWORD written = 0;
+    WriteConsoleW(output_, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
+    return;
+  }
+  const std::string bytes = codec_.encode(text);
+  DWORD written = 0;
+  WriteFile(output_, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+}
+
+std::optional<std::string> WindowsConsole::read_line() {
+  if (input_is_console_) {
+    std::wstring line;
+    for (;;) {
+      wchar_t buffer[512];
+      DWORD read = 0;
+      if (!ReadConsoleW(input_, buffer, 512, &read, nullptr) || read == 0) {
+        if (line.empty()) return std::nullopt;
+        break;
+      }
+      line.append(buffer, read);
+      if (line.find(L'\n') != std::wstring::npos) break;
+    }
+    line = line.substr(0, line.find(L'\n'));
+    if (!line.empty() && line.back() == L'\r') line.pop_back();
+    return from_wide(line, CP_UTF8);
+  }
+  std::string line;
+  if (!std::getline(std::cin, line) && line.empty()) return std::nullopt;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return from_wide(to_wide(line, CP_ACP, 0), CP_UTF8);
+}
+
+void WindowsPause::wait_seconds(int seconds) { Sleep(static_cast<DWORD>(seconds) * 1000); }
+
+}  // namespace nuperika

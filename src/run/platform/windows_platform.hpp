@@ -1,0 +1,42 @@
+#pragma once
+
+#include "common/platform.hpp"
+#include "run/platform/text_codec.hpp"
+
+namespace nuperika {
+
+// Text files in the ANSI code page (GetACP(): 932 on a Japanese Windows) with
+// CR LF; a file that opens with the UTF-8 byte-order mark is read as UTF-8.
+// A character the code page cannot hold is written as '?'.
+class AnsiCodePageCodec : public TextCodec {
+ public:
+  std::optional<std::string> decode(std::string_view bytes) const override;
+  std::string encode(std::string_view utf8) const override;
+};
+
+// At a console, UTF-16 through WriteConsoleW and ReadConsoleW, so Japanese
+// shows and arrives whole whatever the console's code page; redirected, bytes
+// in the ANSI code page with CR LF, as a Japanese Windows program writes them.
+class WindowsConsole : public Console {
+ public:
+  WindowsConsole();
+  void write(std::string_view text) override;
+  std::optional<std::string> read_line() override;
+
+ private:
+  void* output_;
+  void* input_;
+  bool output_is_console_;
+  bool input_is_console_;
+  AnsiCodePageCodec codec_;
+};
+
+class WindowsPause : public Pause {
+ public:
+  void wait_seconds(int seconds) override;
+};
+
+// The characters Windows refuses in a file name, besides / \ and controls.
+inline constexpr std::string_view windows_reserved_file_name_characters = ":*?\"<>|";
+
+}  // namespace nuperika
