@@ -7,6 +7,7 @@
 // byte for byte with its expected/ files, the time figures masked.
 //
 //   nuperika_e2e [--cases=DIR] [--program=PATH] [--launcher=CMD] [--encoding=NAME] [--crlf]
+//                [--variant=NAME]
 //
 // The build compiles in the defaults (NUPERIKA_E2E_*), since test discovery
 // lists the cases without arguments. --launcher runs the program through
@@ -39,6 +40,7 @@ struct Options {
   std::string launcher = NUPERIKA_E2E_LAUNCHER;
   std::string encoding = NUPERIKA_E2E_ENCODING;
   bool crlf = NUPERIKA_E2E_CRLF;
+  std::string variant = NUPERIKA_E2E_VARIANT;
 };
 
 Options options;
@@ -125,6 +127,19 @@ std::set<std::string> files_below(const fs::path& root) {
     }
   }
   return names;
+}
+
+std::string percent_decoded(const std::string& name) {
+  std::string out;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (name[i] == '%' && i + 2 < name.size()) {
+      out += static_cast<char>(std::stoi(name.substr(i + 1, 2), nullptr, 16));
+      i += 2;
+    } else {
+      out += name[i];
+    }
+  }
+  return out;
 }
 
 std::vector<std::string> case_names() {
@@ -222,18 +237,25 @@ TEST_P(EndToEnd, prints_and_writes_exactly_the_expected_files) {
   // Every end of a run closes with a pause of two seconds.
   EXPECT_GE(took.count(), 2.0);
 
+  const fs::path variant_dir = case_dir / ("expected-" + options.variant);
+  const fs::path expected_root = !options.variant.empty() && fs::is_directory(variant_dir)
+                                     ? variant_dir
+                                     : case_dir / "expected";
   expect_same_bytes(mask_times(read_bytes(root / "stdout")),
-                    to_platform_text(read_bytes(case_dir / "expected" / "stdout")), "the console");
+                    to_platform_text(read_bytes(expected_root / "stdout")), "the console");
 
   // The folder holds the given files and the expected ones, nothing else, and
   // nothing was written beside it.
-  const fs::path expected_dir = case_dir / "expected" / "files";
+  const fs::path expected_dir = expected_root / "files";
   std::set<std::string> expected_names = given;
-  for (const std::string& name : files_below(expected_dir)) expected_names.insert(name);
+  for (const std::string& stored : files_below(expected_dir)) {
+    expected_names.insert(percent_decoded(stored));
+  }
   EXPECT_EQ(files_below(work), expected_names);
-  for (const std::string& name : files_below(expected_dir)) {
+  for (const std::string& stored : files_below(expected_dir)) {
+    const std::string name = percent_decoded(stored);
     expect_same_bytes(mask_times(read_bytes(work / name)),
-                      to_platform_text(read_bytes(expected_dir / name)), name);
+                      to_platform_text(read_bytes(expected_dir / stored)), name);
   }
   std::set<std::string> beside;
   for (const auto& entry : fs::directory_iterator(root))
@@ -263,6 +285,8 @@ int main(int argc, char** argv) {
       options.launcher = value("--launcher=");
     } else if (arg.rfind("--encoding=", 0) == 0) {
       options.encoding = value("--encoding=");
+    } else if (arg.rfind("--variant=", 0) == 0) {
+      options.variant = value("--variant=");
     } else if (arg == "--crlf") {
       options.crlf = true;
     }

@@ -30,17 +30,18 @@ std::wstring to_wide(std::string_view text, UINT code_page, DWORD flags, bool* o
 std::string from_wide(std::wstring_view wide, UINT code_page) {
   if (wide.empty()) return {};
   // Only UTF-8 takes no default character; the ANSI code page writes '?' for
-  // what it cannot hold, and no near look-alike.
+  // what it cannot hold, and no near look-alike. The default is passed as a
+  // string: a double-byte code page may read two bytes from it.
   const bool utf8 = code_page == CP_UTF8;
   const DWORD flags = utf8 ? 0 : WC_NO_BEST_FIT_CHARS;
-  const char default_char = '?';
+  const char default_char[] = "?";
   const int length =
       WideCharToMultiByte(code_page, flags, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
-                          utf8 ? nullptr : &default_char, nullptr);
+                          utf8 ? nullptr : default_char, nullptr);
   if (length <= 0) return {};
   std::string bytes(static_cast<std::size_t>(length), '\0');
   WideCharToMultiByte(code_page, flags, wide.data(), static_cast<int>(wide.size()), bytes.data(),
-                      length, utf8 ? nullptr : &default_char, nullptr);
+                      length, utf8 ? nullptr : default_char, nullptr);
   return bytes;
 }
 
