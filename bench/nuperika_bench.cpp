@@ -29,18 +29,6 @@ namespace {
 using nuperika::Grid;
 using nuperika::SearchStatus;
 
-const char* status_word(SearchStatus status) {
-  switch (status) {
-    case SearchStatus::solved:
-      return "solved";
-    case SearchStatus::no_solution:
-      return "failed";
-    case SearchStatus::limit:
-      return "limit";
-  }
-  return "?";
-}
-
 int usage() {
   std::cerr << "usage: nuperika-bench FILE [REPEATS] [--reference]\n";
   return 2;
@@ -100,8 +88,8 @@ int main(int argc, char** argv) {
       best_ns = std::min(best_ns, took.count());
     }
     const auto per = static_cast<double>(std::max<std::int64_t>(backtracks, 1));
-    std::printf("%s %lld %.1f\n", status_word(status), static_cast<long long>(backtracks),
-                best_ns / per);
+    std::printf("%s %lld %.1f\n", std::string(nuperika::search_status_name(status)).c_str(),
+                static_cast<long long>(backtracks), best_ns / per);
     total_backtracks += backtracks;
     total_ns += best_ns;
   }

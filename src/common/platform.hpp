@@ -52,8 +52,6 @@ struct TextFileContent {
   };
   Status status = Status::cannot_open;
   std::string text;
-  // For undecodable, the 1-based line of the first bad byte where known.
-  std::optional<std::size_t> bad_line;
 };
 
 class FileSystem {

@@ -20,6 +20,4 @@ struct Utf8DecodeResult {
 };
 Utf8DecodeResult decode_utf8(std::string_view bytes);
 
-void append_utf8(std::string& out, char32_t code_point);
-
 }  // namespace nuperika

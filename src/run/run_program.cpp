@@ -39,8 +39,8 @@ std::optional<Grid> read_puzzle(Platform& platform) {
       stop(platform, puzzle_problem_message({PuzzleProblem::Kind::too_large}), puzzle_file_prompt);
       return std::nullopt;
     case TextFileContent::Status::undecodable:
-      stop(platform,
-           puzzle_problem_message({PuzzleProblem::Kind::undecodable, content.bad_line.value_or(0)}),
+      // The platform's decoder names no line.
+      stop(platform, puzzle_problem_message({PuzzleProblem::Kind::undecodable}),
            puzzle_file_prompt);
       return std::nullopt;
   }

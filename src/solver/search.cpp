@@ -30,6 +30,18 @@ Units units_of(int y, int x) {
 
 }  // namespace
 
+std::string_view search_status_name(SearchStatus status) {
+  switch (status) {
+    case SearchStatus::solved:
+      return "solved";
+    case SearchStatus::no_solution:
+      return "failed";
+    case SearchStatus::limit:
+      return "limit";
+  }
+  return "?";
+}
+
 SearchStatus solve_sudoku(Grid& grid, std::int64_t& backtracks) {
   UnitMasks used{};
   // The empty cells in reading order. The search fills them in this order and

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "common/grid.hpp"
 
@@ -14,6 +15,9 @@ enum class SearchStatus {
   no_solution,  // every way of filling the empty cells failed; the grid is as given
   limit,        // a search step started with the counter above backtrack_limit
 };
+
+// "solved", "failed" or "limit".
+std::string_view search_status_name(SearchStatus status);
 
 // Depth-first search that fills the grid in place: always the first empty cell in
 // reading order, candidates 1 to 9 ascending, nothing else. Each placement taken

@@ -104,18 +104,6 @@ std::vector<Grid> corpus() {
   return puzzles;
 }
 
-const char* name_of(SearchStatus status) {
-  switch (status) {
-    case SearchStatus::solved:
-      return "solved";
-    case SearchStatus::no_solution:
-      return "no solution";
-    case SearchStatus::limit:
-      return "limit";
-  }
-  return "?";
-}
-
 std::string compact(const Grid& grid) {
   std::string text;
   for (const Row& row : grid) {
@@ -137,9 +125,10 @@ TEST(SearchDifferential, fast_search_matches_the_plain_search_on_every_puzzle) {
     ++seen[static_cast<int>(plain_status)];
     ++compared;
     if (fast_status != plain_status || fast_count != plain_count || fast != plain) {
-      ADD_FAILURE() << "puzzle   " << compact(puzzle) << "\nexpected " << name_of(plain_status)
-                    << " after " << plain_count << " backtracks: " << compact(plain)
-                    << "\nobserved " << name_of(fast_status) << " after " << fast_count
+      ADD_FAILURE() << "puzzle   " << compact(puzzle) << "\nexpected "
+                    << search_status_name(plain_status) << " after " << plain_count
+                    << " backtracks: " << compact(plain) << "\nobserved "
+                    << search_status_name(fast_status) << " after " << fast_count
                     << " backtracks: " << compact(fast);
       break;
     }
