@@ -71,7 +71,13 @@ TextFileContent StandardFileSystem::read_text_file(const std::string& name, std:
 }
 
 std::unique_ptr<TextFileWriter> StandardFileSystem::create_text_file(const std::string& name) {
-  std::ofstream out(path_of(name), std::ios::binary | std::ios::trunc);
+  std::ofstream out;
+  try {
+    out.open(path_of(name), std::ios::binary | std::ios::trunc);
+  } catch (const std::exception&) {
+    // A name the file system's encoding cannot take counts as a file that cannot be made.
+    return nullptr;
+  }
   if (!out) return nullptr;
   return std::make_unique<StreamFileWriter>(std::move(out), codec_);
 }
