@@ -25,29 +25,23 @@ int stop(Platform& platform, std::string_view message, std::string_view prompt) 
   return exit_status;
 }
 
-// The puzzle of Solq.txt, or nothing once its stop has been shown.
-std::optional<Grid> read_puzzle(Platform& platform) {
-  const TextFileContent content =
-      platform.files.read_text_file(std::string(qfile), puzzle_file_max_bytes);
+// The puzzle of Solq.txt, or the message of the stop that ends the run.
+std::variant<Grid, std::string> read_puzzle(FileSystem& files) {
+  TextFileContent content = files.read_text_file(std::string(qfile), puzzle_file_max_bytes);
   switch (content.status) {
     case TextFileContent::Status::read:
       break;
     case TextFileContent::Status::cannot_open:
-      stop(platform, missing_file_message, puzzle_file_prompt);
-      return std::nullopt;
+      return std::string(missing_file_message);
     case TextFileContent::Status::too_large:
-      stop(platform, puzzle_problem_message({PuzzleProblem::Kind::too_large}), puzzle_file_prompt);
-      return std::nullopt;
+      return puzzle_problem_message({PuzzleProblem::Kind::too_large});
     case TextFileContent::Status::undecodable:
       // The platform's decoder names no line.
-      stop(platform, puzzle_problem_message({PuzzleProblem::Kind::undecodable}),
-           puzzle_file_prompt);
-      return std::nullopt;
+      return puzzle_problem_message({PuzzleProblem::Kind::undecodable});
   }
   std::variant<Grid, PuzzleProblem> parsed = parse_puzzle(content.text);
   if (const auto* problem = std::get_if<PuzzleProblem>(&parsed)) {
-    stop(platform, puzzle_problem_message(*problem), puzzle_file_prompt);
-    return std::nullopt;
+    return puzzle_problem_message(*problem);
   }
   return std::get<Grid>(parsed);
 }
@@ -57,9 +51,11 @@ std::optional<Grid> read_puzzle(Platform& platform) {
 int run_program(Platform& platform) {
   Console& console = platform.console;
 
-  std::optional<Grid> puzzle = read_puzzle(platform);
-  if (!puzzle) return exit_status;
-  Grid input_grid = *puzzle;
+  std::variant<Grid, std::string> puzzle = read_puzzle(platform.files);
+  if (const auto* message = std::get_if<std::string>(&puzzle)) {
+    return stop(platform, *message, puzzle_file_prompt);
+  }
+  Grid input_grid = std::get<Grid>(puzzle);
 
   console.write(banner_text());
   console.write(name_prompt);

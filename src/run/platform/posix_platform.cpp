@@ -4,6 +4,8 @@
 #include <iostream>
 #include <thread>
 
+#include "run/platform/standard_platform.hpp"
+
 namespace nuperika {
 
 void StreamConsole::write(std::string_view text) {
@@ -11,12 +13,7 @@ void StreamConsole::write(std::string_view text) {
   std::cout.flush();
 }
 
-std::optional<std::string> StreamConsole::read_line() {
-  std::string line;
-  if (!std::getline(std::cin, line) && line.empty()) return std::nullopt;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return line;
-}
+std::optional<std::string> StreamConsole::read_line() { return read_standard_input_line(); }
 
 void SleepPause::wait_seconds(int seconds) {
   std::this_thread::sleep_for(std::chrono::seconds(seconds));

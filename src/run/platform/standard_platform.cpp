@@ -3,8 +3,16 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 
 namespace nuperika {
+
+std::optional<std::string> read_standard_input_line() {
+  std::string line;
+  if (!std::getline(std::cin, line) && line.empty()) return std::nullopt;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
 
 double SteadyClock::now_seconds() {
   const auto since_origin = std::chrono::steady_clock::now().time_since_epoch();

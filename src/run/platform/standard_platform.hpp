@@ -7,6 +7,10 @@
 
 namespace nuperika {
 
+// One line of standard input without its line end (LF or CR LF), as bytes;
+// nothing once the input has ended.
+std::optional<std::string> read_standard_input_line();
+
 class SteadyClock : public Clock {
  public:
   double now_seconds() override;

@@ -3,8 +3,9 @@
 
 #include <windows.h>
 
-#include <iostream>
 #include <string>
+
+#include "run/platform/standard_platform.hpp"
 
 namespace nuperika {
 
@@ -109,10 +110,9 @@ std::optional<std::string> WindowsConsole::read_line() {
     if (!line.empty() && line.back() == L'\r') line.pop_back();
     return from_wide(line, CP_UTF8);
   }
-  std::string line;
-  if (!std::getline(std::cin, line) && line.empty()) return std::nullopt;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return from_wide(to_wide(line, CP_ACP, 0), CP_UTF8);
+  const std::optional<std::string> line = read_standard_input_line();
+  if (!line) return std::nullopt;
+  return from_wide(to_wide(*line, CP_ACP, 0), CP_UTF8);
 }
 
 void WindowsPause::wait_seconds(int seconds) { Sleep(static_cast<DWORD>(seconds) * 1000); }
