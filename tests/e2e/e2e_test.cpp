@@ -5,6 +5,11 @@
 // its input is piped to standard input,
 // and the console output and every file in the folder afterwards are compared
 // byte for byte with its expected/ files, the time figures masked.
+// A case may also hold `args` (the command-line arguments, one a line) and `cwd`
+// (the folder below the case's folder to start the program in, made if absent);
+// expected/stderr (else standard error must stay empty) and expected/status (the
+// exit status, else 0). A run whose console ends with the farewell line must
+// have paused two seconds.
 //
 //   nuperika_e2e [--cases=DIR] [--program=PATH] [--launcher=CMD] [--encoding=NAME] [--crlf]
 //                [--variant=NAME]
@@ -64,6 +69,8 @@ std::string shell_quoted(const std::string& text) {
   return quoted + "'";
 }
 
+const std::string farewell_line = "\n                       終了します・・・\n";
+
 bool converts_to_platform() { return options.encoding != "UTF-8" || options.crlf; }
 
 // UTF-8 with LF, as the cases are kept, into the platform's form.
@@ -91,26 +98,36 @@ std::string to_platform_text(const std::string& utf8) {
 }
 
 // The time figures change from run to run: "<digits>.<three digits>" after
-// either time label becomes "#.###". Any other form is left as it is, so a
-// wrong number of decimals still fails.
+// either time label becomes "#.###", and the rate of a collection,
+// "<digits>.<one digit>" after its label, "#.#". Any other form is left as it
+// is, so a wrong number of decimals still fails.
+struct MaskedFigure {
+  const char* label;
+  std::size_t decimals;
+};
+constexpr MaskedFigure masked_figures[] = {
+    {"時間(秒)： ", 3}, {"時間（秒）：", 3}, {"速さ(問/秒)： ", 1}};
+
 std::string mask_times(std::string text) {
-  for (const std::string& label :
-       {to_platform_text("時間(秒)： "), to_platform_text("時間（秒）：")}) {
+  for (const MaskedFigure& figure : masked_figures) {
+    const std::string label = to_platform_text(figure.label);
+    const std::size_t decimals = figure.decimals;
     for (std::size_t at = text.find(label); at != std::string::npos;
          at = text.find(label, at + 1)) {
       const std::size_t begin = at + label.size();
       std::size_t end = begin;
       while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
       const bool has_integer = end > begin;
-      if (!has_integer || end + 4 > text.size() || text[end] != '.') continue;
-      bool three_decimals = true;
-      for (std::size_t k = 1; k <= 3; ++k) {
-        three_decimals = three_decimals && std::isdigit(static_cast<unsigned char>(text[end + k]));
+      if (!has_integer || end + 1 + decimals > text.size() || text[end] != '.') continue;
+      bool all_decimals = true;
+      for (std::size_t k = 1; k <= decimals; ++k) {
+        all_decimals = all_decimals && std::isdigit(static_cast<unsigned char>(text[end + k]));
       }
-      if (!three_decimals ||
-          (end + 4 < text.size() && std::isdigit(static_cast<unsigned char>(text[end + 4]))))
+      const std::size_t after = end + 1 + decimals;
+      if (!all_decimals ||
+          (after < text.size() && std::isdigit(static_cast<unsigned char>(text[after]))))
         continue;
-      text.replace(begin, end + 4 - begin, "#.###");
+      text.replace(begin, after - begin, "#." + std::string(decimals, '#'));
     }
   }
   return text;
@@ -209,6 +226,7 @@ TEST_P(EndToEnd, prints_and_writes_exactly_the_expected_files) {
       for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at)) {
         text.replace(at, 2, "\n");
       }
+      fs::create_directories((work / name).parent_path());
       std::ofstream out(work / name, std::ios::binary);
       for (std::size_t written = 0; written < bytes; written += text.size()) {
         out.write(text.data(),
@@ -223,26 +241,45 @@ TEST_P(EndToEnd, prints_and_writes_exactly_the_expected_files) {
     std::ofstream(root / "input", std::ios::binary) << to_platform_text(read_bytes(input));
     input = root / "input";
   }
+  std::string arguments;
+  if (std::ifstream args{case_dir / "args"}) {
+    for (std::string arg; std::getline(args, arg);) arguments += " " + shell_quoted(arg);
+  }
+  fs::path start_in = work;
+  if (std::ifstream cwd{case_dir / "cwd"}) {
+    std::string folder;
+    std::getline(cwd, folder);
+    start_in = work / folder;
+    fs::create_directories(start_in);
+  }
   const std::string command =
-      "cd " + shell_quoted(work.string()) + " && " + options.launcher + " " +
-      shell_quoted(options.program.string()) + " < " +
+      "cd " + shell_quoted(start_in.string()) + " && " + options.launcher + " " +
+      shell_quoted(options.program.string()) + arguments + " < " +
       (fs::exists(input) ? shell_quoted(input.string()) : std::string("/dev/null")) + " > " +
       shell_quoted((root / "stdout").string()) + " 2> " + shell_quoted((root / "stderr").string());
   const auto started = std::chrono::steady_clock::now();
   const int status = std::system(command.c_str());
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
 
-  ASSERT_TRUE(WIFEXITED(status)) << command;
-  EXPECT_EQ(WEXITSTATUS(status), 0) << read_bytes(root / "stderr");
-  // Every end of a run closes with a pause of two seconds.
-  EXPECT_GE(took.count(), 2.0);
-
   const fs::path variant_dir = case_dir / ("expected-" + options.variant);
   const fs::path expected_root = !options.variant.empty() && fs::is_directory(variant_dir)
                                      ? variant_dir
                                      : case_dir / "expected";
-  expect_same_bytes(mask_times(read_bytes(root / "stdout")),
-                    to_platform_text(read_bytes(expected_root / "stdout")), "the console");
+  int expected_status = 0;
+  if (std::ifstream status_file{expected_root / "status"}) status_file >> expected_status;
+  ASSERT_TRUE(WIFEXITED(status)) << command;
+  EXPECT_EQ(WEXITSTATUS(status), expected_status) << read_bytes(root / "stderr");
+
+  const std::string expected_stdout = to_platform_text(read_bytes(expected_root / "stdout"));
+  expect_same_bytes(mask_times(read_bytes(root / "stdout")), expected_stdout, "the console");
+  const std::string expected_stderr = fs::exists(expected_root / "stderr")
+                                          ? to_platform_text(read_bytes(expected_root / "stderr"))
+                                          : std::string();
+  expect_same_bytes(mask_times(read_bytes(root / "stderr")), expected_stderr, "standard error");
+  // Every end of a run closes with a pause of two seconds.
+  if (expected_stdout.ends_with(to_platform_text(farewell_line))) {
+    EXPECT_GE(took.count(), 2.0);
+  }
 
   // The folder holds the given files and the expected ones, nothing else, and
   // nothing was written beside it.
