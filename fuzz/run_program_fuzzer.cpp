@@ -1,16 +1,20 @@
 // Fuzz target: any bytes as Solq.txt, through the reader, the checks of the
-// givens and the search, as a whole in-process run. Every input must end the
+// givens and the search, as a whole in-process run; and as a collection,
+// through the parser of puzzle lines. Every input must end the
 // run through the farewell with status 0; a puzzle that is read must be solved
 // correctly, stopped, or found to have no answer, and never shown wrong.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <variant>
 
 #include "fake_platform.hpp"
+#include "run/collection_lines.hpp"
 #include "run/puzzle_file.hpp"
+#include "run/puzzle_line.hpp"
 #include "run/run_program.hpp"
 #include "solver/given_conflicts.hpp"
 #include "solver/placement_rule.hpp"
@@ -57,10 +61,39 @@ void check_run(const std::string& solq) {
   require(fake.console.shown.ends_with(farewell));
 }
 
+// The same bytes as a collection for --rate: every line is numbered in turn,
+// keeps a bounded head, and is a puzzle of digits, nothing, or invalid with a
+// place inside the line.
+void check_collection(const std::string& bytes) {
+  nuperika::testing::FakeFileSystem files;
+  files.files["c.txt"] = bytes;
+  const std::unique_ptr<nuperika::ByteReader> source = files.open_bytes("c.txt");
+  nuperika::CollectionLineReader reader(*source);
+  nuperika::CollectionLine line;
+  std::size_t number = 0;
+  while (reader.next(line)) {
+    require(line.number == ++number);
+    require(line.head.size() <= nuperika::collection_line_head_bytes);
+    require(!line.cut || line.head.size() == nuperika::collection_line_head_bytes);
+    const nuperika::PuzzleLine parsed = nuperika::parse_puzzle_line(line);
+    if (parsed.kind == nuperika::PuzzleLine::Kind::puzzle) {
+      for (const auto& row : parsed.grid) {
+        for (const int cell : row) require(cell >= 0 && cell <= 9);
+      }
+    }
+    if (parsed.kind == nuperika::PuzzleLine::Kind::invalid) {
+      require(parsed.fault.cells <= 81);
+      require(parsed.fault.place <= line.skipped + line.head.size());
+    }
+  }
+  require(number <= bytes.size() + 1);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string solq(reinterpret_cast<const char*>(data), size);
+  check_collection(solq);
   const auto parsed = nuperika::parse_puzzle(solq);
   if (const Grid* puzzle = std::get_if<Grid>(&parsed)) {
     for (const auto& row : *puzzle) {

@@ -20,6 +20,15 @@ class Console {
   virtual std::optional<std::string> read_line() = 0;
 };
 
+// Standard error: messages, progress and summaries for the eyes, never results.
+class MessageOutput {
+ public:
+  virtual ~MessageOutput() = default;
+  virtual void write(std::string_view text) = 0;
+  // A person watches it, so a progress line may be drawn there.
+  virtual bool is_terminal() const = 0;
+};
+
 class Clock {
  public:
   virtual ~Clock() = default;
@@ -54,19 +63,35 @@ struct TextFileContent {
   std::string text;
 };
 
+// A file's bytes as they stand, read in pieces, so that no file is held whole.
+class ByteReader {
+ public:
+  virtual ~ByteReader() = default;
+  // Up to `size` bytes into `buffer`; 0 at the end of the input or after a failure.
+  virtual std::size_t read(char* buffer, std::size_t size) = 0;
+  // Whether reading stopped on an error rather than at the end.
+  virtual bool failed() const = 0;
+};
+
+// Paths are UTF-8, absolute or relative to the working folder.
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
-  // Reads a whole text file of the working directory, refusing one longer than max_bytes.
-  virtual TextFileContent read_text_file(const std::string& name, std::size_t max_bytes) = 0;
-  // Creates or empties a text file of the working directory; nothing if it cannot.
-  virtual std::unique_ptr<TextFileWriter> create_text_file(const std::string& name) = 0;
+  // Reads a whole text file, refusing one longer than max_bytes.
+  virtual TextFileContent read_text_file(const std::string& path, std::size_t max_bytes) = 0;
+  // Creates or empties a text file; nothing if it cannot.
+  virtual std::unique_ptr<TextFileWriter> create_text_file(const std::string& path) = 0;
+  // Opens a file for reading its bytes; nothing if it cannot (absent, a folder, refused).
+  virtual std::unique_ptr<ByteReader> open_bytes(const std::string& path) = 0;
+  // The bytes of standard input, untranslated.
+  virtual std::unique_ptr<ByteReader> open_standard_input() = 0;
   // Characters that may not stand in a file name here, besides / \ and controls.
   virtual std::string_view reserved_file_name_characters() const = 0;
 };
 
 struct Platform {
   Console& console;
+  MessageOutput& errors;
   Clock& clock;
   Pause& pause;
   FileSystem& files;

@@ -25,7 +25,7 @@ constexpr std::array<LevelRow, 4> rating_table{{
 
 }  // namespace
 
-Rating rate(std::int64_t backtracks, double stime) {
+Difficulty difficulty_of(std::int64_t backtracks) {
   const LevelRow* chosen = &rating_table.back();  // its condition is "otherwise"
   for (const LevelRow& row : rating_table) {
     if (backtracks > row.above) {
@@ -33,14 +33,40 @@ Rating rate(std::int64_t backtracks, double stime) {
       break;
     }
   }
-  return {chosen->level, stime * chosen->time_factor,
-          static_cast<double>(backtracks) * chosen->coefficient_factor};
+  return {chosen->level, static_cast<double>(backtracks) * chosen->coefficient_factor,
+          chosen->time_factor};
+}
+
+Rating rate(const Difficulty& difficulty, double stime) {
+  return {difficulty.level, stime * difficulty.time_factor, difficulty.ebacktracks};
+}
+
+Rating rate(std::int64_t backtracks, double stime) {
+  return rate(difficulty_of(backtracks), stime);
+}
+
+std::string_view level_name(Level level) {
+  switch (level) {
+    case Level::beginner:
+      return "初級";
+    case Level::intermediate:
+      return "中級";
+    case Level::advanced:
+      return "上級";
+    case Level::expert:
+      return "マニア";
+  }
+  return "?";
 }
 
 std::string level_boxes(Level level) {
-  const auto box = [level](Level shown) { return level == shown ? "■" : "□"; };
-  return std::string(box(Level::beginner)) + "初級 " + box(Level::intermediate) + "中級 " +
-         box(Level::advanced) + "上級 " + box(Level::expert) + "マニア";
+  std::string text;
+  for (const Level shown : {Level::beginner, Level::intermediate, Level::advanced, Level::expert}) {
+    if (!text.empty()) text += " ";
+    text += level == shown ? "■" : "□";
+    text += level_name(shown);
+  }
+  return text;
 }
 
 std::string format_fixed(double value, int decimals) {

@@ -2,10 +2,18 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace nuperika {
 
 enum class Level { beginner, intermediate, advanced, expert };
+
+// What the backtrack count alone decides: the level, and the trial coefficient.
+struct Difficulty {
+  Level level;
+  double ebacktracks;  // the trial coefficient: backtracks scaled by the level's factor
+  double time_factor;  // what the elapsed time is scaled by at this level
+};
 
 struct Rating {
   Level level;
@@ -13,9 +21,15 @@ struct Rating {
   double ebacktracks;  // the trial coefficient: backtracks scaled by the level's factor
 };
 
+Difficulty difficulty_of(std::int64_t backtracks);
+
 // The level is chosen from the backtrack count alone; both figures are then
 // scaled by that level's factors, so the bare elapsed time is never shown.
+Rating rate(const Difficulty& difficulty, double stime);
 Rating rate(std::int64_t backtracks, double stime);
+
+// "初級", "中級", "上級" or "マニア".
+std::string_view level_name(Level level);
 
 // "■初級 □中級 □上級 □マニア": all four levels, the chosen one filled.
 std::string level_boxes(Level level);

@@ -9,16 +9,20 @@ constexpr int coefficient_decimals = 0;
 
 }  // namespace
 
+std::string coefficient_text(double ebacktracks) {
+  return format_fixed(ebacktracks, coefficient_decimals);
+}
+
 std::string rating_console_lines(const Rating& rating) {
   return "\n\u3000レベル：" + level_boxes(rating.level) + "\n" + "\u3000時間(秒)： " +
          format_fixed(rating.shown_time, time_decimals) + "\n" + "\u3000試行係数： " +
-         format_fixed(rating.ebacktracks, coefficient_decimals) + "\n";
+         coefficient_text(rating.ebacktracks) + "\n";
 }
 
 std::string rating_file_lines(const Rating& rating) {
   return "\nレベル：" + level_boxes(rating.level) + "\n時間（秒）：" +
          format_fixed(rating.shown_time, time_decimals) + "\n試行係数：" +
-         format_fixed(rating.ebacktracks, coefficient_decimals);
+         coefficient_text(rating.ebacktracks);
 }
 
 }  // namespace nuperika

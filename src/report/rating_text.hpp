@@ -6,6 +6,9 @@
 
 namespace nuperika {
 
+// "42": the trial coefficient with no decimals, as every text shows it.
+std::string coefficient_text(double ebacktracks);
+
 // The level, time and coefficient lines as the console shows them.
 std::string rating_console_lines(const Rating& rating);
 

@@ -1,6 +1,7 @@
 #include "report/result_file.hpp"
 
 #include "common/edition.hpp"
+#include "common/file_path.hpp"
 #include "report/rating_text.hpp"
 
 namespace nuperika {
@@ -60,9 +61,10 @@ std::string result_file_tail(const Grid& answer, const Rating& rating) {
          rating_file_lines(rating);
 }
 
-ResultFile::ResultFile(FileSystem& files, std::string_view qname, const Grid& puzzle)
+ResultFile::ResultFile(FileSystem& files, const std::string& folder, std::string_view qname,
+                       const Grid& puzzle)
     : fname_(result_file_name(qname, files.reserved_file_name_characters())),
-      writer_(files.create_text_file(fname_)) {
+      writer_(files.create_text_file(path_in(folder, fname_))) {
   ok_ = writer_ && writer_->write(result_file_head(qname, puzzle)) && writer_->flush();
 }
 

@@ -26,8 +26,11 @@ std::string result_file_tail(const Grid& answer, const Rating& rating);
 // The head is on disk before the search starts, so it survives a stop.
 class ResultFile {
  public:
-  ResultFile(FileSystem& files, std::string_view qname, const Grid& puzzle);
+  // The file goes into `folder`, the working folder when it is empty.
+  ResultFile(FileSystem& files, const std::string& folder, std::string_view qname,
+             const Grid& puzzle);
 
+  // The file's name, without its folder.
   const std::string& fname() const { return fname_; }
   // False once anything failed to reach the file.
   bool ok() const { return ok_; }

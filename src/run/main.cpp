@@ -1,6 +1,9 @@
-// The program: the run wired to the real console, clock, pause and files.
+// The program: the command line wired to the real console, clock, pause and files.
+#include <string>
+#include <vector>
+
 #include "run/platform/standard_platform.hpp"
-#include "run/run_program.hpp"
+#include "run/run_command_line.hpp"
 
 #ifdef _WIN32
 #include "run/platform/windows_platform.hpp"
@@ -8,20 +11,33 @@
 #include "run/platform/posix_platform.hpp"
 #endif
 
-int main() {
+namespace {
+
+int run(const std::vector<std::string>& args) {
 #ifdef _WIN32
   nuperika::WindowsConsole console;
+  nuperika::WindowsErrors errors;
   nuperika::WindowsPause pause;
   const nuperika::AnsiCodePageCodec codec;
   const std::string reserved(nuperika::windows_reserved_file_name_characters);
 #else
   nuperika::StreamConsole console;
+  nuperika::StreamErrors errors;
   nuperika::SleepPause pause;
   const nuperika::Utf8Codec codec;
   const std::string reserved;
 #endif
   nuperika::SteadyClock clock;
   nuperika::StandardFileSystem files(codec, reserved);
-  nuperika::Platform platform{console, clock, pause, files};
-  return nuperika::run_program(platform);
+  nuperika::Platform platform{console, errors, clock, pause, files};
+  return nuperika::run_command_line(platform, args);
 }
+
+}  // namespace
+
+#ifdef _WIN32
+// Wide arguments, so that a path of any characters arrives whole (-municode).
+int wmain(int argc, wchar_t** argv) { return run(nuperika::utf8_arguments(argc, argv)); }
+#else
+int main(int argc, char** argv) { return run(std::vector<std::string>(argv + 1, argv + argc)); }
+#endif

@@ -1,18 +1,18 @@
 #include "run/run_program.hpp"
 
-#include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "common/farewell.hpp"
+#include "common/file_path.hpp"
+#include "report/grid_rating.hpp"
 #include "report/rating.hpp"
 #include "report/rating_text.hpp"
 #include "report/result_file.hpp"
 #include "run/puzzle_file.hpp"
 #include "run/screens.hpp"
-#include "solver/given_conflicts.hpp"
-#include "solver/search.hpp"
 
 namespace nuperika {
 
@@ -25,9 +25,9 @@ int stop(Platform& platform, std::string_view message, std::string_view prompt) 
   return exit_status;
 }
 
-// The puzzle of Solq.txt, or the message of the stop that ends the run.
-std::variant<Grid, std::string> read_puzzle(FileSystem& files) {
-  TextFileContent content = files.read_text_file(std::string(qfile), puzzle_file_max_bytes);
+// The puzzle of the file, or the message of the stop that ends the run.
+std::variant<Grid, std::string> read_puzzle(FileSystem& files, const std::string& path) {
+  TextFileContent content = files.read_text_file(path, puzzle_file_max_bytes);
   switch (content.status) {
     case TextFileContent::Status::read:
       break;
@@ -46,16 +46,32 @@ std::variant<Grid, std::string> read_puzzle(FileSystem& files) {
   return std::get<Grid>(parsed);
 }
 
+// The message and the prompt of a search that ended without an answer.
+std::pair<std::string, std::string_view> search_stop(const GridRating& rating) {
+  switch (rating.verdict) {
+    case Verdict::conflict:
+      return {given_conflict_message(*rating.conflict), unsolvable_prompt};
+    case Verdict::no_answer:
+      return {no_answer_message(), unsolvable_prompt};
+    case Verdict::limit:
+      return {limit_stop_message(rating.answers),
+              rating.answers == 1 ? beyond_expert_prompt : unsolvable_prompt};
+    case Verdict::solved:
+      break;
+  }
+  return {"", unsolvable_prompt};
+}
+
 }  // namespace
 
-int run_program(Platform& platform) {
+int run_program(Platform& platform, const std::string& puzzle_path) {
   Console& console = platform.console;
 
-  std::variant<Grid, std::string> puzzle = read_puzzle(platform.files);
+  std::variant<Grid, std::string> puzzle = read_puzzle(platform.files, puzzle_path);
   if (const auto* message = std::get_if<std::string>(&puzzle)) {
     return stop(platform, *message, puzzle_file_prompt);
   }
-  Grid input_grid = std::get<Grid>(puzzle);
+  const Grid input_grid = std::get<Grid>(puzzle);
 
   console.write(banner_text());
   console.write(name_prompt);
@@ -64,29 +80,29 @@ int run_program(Platform& platform) {
   console.write(grid_block(input_grid));
 
   // The measured time takes in the result file's creation, the search and the
-  // answer block, and nothing before.
+  // answer block, and nothing before; the answers are counted after it.
   const double start = platform.clock.now_seconds();
-  ResultFile result_file(platform.files, qname, input_grid);
+  ResultFile result_file(platform.files, folder_of(puzzle_path), qname, input_grid);
   if (!result_file.ok()) console.write(result_file_failure_message(result_file.fname()));
 
-  // Clashing givens would make the search fill around a puzzle that has no answer.
-  if (const std::optional<GivenConflict> conflict = find_given_conflict(input_grid)) {
-    return stop(platform, given_conflict_message(*conflict), unsolvable_prompt);
-  }
-  std::int64_t backtracks = 0;
-  if (solve_sudoku(input_grid, backtracks) != SearchStatus::solved) {
-    return stop(platform, "", unsolvable_prompt);
+  double stime = 0;
+  const GridRating rating = rate_grid(input_grid, [&](const GridRating& searched) {
+    if (searched.verdict != Verdict::solved) return;
+    console.write(answer_heading);
+    console.write(grid_block(searched.grid));
+    stime = platform.clock.now_seconds() - start;
+  });
+  if (rating.verdict != Verdict::solved) {
+    const auto [message, prompt] = search_stop(rating);
+    return stop(platform, message, prompt);
   }
 
-  console.write(answer_heading);
-  console.write(grid_block(input_grid));
-  const double stime = platform.clock.now_seconds() - start;
-
-  const Rating rating = rate(backtracks, stime);
-  console.write(rating_console_lines(rating));
+  const Rating shown = rate(rating.difficulty, stime);
+  console.write(rating_console_lines(shown));
+  if (rating.answers >= answers_bound) console.write(several_answers_line());
   // A file that failed at its creation has been reported already.
   const bool was_ok = result_file.ok();
-  if (!result_file.finish(input_grid, rating) && was_ok) {
+  if (!result_file.finish(rating.grid, shown) && was_ok) {
     console.write(result_file_failure_message(result_file.fname()));
   }
 

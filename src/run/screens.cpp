@@ -1,6 +1,7 @@
 #include "run/screens.hpp"
 
 #include "common/edition.hpp"
+#include "solver/search.hpp"
 
 namespace nuperika {
 
@@ -72,6 +73,35 @@ std::string puzzle_problem_message(const PuzzleProblem& problem) {
 std::string given_conflict_message(const GivenConflict& conflict) {
   return "\n ☆" + cell_name(conflict.first) + "と" + cell_name(conflict.second) + "に同じ数字" +
          std::to_string(conflict.digit) + "があります！☆\n";
+}
+
+namespace {
+
+constexpr std::string_view no_answer_text = "この問題には答えがありません！";
+constexpr std::string_view several_answers_text = "答えが2つ以上ある問題です！";
+constexpr std::string_view one_answer_text = "答えが1つに決まる正しい問題です！";
+
+std::string reason_line(std::string_view text) { return "\n ☆" + std::string(text) + "☆\n"; }
+
+}  // namespace
+
+std::string no_answer_message() { return reason_line(no_answer_text); }
+
+std::string limit_stop_message(int answers) {
+  const std::string_view verdict = answers == 0   ? no_answer_text
+                                   : answers == 1 ? one_answer_text
+                                                  : several_answers_text;
+  return reason_line("試行が" + std::to_string(backtrack_limit) + "回を超えたので打ち切りました：" +
+                     std::string(verdict));
+}
+
+std::string several_answers_line() {
+  return "\u3000☆別解あり：" + std::string(several_answers_text) + "☆\n";
+}
+
+std::string several_puzzle_files_message(std::size_t count) {
+  return "\n \n ☆問題のファイルは1つずつにしてください（" + std::to_string(count) +
+         "個あります）！☆\n";
 }
 
 std::string result_file_failure_message(std::string_view fname) {

@@ -32,6 +32,21 @@ std::string given_conflict_message(const GivenConflict& conflict);
 inline constexpr std::string_view unsolvable_prompt =
     "\n\n ☆解答不能、問題をチェックしてください！☆";
 
+// Why a search ended without an answer, shown before its prompt. At the limit
+// the answers, counted up to 2, tell a broken puzzle from a sound hard one.
+std::string no_answer_message();
+std::string limit_stop_message(int answers);
+// The prompt of a limit stop whose puzzle has exactly one answer: nothing in it
+// needs checking.
+inline constexpr std::string_view beyond_expert_prompt =
+    "\n\n ☆解答不能、マニアを超える難問です！☆";
+
+// After the rating of a solved puzzle that has more than the answer shown.
+std::string several_answers_line();
+
 std::string result_file_failure_message(std::string_view fname);
+
+// Several files dropped on the program at once, or named without --rate.
+std::string several_puzzle_files_message(std::size_t count);
 
 }  // namespace nuperika

@@ -1,5 +1,7 @@
 #include "fake_platform.hpp"
 
+#include <algorithm>
+
 namespace nuperika::testing {
 
 namespace {
@@ -20,7 +22,38 @@ class FakeWriter : public TextFileWriter {
   bool fail_on_close_;
 };
 
+// Hands out its bytes a few at a time, so that readers meet pieces that end
+// anywhere, mid-line and mid-character.
+class FakeByteReader : public ByteReader {
+ public:
+  FakeByteReader(std::string bytes, bool fail_at_end)
+      : bytes_(std::move(bytes)), fail_at_end_(fail_at_end) {}
+  std::size_t read(char* buffer, std::size_t size) override {
+    constexpr std::size_t piece = 7;
+    const std::size_t count = std::min({size, piece, bytes_.size() - at_});
+    bytes_.copy(buffer, count, at_);
+    at_ += count;
+    return count;
+  }
+  bool failed() const override { return fail_at_end_ && at_ == bytes_.size(); }
+
+ private:
+  std::string bytes_;
+  bool fail_at_end_;
+  std::size_t at_ = 0;
+};
+
 }  // namespace
+
+std::unique_ptr<ByteReader> FakeFileSystem::open_bytes(const std::string& name) {
+  const auto found = files.find(name);
+  if (found == files.end()) return nullptr;
+  return std::make_unique<FakeByteReader>(found->second, fail_midway.count(name) != 0);
+}
+
+std::unique_ptr<ByteReader> FakeFileSystem::open_standard_input() {
+  return std::make_unique<FakeByteReader>(standard_input, false);
+}
 
 TextFileContent FakeFileSystem::read_text_file(const std::string& name, std::size_t max_bytes) {
   TextFileContent content;

@@ -35,6 +35,14 @@ class FakeConsole : public Console {
   std::deque<std::string> typed_;
 };
 
+class FakeErrors : public MessageOutput {
+ public:
+  void write(std::string_view text) override { shown += text; }
+  bool is_terminal() const override { return terminal; }
+  std::string shown;
+  bool terminal = false;
+};
+
 // Each reading advances by `step` seconds, so elapsed times are known exactly.
 class FakeClock : public Clock {
  public:
@@ -60,19 +68,24 @@ class FakeFileSystem : public FileSystem {
   std::map<std::string, std::string> files;  // name -> content
   std::set<std::string> unwritable;          // names whose creation fails
   std::set<std::string> fail_on_close;       // names whose writes are lost at close
+  std::set<std::string> fail_midway;         // names whose reading fails after their content
+  std::string standard_input;
   std::string reserved;
 
   TextFileContent read_text_file(const std::string& name, std::size_t max_bytes) override;
   std::unique_ptr<TextFileWriter> create_text_file(const std::string& name) override;
+  std::unique_ptr<ByteReader> open_bytes(const std::string& name) override;
+  std::unique_ptr<ByteReader> open_standard_input() override;
   std::string_view reserved_file_name_characters() const override { return reserved; }
 };
 
 struct FakePlatform {
   FakeConsole console;
+  FakeErrors errors;
   FakeClock clock;
   FakePause pause;
   FakeFileSystem files;
-  Platform platform() { return {console, clock, pause, files}; }
+  Platform platform() { return {console, errors, clock, pause, files}; }
 };
 
 }  // namespace nuperika::testing

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "fake_platform.hpp"
 #include "puzzles.hpp"
 #include "report/result_file.hpp"
@@ -90,7 +92,8 @@ TEST(RunProgram, times_the_report_the_search_and_the_answer_block) {
   WatchingClock clock;
   clock.console = &console;
   clock.files = &files;
-  Platform platform{console, clock, pause, files};
+  testing::FakeErrors errors;
+  Platform platform{console, errors, clock, pause, files};
   run_program(platform);
 
   ASSERT_EQ(clock.shown_at_reading.size(), 2u);
@@ -137,16 +140,18 @@ TEST(RunProgram, stops_the_search_with_the_head_of_the_report_written) {
   no_answer[4 * 9 + 8] = '9';
   const std::string limit =
       "52...6.........7.13...........4..8..6......5...........418.........3..2...87.....";
-  const std::pair<std::string, std::string> cases[] = {
-      {conflicting, "\n ☆1行1列と1行5列に同じ数字5があります！☆\n"},
-      {no_answer, ""},
-      {limit, ""},
+  const std::string check = "\n\n ☆解答不能、問題をチェックしてください！☆";
+  const std::tuple<std::string, std::string, std::string> cases[] = {
+      {conflicting, "\n ☆1行1列と1行5列に同じ数字5があります！☆\n", check},
+      {no_answer, "\n ☆この問題には答えがありません！☆\n", check},
+      // Sound, with one answer: past the limit, yet nothing in it needs checking.
+      {limit, "\n ☆試行が200000回を超えたので打ち切りました：答えが1つに決まる正しい問題です！☆\n",
+       "\n\n ☆解答不能、マニアを超える難問です！☆"},
   };
-  for (const auto& [puzzle, before_prompt] : cases) {
+  for (const auto& [puzzle, reason, prompt] : cases) {
     DrivenRun run(csv_of(puzzle), {"q", ""});
     run.go();
-    const std::string expected_end = grid_block(grid_from(puzzle)) + before_prompt +
-                                     "\n\n ☆解答不能、問題をチェックしてください！☆" + farewell;
+    const std::string expected_end = grid_block(grid_from(puzzle)) + reason + prompt + farewell;
     EXPECT_TRUE(run.shown().ends_with(expected_end)) << puzzle << "\n" << run.shown();
     EXPECT_EQ(run.file("Solqbu_q.txt"), result_file_head("q", grid_from(puzzle))) << puzzle;
     expect_farewell(run);

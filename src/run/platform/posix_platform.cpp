@@ -1,5 +1,7 @@
 #include "run/platform/posix_platform.hpp"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <iostream>
 #include <thread>
@@ -14,6 +16,13 @@ void StreamConsole::write(std::string_view text) {
 }
 
 std::optional<std::string> StreamConsole::read_line() { return read_standard_input_line(); }
+
+void StreamErrors::write(std::string_view text) {
+  std::cerr.write(text.data(), static_cast<std::streamsize>(text.size()));
+  std::cerr.flush();
+}
+
+bool StreamErrors::is_terminal() const { return isatty(STDERR_FILENO) != 0; }
 
 void SleepPause::wait_seconds(int seconds) {
   std::this_thread::sleep_for(std::chrono::seconds(seconds));

@@ -11,6 +11,13 @@ class StreamConsole : public Console {
   std::optional<std::string> read_line() override;
 };
 
+// Standard error, UTF-8.
+class StreamErrors : public MessageOutput {
+ public:
+  void write(std::string_view text) override;
+  bool is_terminal() const override;
+};
+
 class SleepPause : public Pause {
  public:
   void wait_seconds(int seconds) override;

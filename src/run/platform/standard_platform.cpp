@@ -1,9 +1,15 @@
 #include "run/platform/standard_platform.hpp"
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 namespace nuperika {
 
@@ -49,11 +55,54 @@ class StreamFileWriter : public TextFileWriter {
   const TextCodec& codec_;
 };
 
+class StreamByteReader : public ByteReader {
+ public:
+  explicit StreamByteReader(std::ifstream in) : in_(std::move(in)) {}
+  std::size_t read(char* buffer, std::size_t size) override {
+    if (!in_) return 0;
+    in_.read(buffer, static_cast<std::streamsize>(size));
+    failed_ = in_.bad();
+    return failed_ ? 0 : static_cast<std::size_t>(in_.gcount());
+  }
+  bool failed() const override { return failed_; }
+
+ private:
+  std::ifstream in_;
+  bool failed_ = false;
+};
+
+// Standard input through the C library, which the platform has put in binary mode.
+class StandardInputReader : public ByteReader {
+ public:
+  std::size_t read(char* buffer, std::size_t size) override {
+    return std::fread(buffer, 1, size, stdin);
+  }
+  bool failed() const override { return std::ferror(stdin) != 0; }
+};
+
 }  // namespace
 
-TextFileContent StandardFileSystem::read_text_file(const std::string& name, std::size_t max_bytes) {
+std::unique_ptr<ByteReader> StandardFileSystem::open_bytes(const std::string& utf8_path) {
+  const std::filesystem::path path = path_of(utf8_path);
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return nullptr;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return nullptr;
+  return std::make_unique<StreamByteReader>(std::move(in));
+}
+
+std::unique_ptr<ByteReader> StandardFileSystem::open_standard_input() {
+#ifdef _WIN32
+  // Text mode would turn CR LF into LF and stop at the first Ctrl-Z.
+  _setmode(_fileno(stdin), _O_BINARY);
+#endif
+  return std::make_unique<StandardInputReader>();
+}
+
+TextFileContent StandardFileSystem::read_text_file(const std::string& utf8_path,
+                                                   std::size_t max_bytes) {
   TextFileContent content;
-  const std::filesystem::path path = path_of(name);
+  const std::filesystem::path path = path_of(utf8_path);
   std::error_code error;
   if (std::filesystem::is_directory(path, error)) return content;  // cannot_open
   std::ifstream in(path, std::ios::binary);
@@ -78,10 +127,10 @@ TextFileContent StandardFileSystem::read_text_file(const std::string& name, std:
   return content;
 }
 
-std::unique_ptr<TextFileWriter> StandardFileSystem::create_text_file(const std::string& name) {
+std::unique_ptr<TextFileWriter> StandardFileSystem::create_text_file(const std::string& path) {
   std::ofstream out;
   try {
-    out.open(path_of(name), std::ios::binary | std::ios::trunc);
+    out.open(path_of(path), std::ios::binary | std::ios::trunc);
   } catch (const std::exception&) {
     // A name the file system's encoding cannot take counts as a file that cannot be made.
     return nullptr;

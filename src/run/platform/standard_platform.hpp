@@ -16,15 +16,17 @@ class SteadyClock : public Clock {
   double now_seconds() override;
 };
 
-// Files of the working directory through the standard library. Names are
-// handed to it as UTF-8 paths (UTF-16 on Windows); contents go through the codec.
+// Files through the standard library. Paths are handed to it as UTF-8 (UTF-16
+// on Windows); the contents of text files go through the codec, bytes do not.
 class StandardFileSystem : public FileSystem {
  public:
   StandardFileSystem(const TextCodec& codec, std::string reserved)
       : codec_(codec), reserved_(std::move(reserved)) {}
 
-  TextFileContent read_text_file(const std::string& name, std::size_t max_bytes) override;
-  std::unique_ptr<TextFileWriter> create_text_file(const std::string& name) override;
+  TextFileContent read_text_file(const std::string& path, std::size_t max_bytes) override;
+  std::unique_ptr<TextFileWriter> create_text_file(const std::string& path) override;
+  std::unique_ptr<ByteReader> open_bytes(const std::string& path) override;
+  std::unique_ptr<ByteReader> open_standard_input() override;
   std::string_view reserved_file_name_characters() const override { return reserved_; }
 
  private:

@@ -81,16 +81,24 @@ WindowsConsole::WindowsConsole()
       output_is_console_(is_console(output_)),
       input_is_console_(is_console(input_)) {}
 
-void WindowsConsole::write(std::string_view text) {
-  if (output_is_console_) {
+namespace {
+
+void write_to(HANDLE handle, bool at_console, std::string_view text, const TextCodec& codec) {
+  if (at_console) {
     const std::wstring wide = to_wide(text, CP_UTF8, 0);
     DWORD written = 0;
-    WriteConsoleW(output_, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
+    WriteConsoleW(handle, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
     return;
   }
-  const std::string bytes = codec_.encode(text);
+  const std::string bytes = codec.encode(text);
   DWORD written = 0;
-  WriteFile(output_, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+}
+
+}  // namespace
+
+void WindowsConsole::write(std::string_view text) {
+  write_to(output_, output_is_console_, text, codec_);
 }
 
 std::optional<std::string> WindowsConsole::read_line() {
@@ -113,6 +121,19 @@ std::optional<std::string> WindowsConsole::read_line() {
   const std::optional<std::string> line = read_standard_input_line();
   if (!line) return std::nullopt;
   return from_wide(to_wide(*line, CP_ACP, 0), CP_UTF8);
+}
+
+WindowsErrors::WindowsErrors()
+    : output_(GetStdHandle(STD_ERROR_HANDLE)), output_is_console_(is_console(output_)) {}
+
+void WindowsErrors::write(std::string_view text) {
+  write_to(output_, output_is_console_, text, codec_);
+}
+
+std::vector<std::string> utf8_arguments(int argc, wchar_t** argv) {
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.push_back(from_wide(argv[i], CP_UTF8));
+  return args;
 }
 
 void WindowsPause::wait_seconds(int seconds) { Sleep(static_cast<DWORD>(seconds) * 1000); }

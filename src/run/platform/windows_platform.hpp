@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "common/platform.hpp"
 #include "run/platform/text_codec.hpp"
 
@@ -30,6 +33,23 @@ class WindowsConsole : public Console {
   bool input_is_console_;
   AnsiCodePageCodec codec_;
 };
+
+// Standard error, written as the console's output is.
+class WindowsErrors : public MessageOutput {
+ public:
+  WindowsErrors();
+  void write(std::string_view text) override;
+  bool is_terminal() const override { return output_is_console_; }
+
+ private:
+  void* output_;
+  bool output_is_console_;
+  AnsiCodePageCodec codec_;
+};
+
+// The arguments after the program's name, from the UTF-16 that Windows hands
+// over, so that a path of any characters arrives whole.
+std::vector<std::string> utf8_arguments(int argc, wchar_t** argv);
 
 class WindowsPause : public Pause {
  public:

@@ -1,0 +1,32 @@
+#include "common/file_path.hpp"
+
+#include <filesystem>
+
+namespace nuperika {
+
+namespace {
+
+std::filesystem::path path_of(const std::string& utf8) {
+  return {std::u8string(utf8.begin(), utf8.end())};
+}
+
+std::string utf8_of(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return {text.begin(), text.end()};
+}
+
+}  // namespace
+
+std::string file_name_of(const std::string& path) {
+  const std::string name = utf8_of(path_of(path).filename());
+  return name.empty() ? path : name;
+}
+
+std::string folder_of(const std::string& path) { return utf8_of(path_of(path).parent_path()); }
+
+std::string path_in(const std::string& folder, const std::string& name) {
+  if (folder.empty()) return name;
+  return utf8_of(path_of(folder) / path_of(name));
+}
+
+}  // namespace nuperika

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace nuperika {
+
+// Plain arithmetic on UTF-8 paths, by the platform's rules (on Windows both
+// '\' and '/' separate folders); nothing here touches the file system.
+
+// The last part of a path: "q12.txt" of "puzzles/q12.txt"; the path itself when
+// it has no such part.
+std::string file_name_of(const std::string& path);
+
+// The folder that holds the path's file; empty for the working folder.
+std::string folder_of(const std::string& path);
+
+// `name` inside `folder`; `name` itself when the folder is empty.
+std::string path_in(const std::string& folder, const std::string& name);
+
+}  // namespace nuperika

@@ -1,0 +1,39 @@
+#include "report/grid_rating.hpp"
+
+#include "solver/answer_counter.hpp"
+#include "solver/search.hpp"
+
+namespace nuperika {
+
+namespace {
+
+Verdict verdict_of(SearchStatus status) {
+  switch (status) {
+    case SearchStatus::solved:
+      return Verdict::solved;
+    case SearchStatus::no_solution:
+      return Verdict::no_answer;
+    case SearchStatus::limit:
+      break;
+  }
+  return Verdict::limit;
+}
+
+}  // namespace
+
+GridRating rate_grid(const Grid& puzzle,
+                     const std::function<void(const GridRating&)>& after_search) {
+  GridRating rating;
+  rating.grid = puzzle;
+  // Clashing givens would let the search fill around a puzzle that has no answer.
+  rating.conflict = find_given_conflict(puzzle);
+  if (rating.conflict) return rating;
+
+  rating.verdict = verdict_of(solve_sudoku(rating.grid, rating.backtracks));
+  if (rating.verdict == Verdict::solved) rating.difficulty = difficulty_of(rating.backtracks);
+  if (after_search) after_search(rating);
+  rating.answers = count_answers(puzzle, answers_bound);
+  return rating;
+}
+
+}  // namespace nuperika

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "common/grid.hpp"
+#include "report/rating.hpp"
+#include "solver/given_conflicts.hpp"
+
+namespace nuperika {
+
+// How far a puzzle's rating got.
+enum class Verdict {
+  solved,     // the search filled the grid within its limit
+  no_answer,  // the search ran out of candidates before its limit
+  limit,      // the search passed its limit
+  conflict,   // two givens clash, so there is no search
+};
+
+// Answers are counted up to this: the program only tells one from several.
+inline constexpr int answers_bound = 2;
+
+struct GridRating {
+  Verdict verdict = Verdict::conflict;
+  std::optional<GivenConflict> conflict;  // for conflict
+  std::int64_t backtracks = 0;            // the rating search's count; 0 for conflict
+  Grid grid{};                            // as the search left it: the answer when solved
+  Difficulty difficulty{};                // for solved
+  int answers = 0;                        // 0, 1, or answers_bound for two or more
+};
+
+// Rates a puzzle: the clash of givens, the rating search with its count and
+// limit, the level, and the answers counted up to answers_bound.
+// `after_search` runs once the search is over and before the answers are
+// counted, so that a run can show the answer and stop its clock there.
+GridRating rate_grid(const Grid& puzzle,
+                     const std::function<void(const GridRating&)>& after_search = {});
+
+}  // namespace nuperika

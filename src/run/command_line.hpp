@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace nuperika {
+
+inline constexpr unsigned max_jobs = 256;
+
+// What the arguments ask for. Without arguments the run solves Solq.txt.
+struct CommandLine {
+  enum class Mode { run, rate, help, version };
+  Mode mode = Mode::run;
+  std::string puzzle_file;         // run: the puzzle file named, or empty for Solq.txt
+  std::vector<std::string> files;  // rate: the collections in order, "-" for standard input
+  unsigned jobs = 0;               // rate: worker threads, 0 for the hardware's count
+};
+
+// Arguments that ask for nothing the program does. Several puzzle files are
+// what a user of Explorer gives by dropping several files at once, so the run
+// shows that on the console like its other stops; anything else is a usage error.
+struct CommandLineError {
+  std::string message;                   // a usage error: one line, without a line end
+  std::size_t several_puzzle_files = 0;  // or how many puzzle files were named
+};
+
+// The arguments after the program's name, as UTF-8.
+std::variant<CommandLine, CommandLineError> parse_command_line(
+    const std::vector<std::string>& args);
+
+// The usage in Japanese, with an example of each form.
+std::string usage_text();
+
+// "ヌペリカ(C++版) Ver：B1"
+std::string version_text();
+
+}  // namespace nuperika

@@ -1,0 +1,197 @@
+#include "run/rate_collection.hpp"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+#include "common/ordered_pipeline.hpp"
+#include "report/grid_rating.hpp"
+#include "report/rating_csv.hpp"
+#include "run/collection_lines.hpp"
+#include "run/puzzle_line.hpp"
+#include "run/rate_screens.hpp"
+
+namespace nuperika {
+
+namespace {
+
+// Small enough that results come back steadily, large enough that handing
+// batches between threads costs nothing beside the search.
+constexpr std::size_t lines_per_batch = 32;
+constexpr std::size_t batches_per_worker = 4;
+constexpr double progress_after_seconds = 1.0;
+constexpr double progress_every_seconds = 0.1;
+
+struct Batch {
+  std::string file;  // as a CSV field
+  std::string file_as_given;
+  std::vector<CollectionLine> lines;
+  // Filled by a worker:
+  std::string csv;
+  std::string messages;
+  RateTally tally;
+};
+
+void rate_batch(Batch& batch) {
+  batch.csv.clear();
+  batch.messages.clear();
+  batch.tally = {};
+  for (const CollectionLine& line : batch.lines) {
+    const PuzzleLine parsed = parse_puzzle_line(line);
+    switch (parsed.kind) {
+      case PuzzleLine::Kind::none:
+        break;
+      case PuzzleLine::Kind::invalid:
+        batch.csv += invalid_csv_row(batch.file, line.number);
+        batch.messages += invalid_line_message(batch.file_as_given, line.number, parsed.fault);
+        ++batch.tally.invalid;
+        break;
+      case PuzzleLine::Kind::puzzle: {
+        const GridRating rating = rate_grid(parsed.grid);
+        batch.csv += rating_csv_row(batch.file, line.number, parsed.grid, rating);
+        batch.tally.add(rating);
+        break;
+      }
+    }
+  }
+}
+
+void add_tally(RateTally& total, const RateTally& part) {
+  for (std::size_t i = 0; i < total.verdicts.size(); ++i) total.verdicts[i] += part.verdicts[i];
+  for (std::size_t i = 0; i < total.levels.size(); ++i) total.levels[i] += part.levels[i];
+  total.invalid += part.invalid;
+  total.several_answers += part.several_answers;
+}
+
+std::unique_ptr<ByteReader> open_collection(FileSystem& files, const std::string& file) {
+  return file == "-" ? files.open_standard_input() : files.open_bytes(file);
+}
+
+// The puzzle lines of the files, for a progress line that says "of how many".
+// Known only when no input is standard input, which cannot be read twice.
+std::optional<std::size_t> count_puzzle_lines(FileSystem& files,
+                                              const std::vector<std::string>& names) {
+  std::size_t total = 0;
+  for (const std::string& name : names) {
+    if (name == "-") return std::nullopt;
+    const std::unique_ptr<ByteReader> bytes = files.open_bytes(name);
+    if (!bytes) continue;
+    CollectionLineReader reader(*bytes);
+    CollectionLine line;
+    while (reader.next(line)) {
+      if (!line.head.empty() && line.head.front() != '#') ++total;
+    }
+  }
+  return total;
+}
+
+// Drawn on standard error when a person watches it and the work lasts;
+// redrawn at most ten times a second, and wiped before any other text.
+class ProgressLine {
+ public:
+  ProgressLine(MessageOutput& errors, Clock& clock, std::optional<std::size_t> total)
+      : errors_(errors), clock_(clock), total_(total), start_(clock.now_seconds()) {}
+
+  void update(std::size_t done) {
+    const double now = clock_.now_seconds();
+    if (now - start_ < progress_after_seconds || now - drawn_at_ < progress_every_seconds) return;
+    // Appended piece by piece: GCC 12 warns falsely on "\r" + a string.
+    std::string text(1, '\r');
+    text += progress_text(done, total_, now - start_);
+    const std::size_t length = text.size();
+    if (length < drawn_length_) text.append(drawn_length_ - length, ' ');
+    errors_.write(text);
+    drawn_length_ = length;
+    drawn_at_ = now;
+  }
+
+  void wipe() {
+    if (drawn_length_ == 0) return;
+    std::string blank(1, '\r');
+    blank.append(drawn_length_, ' ');
+    blank += '\r';
+    errors_.write(blank);
+    drawn_length_ = 0;
+    drawn_at_ = 0;
+  }
+
+ private:
+  MessageOutput& errors_;
+  Clock& clock_;
+  std::optional<std::size_t> total_;
+  double start_;
+  double drawn_at_ = 0;
+  std::size_t drawn_length_ = 0;
+};
+
+}  // namespace
+
+int rate_collections(Platform& platform, const RateOptions& options) {
+  const double start = platform.clock.now_seconds();
+  std::optional<ProgressLine> progress;
+  if (platform.errors.is_terminal()) {
+    progress.emplace(platform.errors, platform.clock,
+                     count_puzzle_lines(platform.files, options.files));
+  }
+
+  RateTally tally;
+  const auto deliver = [&](Batch& batch) {
+    if (!batch.messages.empty()) {
+      if (progress) progress->wipe();
+      platform.errors.write(batch.messages);
+    }
+    if (!batch.csv.empty()) platform.console.write(batch.csv);
+    add_tally(tally, batch.tally);
+    if (progress) progress->update(tally.rows());
+  };
+
+  platform.console.write(rating_csv_header());
+  const unsigned workers = std::max(options.jobs, 1u);
+  OrderedPipeline<Batch> pipeline(workers, batches_per_worker * workers, rate_batch);
+  int status = 0;
+  Batch batch;
+  for (const std::string& file : options.files) {
+    const std::unique_ptr<ByteReader> bytes = open_collection(platform.files, file);
+    if (!bytes) {
+      // Said in its place among the messages of the lines.
+      pipeline.drain(deliver);
+      if (progress) progress->wipe();
+      platform.errors.write(unreadable_collection_message(file));
+      status = 1;
+      continue;
+    }
+    CollectionLineReader reader(*bytes);
+    const auto start_batch = [&] {
+      batch.file = csv_field(file);
+      batch.file_as_given = file;
+      batch.lines.resize(lines_per_batch);
+    };
+    start_batch();
+    std::size_t filled = 0;
+    std::size_t lines_read = 0;
+    while (reader.next(batch.lines[filled])) {
+      lines_read = batch.lines[filled].number;
+      if (++filled < lines_per_batch) continue;
+      pipeline.push(batch, deliver);
+      start_batch();
+      filled = 0;
+    }
+    if (filled > 0) {
+      batch.lines.resize(filled);
+      pipeline.push(batch, deliver);
+      start_batch();
+    }
+    if (reader.failed()) {
+      pipeline.drain(deliver);
+      if (progress) progress->wipe();
+      platform.errors.write(collection_read_failure_message(file, lines_read));
+      status = 1;
+    }
+  }
+  pipeline.drain(deliver);
+  if (progress) progress->wipe();
+  platform.errors.write(rate_summary_text(tally, platform.clock.now_seconds() - start));
+  return status;
+}
+
+}  // namespace nuperika

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "report/grid_rating.hpp"
+#include "run/puzzle_line.hpp"
+
+namespace nuperika {
+
+// What the summary counts, row by row.
+struct RateTally {
+  std::array<std::size_t, 4> verdicts{};  // by Verdict
+  std::array<std::size_t, 4> levels{};    // by Level, of the solved
+  std::size_t invalid = 0;
+  std::size_t several_answers = 0;
+  std::size_t rows() const;
+  void add(const GridRating& rating);
+};
+
+// Everything the rater writes on standard error, each text with its line end,
+// "nuperika: " before each message.
+std::string invalid_line_message(std::string_view file, std::size_t line,
+                                 const PuzzleLineFault& fault);
+std::string unreadable_collection_message(std::string_view file);
+std::string collection_read_failure_message(std::string_view file, std::size_t lines_read);
+std::string usage_error_message(std::string_view message);
+
+// The table at the end: the count per result and per level, the puzzles with
+// two or more answers, the time and the rate.
+std::string rate_summary_text(const RateTally& tally, double seconds);
+
+// "1234 / 10000 問　567.8 問/秒　残り 0:15", without a line end; the total and
+// the time left only when the total is known.
+std::string progress_text(std::size_t done, std::optional<std::size_t> total, double seconds);
+
+}  // namespace nuperika

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/platform.hpp"
+
+namespace nuperika {
+
+// The program: does what the arguments (after the program's name, UTF-8) ask
+// and returns the exit status: 0 done, 1 an input could not be read by the
+// rater, 2 a bad command line.
+int run_command_line(Platform& platform, const std::vector<std::string>& args);
+
+}  // namespace nuperika

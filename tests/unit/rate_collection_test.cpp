@@ -1,0 +1,197 @@
+// The rater driven in-process: CSV in input order whatever the number of
+// threads, messages and the summary on standard error, and its exit status.
+#include "run/rate_collection.hpp"
+
+#include <gtest/gtest.h>
+
+#include "fake_platform.hpp"
+#include "puzzles.hpp"
+#include "report/rating_csv.hpp"
+#include "run/run_command_line.hpp"
+
+namespace nuperika {
+namespace {
+
+// As the CSV writes it, with '.' for an empty cell.
+const std::string typical = compact_text(testing::grid_from(testing::typical_puzzle));
+const std::string intermediate =
+    ".237....68...6.59.9.....7......4.97.3.7.96..2.........5..47.........2....8.......";
+const std::string limit =
+    "52...6.........7.13...........4..8..6......5...........418.........3..2...87.....";
+const std::string clash = "5...5" + std::string(76, '.');
+
+struct Rated {
+  testing::FakePlatform fake;
+  int status = -1;
+  Rated& go(std::vector<std::string> files, unsigned jobs) {
+    Platform platform = fake.platform();
+    status = rate_collections(platform, {std::move(files), jobs});
+    return *this;
+  }
+  const std::string& csv() const { return fake.console.shown; }
+  const std::string& errors() const { return fake.errors.shown; }
+};
+
+TEST(RateCollection, writes_one_row_per_puzzle_line_in_input_order) {
+  Rated rated;
+  rated.fake.files.files["c.txt"] = "# a collection\n" + typical + " 初級\n\n" + clash + "\r\n" +
+                                    typical.substr(0, 80) + "\n" + limit + "\n" + intermediate;
+  rated.go({"c.txt"}, 2);
+  EXPECT_EQ(rated.status, 0);
+  EXPECT_EQ(rated.csv(),
+            "file,line,puzzle,result,backtracks,level,coefficient,answers\n"
+            "c.txt,2," +
+                typical +
+                ",solved,32,初級,42,1\n"
+                "c.txt,4," +
+                clash +
+                ",conflict,,,,0\n"
+                "c.txt,5,,invalid,,,,\n"
+                "c.txt,6," +
+                limit +
+                ",limit,200001,,,1\n"
+                "c.txt,7," +
+                intermediate + ",solved,238,中級,262,1\n");
+  EXPECT_TRUE(rated.errors().starts_with(
+      "nuperika: c.txtの5行目：マスが80個あります、81個にしてください\n"));
+  EXPECT_EQ(rated.fake.console.reads, 0);  // no prompt
+  EXPECT_TRUE(rated.fake.pause.waits.empty());
+  EXPECT_EQ(rated.fake.files.files.size(), 1u);  // no report
+}
+
+// Enough lines for many batches in flight at once, of very different costs.
+TEST(RateCollection, gives_the_same_rows_in_the_same_order_on_any_number_of_threads) {
+  const std::string kinds[] = {typical, limit, clash, intermediate, "x", ""};
+  const std::string name = "a,\"b\".txt";
+  std::string collection;
+  std::string expected(rating_csv_header());
+  for (std::size_t i = 0; i < 600; ++i) {
+    const std::string& line = kinds[(i * 7 + i / 5) % std::size(kinds)];
+    collection += line + "\n";
+    if (line.empty()) continue;
+    expected += line == "x" ? invalid_csv_row(csv_field(name), i + 1)
+                            : rating_csv_row(csv_field(name), i + 1, testing::grid_from(line),
+                                             rate_grid(testing::grid_from(line)));
+  }
+  ASSERT_EQ(csv_field(name), "\"a,\"\"b\"\".txt\"");
+  for (const unsigned jobs : {1u, 2u, 5u}) {
+    Rated rated;
+    rated.fake.files.files[name] = collection;
+    rated.go({name}, jobs);
+    EXPECT_EQ(rated.csv(), expected) << jobs << " jobs";
+  }
+}
+
+TEST(RateCollection, rates_the_other_files_when_one_cannot_be_read_and_exits_with_1) {
+  Rated rated;
+  rated.fake.files.files["a.txt"] = typical + "\n";
+  rated.fake.files.files["broken.txt"] = clash + "\n";
+  rated.fake.files.fail_midway.insert("broken.txt");
+  rated.fake.files.standard_input = intermediate + "\n";
+  rated.go({"a.txt", "missing.txt", "broken.txt", "-"}, 2);
+  EXPECT_EQ(rated.status, 1);
+  EXPECT_EQ(rated.csv(),
+            "file,line,puzzle,result,backtracks,level,coefficient,answers\n"
+            "a.txt,1," +
+                typical +
+                ",solved,32,初級,42,1\n"
+                "broken.txt,1," +
+                clash +
+                ",conflict,,,,0\n"
+                "-,1," +
+                intermediate + ",solved,238,中級,262,1\n");
+  EXPECT_TRUE(rated.errors().starts_with(
+      "nuperika: missing.txtを開けません（ファイルがないか、フォルダか、読めません）\n"
+      "nuperika: broken.txtの1行目より後を読めませんでした\n"));
+}
+
+TEST(RateCollection, ends_with_a_summary_of_results_levels_and_answers) {
+  Rated rated;
+  rated.fake.clock = testing::FakeClock(2.0);
+  rated.fake.files.files["c.txt"] =
+      typical + "\n" + typical + "\n" + limit + "\n" + clash + "\nx\n" + intermediate + "\n";
+  rated.go({"c.txt"}, 1);
+  const std::string summary =
+      "\n"
+      "結果                件数\n"
+      "solved                 3\n"
+      "  初級                 2\n"
+      "  中級                 1\n"
+      "  上級                 0\n"
+      "  マニア               0\n"
+      "no-answer              0\n"
+      "limit                  1\n"
+      "conflict               1\n"
+      "invalid                1\n"
+      "合計                   6\n"
+      "答えが2つ以上          0\n"
+      "時間(秒)： 2.000\n"
+      "速さ(問/秒)： 3.0\n";
+  EXPECT_TRUE(rated.errors().ends_with(summary)) << rated.errors();
+}
+
+// A person at a terminal sees the count, the total, the rate and the time
+// left, redrawn in place; none of it stays once the summary is written.
+TEST(RateCollection, draws_a_progress_line_only_at_a_terminal) {
+  std::string collection;
+  for (int i = 0; i < 1000; ++i) collection += typical + "\n";
+  for (const bool terminal : {false, true}) {
+    Rated rated;
+    rated.fake.errors.terminal = terminal;
+    rated.fake.clock = testing::FakeClock(0.1);
+    rated.fake.files.files["c.txt"] = collection;
+    rated.go({"c.txt"}, 1);
+    const std::string& shown = rated.errors();
+    if (!terminal) {
+      EXPECT_EQ(shown.find('\r'), std::string::npos);
+      continue;
+    }
+    const std::size_t first = shown.find("\r");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_NE(shown.find(" / 1000 問\u3000", first), std::string::npos) << shown;
+    EXPECT_NE(shown.find(" 問/秒\u3000残り ", first), std::string::npos) << shown;
+    // Wiped: the last carriage return comes right before the summary.
+    const std::size_t summary = shown.find("\n結果");
+    ASSERT_NE(summary, std::string::npos);
+    EXPECT_EQ(shown.rfind('\r'), summary - 1);
+  }
+}
+
+TEST(RunCommandLine, answers_help_version_and_bad_usage_without_a_run) {
+  const auto run = [](std::vector<std::string> args) {
+    auto fake = std::make_unique<testing::FakePlatform>();
+    Platform platform = fake->platform();
+    const int status = run_command_line(platform, args);
+    return std::make_tuple(status, fake->console.shown, fake->errors.shown,
+                           fake->pause.waits.size());
+  };
+  const auto [help_status, help, help_errors, help_pauses] = run({"--help"});
+  EXPECT_EQ(help_status, 0);
+  EXPECT_TRUE(help.starts_with("使い方：\n")) << help;
+  EXPECT_NE(help.find("nuperika --rate"), std::string::npos);
+  EXPECT_EQ(help_errors, "");
+  EXPECT_EQ(help_pauses, 0u);
+
+  const auto [version_status, version, version_errors, version_pauses] = run({"--version"});
+  EXPECT_EQ(version_status, 0);
+  EXPECT_EQ(version, "ヌペリカ(C++版) Ver：B1\n");
+
+  const auto [bad_status, bad, bad_errors, bad_pauses] = run({"--rate"});
+  EXPECT_EQ(bad_status, 2);
+  EXPECT_EQ(bad, "");
+  EXPECT_TRUE(bad_errors.starts_with(
+      "nuperika: --rate には問題集のファイルを指定してください\n\n使い方：\n"));
+  EXPECT_EQ(bad_pauses, 0u);
+
+  // Files dropped together get a stop of the run, with its prompt and farewell.
+  const auto [several_status, several, several_errors, several_pauses] = run({"a", "b"});
+  EXPECT_EQ(several_status, 2);
+  EXPECT_EQ(several,
+            "\n \n ☆問題のファイルは1つずつにしてください（2個あります）！☆\n"
+            "\n                                OK？"
+            "\n                       終了します・・・\n");
+  EXPECT_EQ(several_pauses, 1u);
+}
+
+}  // namespace
+}  // namespace nuperika
