@@ -26,24 +26,24 @@ int stop(Platform& platform, std::string_view message, std::string_view prompt) 
 }
 
 // The puzzle of Solq.txt, or the message of the stop that ends the run.
-std::variant<Grid, std::string> read_puzzle(FileSystem& files) {
+std::variant<PuzzleRead, std::string> read_puzzle(FileSystem& files) {
   TextFileContent content = files.read_text_file(std::string(qfile), puzzle_file_max_bytes);
   switch (content.status) {
     case TextFileContent::Status::read:
       break;
     case TextFileContent::Status::cannot_open:
-      return std::string(missing_file_message);
+      return missing_file_message(qfile);
     case TextFileContent::Status::too_large:
-      return puzzle_problem_message({PuzzleProblem::Kind::too_large});
+      return puzzle_problem_message({PuzzleProblem::Kind::too_large}, qfile);
     case TextFileContent::Status::undecodable:
       // The platform's decoder names no line.
-      return puzzle_problem_message({PuzzleProblem::Kind::undecodable});
+      return puzzle_problem_message({PuzzleProblem::Kind::undecodable}, qfile);
   }
-  std::variant<Grid, PuzzleProblem> parsed = parse_puzzle(content.text);
+  std::variant<PuzzleRead, PuzzleProblem> parsed = parse_puzzle(content.text);
   if (const auto* problem = std::get_if<PuzzleProblem>(&parsed)) {
-    return puzzle_problem_message(*problem);
+    return puzzle_problem_message(*problem, qfile);
   }
-  return std::get<Grid>(parsed);
+  return std::get<PuzzleRead>(std::move(parsed));
 }
 
 }  // namespace
@@ -51,17 +51,21 @@ std::variant<Grid, std::string> read_puzzle(FileSystem& files) {
 int run_program(Platform& platform) {
   Console& console = platform.console;
 
-  std::variant<Grid, std::string> puzzle = read_puzzle(platform.files);
+  std::variant<PuzzleRead, std::string> puzzle = read_puzzle(platform.files);
   if (const auto* message = std::get_if<std::string>(&puzzle)) {
     return stop(platform, *message, puzzle_file_prompt);
   }
-  Grid input_grid = std::get<Grid>(puzzle);
+  const PuzzleRead& read = std::get<PuzzleRead>(puzzle);
+  Grid input_grid = read.grid;
 
   console.write(banner_text());
   console.write(name_prompt);
   const std::string qname = console.read_line().value_or("");
   console.write(puzzle_heading);
   console.write(grid_block(input_grid));
+  if (read.first_non_number) {
+    console.write(non_number_field_message(*read.first_non_number, read.other_non_numbers, qfile));
+  }
 
   // The measured time takes in the result file's creation, the search and the
   // answer block, and nothing before.
