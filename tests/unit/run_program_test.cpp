@@ -141,7 +141,8 @@ TEST(RunProgram, says_under_the_puzzle_which_fields_it_read_as_empty) {
 }
 
 TEST(RunProgram, refuses_a_solq_txt_past_the_size_limit) {
-  DrivenRun run(std::string(puzzle_file_max_bytes + 1, '\n'), {""});
+  DrivenRun run(csv_of(testing::typical_puzzle), {""});
+  run.fake.files.too_large.insert("Solq.txt");
   run.go();
   EXPECT_EQ(run.shown(), "\n \n ☆Solq.txtが大きすぎます（1MBまで）！☆\n" +
                              std::string(puzzle_file_prompt) + farewell);
