@@ -71,7 +71,8 @@ int main(int argc, char** argv) {
     ++line_number;
     if (line.empty()) continue;
     const auto parsed = nuperika::parse_puzzle(line);
-    if (!std::holds_alternative<Grid>(parsed) || line.size() != 81) {
+    const auto* read = std::get_if<nuperika::PuzzleRead>(&parsed);
+    if (read == nullptr || line.size() != 81) {
       std::cerr << "nuperika-bench: line " << line_number << " is no puzzle of 81 characters\n";
       return 1;
     }
@@ -79,7 +80,7 @@ int main(int argc, char** argv) {
     std::int64_t backtracks = 0;
     double best_ns = std::numeric_limits<double>::infinity();
     for (int r = 0; r < repeats; ++r) {
-      Grid grid = std::get<Grid>(parsed);
+      Grid grid = read->grid;
       backtracks = 0;
       const auto started = std::chrono::steady_clock::now();
       status = search(grid, backtracks);

@@ -4,6 +4,7 @@
 // run through the farewell with status 0; a puzzle that is read must be solved
 // correctly, stopped, or found to have no answer, and never shown wrong.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <string>
 #include <variant>
 
+#include "common/unicode_text.hpp"
 #include "fake_platform.hpp"
 #include "run/collection_lines.hpp"
 #include "run/puzzle_file.hpp"
@@ -38,6 +40,19 @@ void check_answer(const Grid& puzzle, const Grid& answer) {
     }
   }
   require(!nuperika::find_given_conflict(answer).has_value());
+}
+
+// The note quotes a field of the file on the console: valid UTF-8, never a
+// control character, never more than ten characters and the ellipsis.
+void check_note(const nuperika::PuzzleRead& read) {
+  if (!read.first_non_number) {
+    require(read.other_non_numbers == 0);
+    return;
+  }
+  const nuperika::Utf8DecodeResult shown = nuperika::decode_utf8(read.first_non_number->shown);
+  require(!shown.error_offset);
+  require(std::none_of(shown.text.begin(), shown.text.end(), nuperika::is_control));
+  require(!shown.text.empty() && shown.text.size() <= 11);
 }
 
 void check_search(const Grid& puzzle) {
@@ -95,11 +110,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string solq(reinterpret_cast<const char*>(data), size);
   check_collection(solq);
   const auto parsed = nuperika::parse_puzzle(solq);
-  if (const Grid* puzzle = std::get_if<Grid>(&parsed)) {
-    for (const auto& row : *puzzle) {
+  if (const auto* read = std::get_if<nuperika::PuzzleRead>(&parsed)) {
+    for (const auto& row : read->grid) {
       for (const int cell : row) require(cell >= 0 && cell <= 9);
     }
-    check_search(*puzzle);
+    check_note(*read);
+    check_search(read->grid);
   }
   check_run(solq);
   return 0;

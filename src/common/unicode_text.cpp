@@ -25,6 +25,10 @@ std::optional<int> decimal_digit_value(char32_t code_point) {
   return static_cast<int>(code_point - zero);
 }
 
+bool is_control(char32_t code_point) {
+  return code_point <= 0x1F || (code_point >= 0x7F && code_point <= 0x9F);
+}
+
 namespace {
 
 // Length of the sequence a lead byte opens, or 0 for a byte that cannot lead.
@@ -74,6 +78,30 @@ Utf8DecodeResult decode_utf8(std::string_view bytes) {
     i += length;
   }
   return result;
+}
+
+std::string encode_utf8(std::u32string_view text) {
+  std::string bytes;
+  bytes.reserve(text.size());
+  const auto put = [&bytes](char32_t bits) { bytes.push_back(static_cast<char>(bits)); };
+  for (const char32_t c : text) {
+    if (c < 0x80) {
+      put(c);
+    } else if (c < 0x800) {
+      put(0xC0 | (c >> 6));
+      put(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      put(0xE0 | (c >> 12));
+      put(0x80 | ((c >> 6) & 0x3F));
+      put(0x80 | (c & 0x3F));
+    } else {
+      put(0xF0 | (c >> 18));
+      put(0x80 | ((c >> 12) & 0x3F));
+      put(0x80 | ((c >> 6) & 0x3F));
+      put(0x80 | (c & 0x3F));
+    }
+  }
+  return bytes;
 }
 
 }  // namespace nuperika

@@ -12,6 +12,9 @@ bool is_white_space(char32_t code_point);
 // The value 0..9 of a Unicode decimal digit (category Nd), or nothing.
 std::optional<int> decimal_digit_value(char32_t code_point);
 
+// True for the control characters (category Cc): U+0000..U+001F and U+007F..U+009F.
+bool is_control(char32_t code_point);
+
 // Strict UTF-8 decoding: no overlong forms, surrogates or values past U+10FFFF.
 // On failure, the byte offset of the first bad sequence.
 struct Utf8DecodeResult {
@@ -19,5 +22,8 @@ struct Utf8DecodeResult {
   std::optional<std::size_t> error_offset;
 };
 Utf8DecodeResult decode_utf8(std::string_view bytes);
+
+// Code points as UTF-8; each must be a scalar value, as decode_utf8 gives them.
+std::string encode_utf8(std::u32string_view text);
 
 }  // namespace nuperika

@@ -1,6 +1,7 @@
 #include "run/puzzle_file.hpp"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -10,10 +11,18 @@ namespace nuperika {
 
 namespace {
 
+using Kind = PuzzleProblem::Kind;
+
 constexpr char32_t byte_order_mark = 0xFEFF;
 constexpr int saturated_magnitude = 10;
+constexpr std::size_t puzzle_cells = std::size_t{grid_size} * grid_size;
+constexpr std::size_t shown_length = 10;
 
 bool is_line_end(char32_t c) { return c == U'\n' || c == U'\r'; }
+bool is_comma(char32_t c) { return c == U',' || c == U'\uFF0C' || c == U'\u3001'; }
+bool is_tab(char32_t c) { return c == U'\t'; }
+bool is_empty_mark(char32_t c) { return c == U'.' || c == U'\uFF0E'; }
+bool is_rule_mark(char32_t c) { return c == U'-' || c == U'+' || c == U'|' || c == U'='; }
 
 std::u32string_view trim_white_space(std::u32string_view text) {
   while (!text.empty() && is_white_space(text.front())) text.remove_prefix(1);
@@ -32,169 +41,210 @@ std::size_t line_of_offset(std::string_view bytes, std::size_t offset) {
   return line;
 }
 
-// --- The compact form: "4.....8.5.3..." ---
+// Text from the file as a message quotes it: at most ten characters and "…",
+// controls as "?" so that nothing can move the console's cursor.
+std::string shown_text(std::u32string_view text) {
+  std::u32string shown(text.substr(0, shown_length));
+  std::replace_if(shown.begin(), shown.end(), is_control, U'?');
+  if (text.size() > shown_length) shown += U'\u2026';
+  return encode_utf8(shown);
+}
 
-std::vector<std::u32string_view> non_blank_lines(std::u32string_view text) {
-  std::vector<std::u32string_view> lines;
-  std::size_t begin = 0;
-  while (begin <= text.size()) {
-    std::size_t end = begin;
+// A line of only - + | = and white space, one of the four at least: the box
+// rules of a grid pasted from a puzzle site.
+bool is_rule_line(std::u32string_view line) {
+  bool has_mark = false;
+  for (const char32_t c : line) {
+    if (is_rule_mark(c)) {
+      has_mark = true;
+    } else if (!is_white_space(c)) {
+      return false;
+    }
+  }
+  return has_mark;
+}
+
+// A place in the text and the line it stands on.
+struct Cursor {
+  std::u32string_view text;
+  std::size_t pos = 0;
+  std::size_t line = 1;
+
+  bool at_end() const { return pos >= text.size(); }
+  char32_t peek() const { return text[pos]; }
+
+  // The text up to the next line end, or to the end.
+  std::u32string_view rest_of_line() const {
+    std::size_t end = pos;
     while (end < text.size() && !is_line_end(text[end])) ++end;
-    const std::u32string_view line = trim_white_space(text.substr(begin, end - begin));
-    if (!line.empty()) lines.push_back(line);
-    if (end < text.size() && text[end] == U'\r' && end + 1 < text.size() &&
-        text[end + 1] == U'\n') {
-      ++end;
-    }
-    begin = end + 1;
+    return text.substr(pos, end - pos);
   }
-  return lines;
-}
-
-std::optional<Grid> parse_compact_form(std::u32string_view text) {
-  const std::vector<std::u32string_view> lines = non_blank_lines(text);
-  const bool one_line = lines.size() == 1 && lines[0].size() == 81;
-  const bool nine_lines =
-      lines.size() == 9 &&
-      std::all_of(lines.begin(), lines.end(), [](auto line) { return line.size() == 9; });
-  if (!one_line && !nine_lines) return std::nullopt;
-
-  Grid grid{};
-  std::size_t cell = 0;
-  for (const std::u32string_view line : lines) {
-    for (const char32_t c : line) {
-      if (c != U'.' && (c < U'0' || c > U'9')) return std::nullopt;
-      grid[cell / grid_size][cell % grid_size] = c == U'.' ? 0 : static_cast<int>(c - U'0');
-      ++cell;
-    }
-  }
-  return grid;
-}
-
-// --- The comma-separated form ---
-
-struct CsvField {
-  std::u32string text;
-  bool quoted = false;
-};
-
-struct CsvRecord {
-  std::vector<CsvField> fields;
-  std::size_t line = 0;
-};
-
-// Records of the common spreadsheet dialect. A quote opening a field encloses
-// it up to the next lone quote; a quote elsewhere, and text after the closing
-// quote, are kept as they stand.
-class CsvReader {
- public:
-  explicit CsvReader(std::u32string_view text) : text_(text) {}
-
-  bool at_end() const { return pos_ >= text_.size(); }
-  std::size_t line() const { return line_; }
-
-  // The next record, or the line of a quoted field left open at the end.
-  std::variant<CsvRecord, std::size_t> next_record() {
-    CsvRecord record;
-    record.line = line_;
-    if (take_line_end()) return record;  // a line with nothing on it
-    for (;;) {
-      CsvField field;
-      if (peek() == U'"') {
-        const std::size_t opened_at = line_;
-        field.quoted = true;
-        ++pos_;
-        if (!read_quoted(field.text)) return opened_at;
-      }
-      while (!at_end() && peek() != U',' && !is_line_end(peek()))
-        field.text.push_back(text_[pos_++]);
-      record.fields.push_back(std::move(field));
-      if (!at_end() && peek() == U',') {
-        ++pos_;
-        continue;
-      }
-      take_line_end();
-      return record;
-    }
-  }
-
- private:
-  char32_t peek() const { return text_[pos_]; }
 
   bool take_line_end() {
     if (at_end() || !is_line_end(peek())) return false;
-    if (peek() == U'\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == U'\n') ++pos_;
-    ++pos_;
-    ++line_;
+    if (peek() == U'\r' && pos + 1 < text.size() && text[pos + 1] == U'\n') ++pos;
+    ++pos;
+    ++line;
     return true;
   }
-
-  // After the opening quote; false when the text ends before the closing one.
-  bool read_quoted(std::u32string& out) {
-    while (!at_end()) {
-      if (peek() == U'"') {
-        if (pos_ + 1 < text_.size() && text_[pos_ + 1] == U'"') {
-          out.push_back(U'"');
-          pos_ += 2;
-          continue;
-        }
-        ++pos_;
-        return true;
-      }
-      if (!take_line_end()) {
-        out.push_back(text_[pos_++]);
-      } else {
-        // Inside quotes a line end belongs to the field; keep it as LF.
-        out.push_back(U'\n');
-      }
-    }
-    return false;
-  }
-
-  std::u32string_view text_;
-  std::size_t pos_ = 0;
-  std::size_t line_ = 1;
 };
 
-bool is_blank(const CsvField& field) { return trim_white_space(field.text).empty(); }
+struct Field {
+  std::u32string text;
+  std::size_t line = 0;  // where the field stands
+};
 
-bool is_blank_line(const CsvRecord& record) {
-  return record.fields.empty() ||
-         (record.fields.size() == 1 && !record.fields[0].quoted && is_blank(record.fields[0]));
+// The fields of one record, read by the common spreadsheet dialect.
+struct Scan {
+  std::vector<Field> fields;
+  Cursor after;  // past the record's line end
+  std::optional<std::size_t> unclosed_quote_line;
+};
+
+// After the opening quote, up to the next lone quote; a doubled quote stands for
+// one and a line end for LF. False when the text ends before the closing quote.
+bool read_quoted(Cursor& cursor, std::u32string& out) {
+  while (!cursor.at_end()) {
+    if (cursor.peek() == U'"') {
+      if (cursor.pos + 1 < cursor.text.size() && cursor.text[cursor.pos + 1] == U'"') {
+        out.push_back(U'"');
+        cursor.pos += 2;
+        continue;
+      }
+      ++cursor.pos;
+      return true;
+    }
+    if (cursor.take_line_end()) {
+      out.push_back(U'\n');
+    } else {
+      out.push_back(cursor.text[cursor.pos++]);
+    }
+  }
+  return false;
 }
 
-std::variant<Grid, PuzzleProblem> parse_csv_form(std::u32string_view text) {
-  using Kind = PuzzleProblem::Kind;
-  Grid grid{};
-  std::size_t rows = 0;
-  CsvReader reader(text);
-  while (!reader.at_end()) {
-    auto next = reader.next_record();
-    if (const auto* open_line = std::get_if<std::size_t>(&next)) {
-      return PuzzleProblem{Kind::unclosed_quote, *open_line};
-    }
-    auto& record = std::get<CsvRecord>(next);
-    if (is_blank_line(record)) continue;
-    if (rows == grid_size) return PuzzleProblem{Kind::too_many_rows, record.line};
-
-    // A trailing comma, or several, leaves empty fields that mean nothing.
-    while (record.fields.size() > grid_size && is_blank(record.fields.back())) {
-      record.fields.pop_back();
-    }
-    if (record.fields.size() != grid_size) {
-      return PuzzleProblem{Kind::wrong_field_count, record.line, 0, record.fields.size()};
-    }
-    for (std::size_t x = 0; x < grid_size; ++x) {
-      const std::optional<int> number = field_number(record.fields[x].text);
-      if (number && (*number < 0 || *number > 9)) {
-        return PuzzleProblem{Kind::value_out_of_range, record.line, x + 1};
+// A quote opening a field encloses it; a quote elsewhere, and text after the
+// closing quote, are kept as they stand.
+Scan scan_fields(Cursor cursor, bool (*is_separator)(char32_t)) {
+  Scan scan;
+  for (;;) {
+    Field field;
+    field.line = cursor.line;
+    if (!cursor.at_end() && cursor.peek() == U'"') {
+      const std::size_t opened_at = cursor.line;
+      ++cursor.pos;
+      if (!read_quoted(cursor, field.text)) {
+        scan.unclosed_quote_line = opened_at;
+        return scan;
       }
-      grid[rows][x] = number.value_or(0);
     }
-    ++rows;
+    while (!cursor.at_end() && !is_separator(cursor.peek()) && !is_line_end(cursor.peek())) {
+      field.text.push_back(cursor.text[cursor.pos++]);
+    }
+    scan.fields.push_back(std::move(field));
+    if (!cursor.at_end() && is_separator(cursor.peek())) {
+      ++cursor.pos;
+      continue;
+    }
+    cursor.take_line_end();
+    scan.after = cursor;
+    return scan;
   }
-  if (rows < grid_size) return PuzzleProblem{Kind::too_few_rows, 0, 0, rows};
-  return grid;
+}
+
+// A line that is neither blank nor a rule line, with the quoted line breaks it
+// carries.
+struct Record {
+  enum class Form { separated, compact, unclosed_quote };
+  Form form;
+  std::size_t line = 0;
+  std::vector<Field> fields{};       // separated
+  std::u32string_view characters{};  // compact: the line as it stands
+};
+
+std::vector<Record> read_records(std::u32string_view text) {
+  using Form = Record::Form;
+  std::vector<Record> records;
+  Cursor cursor{text};
+  while (!cursor.at_end()) {
+    const std::u32string_view line = cursor.rest_of_line();
+    if (trim_white_space(line).empty() || is_rule_line(line)) {
+      cursor.pos += line.size();
+      cursor.take_line_end();
+      continue;
+    }
+    // Commas are looked for first and by their own quotes, so that a comma line
+    // splits as it always has: a quote after a TAB hides no comma.
+    Scan scan = scan_fields(cursor, is_comma);
+    if (!scan.unclosed_quote_line && scan.fields.size() == 1) scan = scan_fields(cursor, is_tab);
+    if (scan.unclosed_quote_line) {
+      // An open quote takes in the rest of the file.
+      records.push_back({Form::unclosed_quote, *scan.unclosed_quote_line});
+      break;
+    }
+    if (scan.fields.size() > 1) {
+      records.push_back({Form::separated, cursor.line, std::move(scan.fields)});
+    } else {
+      // It runs past its line only when a quote opens it, and that quote is
+      // its first bad character.
+      records.push_back({Form::compact, cursor.line, {}, line});
+    }
+    cursor = scan.after;
+  }
+  return records;
+}
+
+void note_non_number(PuzzleRead& read, NonNumberField field) {
+  if (read.first_non_number) {
+    ++read.other_non_numbers;
+  } else {
+    read.first_non_number = std::move(field);
+  }
+}
+
+// Fills row y from a separated record.
+std::optional<PuzzleProblem> read_separated_row(const Record& record, std::size_t y,
+                                                PuzzleRead& read) {
+  // A trailing separator, or several, leaves empty fields that mean nothing.
+  std::size_t count = record.fields.size();
+  while (count > grid_size && trim_white_space(record.fields[count - 1].text).empty()) --count;
+  if (count != grid_size) return PuzzleProblem{Kind::wrong_field_count, record.line, 0, count};
+
+  for (std::size_t x = 0; x < grid_size; ++x) {
+    const Field& field = record.fields[x];
+    const std::u32string_view text = trim_white_space(field.text);
+    int cell = 0;
+    if (const std::optional<int> number = field_number(text)) {
+      if (*number < 0 || *number > 9)
+        return PuzzleProblem{Kind::value_out_of_range, field.line, x + 1};
+      cell = *number;
+    } else if (!text.empty() && !(text.size() == 1 && is_empty_mark(text[0]))) {
+      note_non_number(read, {field.line, x + 1, shown_text(text)});
+    }
+    read.grid[y][x] = cell;
+  }
+  return std::nullopt;
+}
+
+// Fills `wanted` cells, row by row from row y, from a compact record.
+std::optional<PuzzleProblem> read_compact_row(const Record& record, std::size_t wanted,
+                                              std::size_t y, PuzzleRead& read) {
+  std::array<int, puzzle_cells> cells{};
+  std::size_t count = 0;
+  std::size_t place = 0;
+  for (const char32_t c : record.characters) {
+    ++place;
+    if (is_white_space(c) || c == U'|') continue;
+    const std::optional<int> digit = decimal_digit_value(c);
+    if (!digit && !is_empty_mark(c)) {
+      return PuzzleProblem{Kind::bad_character, record.line, place, 0, 0, shown_text({&c, 1})};
+    }
+    if (count < cells.size()) cells[count] = digit.value_or(0);
+    ++count;
+  }
+  if (count != wanted) return PuzzleProblem{Kind::wrong_cell_count, record.line, 0, count, wanted};
+  for (std::size_t i = 0; i < wanted; ++i) read.grid[y + i / grid_size][i % grid_size] = cells[i];
+  return std::nullopt;
 }
 
 }  // namespace
@@ -225,17 +275,33 @@ std::optional<int> field_number(std::u32string_view field) {
   return negative ? -magnitude : magnitude;
 }
 
-std::variant<Grid, PuzzleProblem> parse_puzzle(std::string_view text) {
+std::variant<PuzzleRead, PuzzleProblem> parse_puzzle(std::string_view text) {
   const Utf8DecodeResult decoded = decode_utf8(text);
   if (decoded.error_offset) {
-    return PuzzleProblem{PuzzleProblem::Kind::undecodable,
-                         line_of_offset(text, *decoded.error_offset)};
+    return PuzzleProblem{Kind::undecodable, line_of_offset(text, *decoded.error_offset)};
   }
   std::u32string_view content = decoded.text;
   if (!content.empty() && content.front() == byte_order_mark) content.remove_prefix(1);
 
-  if (std::optional<Grid> compact = parse_compact_form(content)) return *compact;
-  return parse_csv_form(content);
+  const std::vector<Record> records = read_records(content);
+  // A compact row holds the whole puzzle only when nothing else in the file could.
+  const std::size_t compact_cells = records.size() == 1 ? puzzle_cells : std::size_t{grid_size};
+  PuzzleRead read{};
+  std::size_t rows = 0;
+  for (const Record& record : records) {
+    if (record.form == Record::Form::unclosed_quote) {
+      return PuzzleProblem{Kind::unclosed_quote, record.line};
+    }
+    if (rows == grid_size) return PuzzleProblem{Kind::too_many_rows, record.line};
+    const bool separated = record.form == Record::Form::separated;
+    const std::optional<PuzzleProblem> problem =
+        separated ? read_separated_row(record, rows, read)
+                  : read_compact_row(record, compact_cells, rows, read);
+    if (problem) return *problem;
+    rows += separated ? 1 : compact_cells / grid_size;
+  }
+  if (rows < grid_size) return PuzzleProblem{Kind::too_few_rows, 0, 0, rows};
+  return read;
 }
 
 }  // namespace nuperika

@@ -25,25 +25,27 @@ int stop(Platform& platform, std::string_view message, std::string_view prompt) 
   return exit_status;
 }
 
-// The puzzle of the file, or the message of the stop that ends the run.
-std::variant<Grid, std::string> read_puzzle(FileSystem& files, const std::string& path) {
+// The puzzle of the file, or the message of the stop that ends the run; the
+// messages name the file by its name.
+std::variant<PuzzleRead, std::string> read_puzzle(FileSystem& files, const std::string& path,
+                                                  std::string_view name) {
   TextFileContent content = files.read_text_file(path, puzzle_file_max_bytes);
   switch (content.status) {
     case TextFileContent::Status::read:
       break;
     case TextFileContent::Status::cannot_open:
-      return std::string(missing_file_message);
+      return missing_file_message(name);
     case TextFileContent::Status::too_large:
-      return puzzle_problem_message({PuzzleProblem::Kind::too_large});
+      return puzzle_problem_message({PuzzleProblem::Kind::too_large}, name);
     case TextFileContent::Status::undecodable:
       // The platform's decoder names no line.
-      return puzzle_problem_message({PuzzleProblem::Kind::undecodable});
+      return puzzle_problem_message({PuzzleProblem::Kind::undecodable}, name);
   }
-  std::variant<Grid, PuzzleProblem> parsed = parse_puzzle(content.text);
+  std::variant<PuzzleRead, PuzzleProblem> parsed = parse_puzzle(content.text);
   if (const auto* problem = std::get_if<PuzzleProblem>(&parsed)) {
-    return puzzle_problem_message(*problem);
+    return puzzle_problem_message(*problem, name);
   }
-  return std::get<Grid>(parsed);
+  return std::get<PuzzleRead>(std::move(parsed));
 }
 
 // The message and the prompt of a search that ended without an answer.
@@ -67,17 +69,24 @@ std::pair<std::string, std::string_view> search_stop(const GridRating& rating) {
 int run_program(Platform& platform, const std::string& puzzle_path) {
   Console& console = platform.console;
 
-  std::variant<Grid, std::string> puzzle = read_puzzle(platform.files, puzzle_path);
+  const std::string file_name = file_name_of(puzzle_path);
+  std::variant<PuzzleRead, std::string> puzzle =
+      read_puzzle(platform.files, puzzle_path, file_name);
   if (const auto* message = std::get_if<std::string>(&puzzle)) {
     return stop(platform, *message, puzzle_file_prompt);
   }
-  const Grid input_grid = std::get<Grid>(puzzle);
+  const PuzzleRead& read = std::get<PuzzleRead>(puzzle);
+  const Grid& input_grid = read.grid;
 
   console.write(banner_text());
   console.write(name_prompt);
   const std::string qname = console.read_line().value_or("");
   console.write(puzzle_heading);
   console.write(grid_block(input_grid));
+  if (read.first_non_number) {
+    console.write(
+        non_number_field_message(*read.first_non_number, read.other_non_numbers, file_name));
+  }
 
   // The measured time takes in the result file's creation, the search and the
   // answer block, and nothing before; the answers are counted after it.

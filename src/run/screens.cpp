@@ -8,6 +8,7 @@ namespace nuperika {
 namespace {
 
 constexpr std::string_view asterisks = "＊＊＊＊＊＊＊＊＊＊＊＊＊＊＊＊";
+constexpr std::size_t bytes_per_megabyte = std::size_t{1024} * 1024;
 
 std::string number(std::size_t n) { return std::to_string(n); }
 
@@ -16,27 +17,35 @@ std::string cell_name(CellPosition cell) {
          number(static_cast<std::size_t>(cell.x) + 1) + "列";
 }
 
-std::string puzzle_problem_text(const PuzzleProblem& problem) {
+std::string puzzle_problem_text(const PuzzleProblem& problem, std::string_view file_name) {
   using Kind = PuzzleProblem::Kind;
-  const std::string at_line = "Solq.txtの" + number(problem.line) + "行目";
+  const std::string file(file_name);
+  const std::string at_line = file + "の" + number(problem.line) + "行目";
   switch (problem.kind) {
     case Kind::undecodable:
-      return problem.line == 0 ? "Solq.txtに読めない文字があります"
+      return problem.line == 0 ? file + "に読めない文字があります"
                                : at_line + "に読めない文字があります";
     case Kind::too_large:
-      return "Solq.txtが大きすぎます（1MBまで）";
+      return file + "が大きすぎます（" + number(puzzle_file_max_bytes / bytes_per_megabyte) +
+             "MBまで）";
     case Kind::unclosed_quote:
       return at_line + "の\"が閉じていません";
     case Kind::too_many_rows:
       return at_line + "：問題は9行までです";
     case Kind::too_few_rows:
-      return "Solq.txtの問題が" + number(problem.count) + "行しかありません、9行にしてください";
+      return file + "の問題が" + number(problem.count) + "行しかありません、9行にしてください";
     case Kind::wrong_field_count:
       return at_line + "：数が" + number(problem.count) + "個あります、9個にしてください";
     case Kind::value_out_of_range:
       return at_line + "の" + number(problem.field) + "番目：数は0から9にしてください";
+    case Kind::wrong_cell_count:
+      return at_line + "：マスが" + number(problem.count) + "個あります、" +
+             number(problem.wanted) + "個にしてください";
+    case Kind::bad_character:
+      return at_line + "の" + number(problem.field) + "文字目「" + problem.character +
+             "」：マスは数字か.にしてください";
   }
-  return "Solq.txtを読めません";
+  return file + "を読めません";
 }
 
 }  // namespace
@@ -66,8 +75,20 @@ std::string grid_block(const Grid& grid) {
   return text;
 }
 
-std::string puzzle_problem_message(const PuzzleProblem& problem) {
-  return "\n \n ☆" + puzzle_problem_text(problem) + "！☆\n";
+std::string missing_file_message(std::string_view file_name) {
+  return "\n \n ☆" + std::string(file_name) + "ファイルがありませんので作成してください！☆\n";
+}
+
+std::string puzzle_problem_message(const PuzzleProblem& problem, std::string_view file_name) {
+  return "\n \n ☆" + puzzle_problem_text(problem, file_name) + "！☆\n";
+}
+
+std::string non_number_field_message(const NonNumberField& field, std::size_t others,
+                                     std::string_view file_name) {
+  std::string text = "\n ☆" + std::string(file_name) + "の" + number(field.line) + "行目の" +
+                     number(field.place) + "番目「" + field.shown + "」";
+  if (others > 0) text += "ほか" + number(others) + "個";
+  return text + "は数ではないので空きにしました！☆\n";
 }
 
 std::string given_conflict_message(const GivenConflict& conflict) {

@@ -21,11 +21,16 @@ inline constexpr std::string_view confirm_prompt =
 // "[[1, 2, ...],\n [4, 5, ...],\n ... ]]\n"
 std::string grid_block(const Grid& grid);
 
-// The stops before the banner: Solq.txt missing, or holding no puzzle.
-inline constexpr std::string_view missing_file_message =
-    "\n \n ☆Solq.txtファイルがありませんので作成してください！☆\n";
-std::string puzzle_problem_message(const PuzzleProblem& problem);
+// The stops before the banner: the puzzle file missing, or holding no puzzle.
+// Each names the file as given (qfile for the usual run).
+std::string missing_file_message(std::string_view file_name);
+std::string puzzle_problem_message(const PuzzleProblem& problem, std::string_view file_name);
 inline constexpr std::string_view puzzle_file_prompt = "\n                                OK？";
+
+// Shown after the puzzle block: the first field read as empty for being no
+// number, and how many more there are.
+std::string non_number_field_message(const NonNumberField& field, std::size_t others,
+                                     std::string_view file_name);
 
 // The stops of the search: clashing givens, no answer, or the backtrack limit.
 std::string given_conflict_message(const GivenConflict& conflict);

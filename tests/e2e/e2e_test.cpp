@@ -1,7 +1,9 @@
 // Runs the built program on each case of tests/e2e/cases in a temporary folder:
-// the case's given/ files are laid out (and those its `generate` file names,
-// too large to keep: one "NAME BYTES TEXT" a line, TEXT repeated to BYTES,
-// \n in TEXT a line end),
+// the case's given/ files are laid out in the platform's text form (one that
+// opens with a byte-order mark as it stands), its given-bytes/ files byte for
+// byte on every build (UTF-8 without a byte-order mark for the Windows build,
+// say), and those its `generate` file names, too large to keep: one
+// "NAME BYTES TEXT" a line, TEXT repeated to BYTES, \n in TEXT a line end;
 // its input is piped to standard input,
 // and the console output and every file in the folder afterwards are compared
 // byte for byte with its expected/ files, the time figures masked.
@@ -218,6 +220,11 @@ TEST_P(EndToEnd, prints_and_writes_exactly_the_expected_files) {
     }
   }
   std::set<std::string> given = files_below(case_dir / "given");
+  if (fs::exists(case_dir / "given-bytes")) {
+    fs::copy(case_dir / "given-bytes", work,
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    given.merge(files_below(case_dir / "given-bytes"));
+  }
   if (std::ifstream generate{case_dir / "generate"}) {
     std::string name;
     std::size_t bytes = 0;

@@ -55,11 +55,13 @@ std::unique_ptr<ByteReader> FakeFileSystem::open_standard_input() {
   return std::make_unique<FakeByteReader>(standard_input, false);
 }
 
-TextFileContent FakeFileSystem::read_text_file(const std::string& name, std::size_t max_bytes) {
+// The size limit is the real file system's, tested there; here a file is too
+// large only when a test says so.
+TextFileContent FakeFileSystem::read_text_file(const std::string& name, std::size_t /*max_bytes*/) {
   TextFileContent content;
   const auto found = files.find(name);
   if (found == files.end()) return content;
-  if (found->second.size() > max_bytes) {
+  if (too_large.count(name) != 0) {
     content.status = TextFileContent::Status::too_large;
     return content;
   }

@@ -66,6 +66,7 @@ class FakePause : public Pause {
 class FakeFileSystem : public FileSystem {
  public:
   std::map<std::string, std::string> files;  // name -> content
+  std::set<std::string> too_large;           // names read as past any limit, whatever they hold
   std::set<std::string> unwritable;          // names whose creation fails
   std::set<std::string> fail_on_close;       // names whose writes are lost at close
   std::set<std::string> fail_midway;         // names whose reading fails after their content

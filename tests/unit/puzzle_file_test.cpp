@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "puzzles.hpp"
 
 namespace nuperika {
@@ -71,137 +74,229 @@ TEST(FieldNumber, reads_whole_numbers_as_the_spreadsheet_dialect_gives_them) {
   }
 }
 
-std::variant<Grid, PuzzleProblem> parse(std::u8string_view text) {
-  return parse_puzzle(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
-}
+// --- Files built from the typical puzzle ---
 
-Grid parsed_grid(std::u8string_view text) {
-  const auto result = parse(text);
-  if (const auto* problem = std::get_if<PuzzleProblem>(&result)) {
-    ADD_FAILURE() << "problem of kind " << static_cast<int>(problem->kind) << " at line "
-                  << problem->line;
-    return Grid{};
-  }
-  return std::get<Grid>(result);
-}
-
-constexpr std::u8string_view typical_csv =
-    u8"1,2,3,4,0,0,0,8,0\n"
-    u8"0,5,0,0,0,0,1,0,0\n"
-    u8"0,8,0,0,0,3,4,5,6\n"
-    u8"2,3,4,5,6,7,0,9,0\n"
-    u8"5,6,0,0,0,1,0,0,4\n"
-    u8"8,0,0,0,0,0,0,0,0\n"
-    u8"0,0,0,6,7,0,0,0,0\n"
-    u8"0,7,8,9,0,2,3,4,0\n"
-    u8"9,0,0,3,0,5,0,0,0\n";
-
-std::u8string replaced(std::u8string_view text, std::u8string_view from, std::u8string_view to) {
-  std::u8string out(text);
-  for (std::size_t at = out.find(from); at != std::u8string::npos;
+std::string replaced(std::string_view text, std::string_view from, std::string_view to) {
+  std::string out(text);
+  for (std::size_t at = out.find(from); at != std::string::npos;
        at = out.find(from, at + to.size())) {
     out.replace(at, from.size(), to);
   }
   return out;
 }
 
-// The compact form, with '.' for each empty cell.
-std::u8string dotted(std::string_view digits) {
-  std::u8string out;
-  for (const char c : digits) out.push_back(c == '0' ? u8'.' : static_cast<char8_t>(c));
-  return out;
-}
-
-TEST(PuzzleFile, reads_every_form_of_the_same_puzzle) {
-  const Grid typical = grid_from(testing::typical_puzzle);
-  const std::u8string forms[] = {
-      std::u8string(typical_csv),
-      replaced(typical_csv, u8"\n", u8"\r\n"),
-      replaced(typical_csv, u8"\n", u8"\r"),
-      u8"\uFEFF" + std::u8string(typical_csv),
-      std::u8string(typical_csv.substr(0, typical_csv.size() - 1)),            // no final line end
-      u8"\n \n" + replaced(typical_csv, u8"\n", u8"\n\u3000\t\n") + u8"\n\n",  // blank lines
-      replaced(typical_csv, u8"\n", u8",,\n"),                                 // trailing commas
-      replaced(typical_csv, u8",0", u8","),                                    // empty fields
-      replaced(typical_csv, u8"0", u8"\"0\""),                                 // quoted fields
-      replaced(typical_csv, u8"5", u8"\uFF15"),                                // full-width digits
-      replaced(typical_csv, u8",0", u8",x"),                                   // text reads as 0
-      // The compact forms, one line or nine.
-      dotted(testing::typical_puzzle) + u8"\n",
-      u8"123400080\n050000100\n080003456\n234567090\n560001004\n800000000\n000670000\n"
-      u8"078902340\n900305000",
-  };
-  for (const std::u8string& form : forms) {
-    EXPECT_EQ(parsed_grid(form), typical) << std::string(form.begin(), form.end());
+// The typical puzzle's rows, each cell written by `cell` from its digit
+// ('0' for an empty one), joined by `separator`, each row ended by `line_end`.
+template <typename Cell>
+std::string typical_rows(std::string_view separator, std::string_view line_end, Cell cell) {
+  std::string text;
+  for (std::size_t i = 0; i < testing::typical_puzzle.size(); ++i) {
+    if (i % 9 != 0) text += separator;
+    text += cell(testing::typical_puzzle[i]);
+    if (i % 9 == 8) text += line_end;
   }
+  return text;
 }
 
-TEST(PuzzleFile, keeps_commas_and_line_ends_inside_quotes_in_the_field) {
-  // "7\n" spans two lines but is one field; the next record counts its own line.
-  const std::u8string text =
-      replaced(typical_csv, u8"1,2,3,4,0,0,0,8,0\n", u8"1,2,3,4,\"0\n\",0,0,8,\"0\"\"\"\n");
-  const auto result = parse(text);
-  // The last field reads 0" which is no number, so the cell is empty.
-  ASSERT_TRUE(std::holds_alternative<Grid>(result));
-  EXPECT_EQ(std::get<Grid>(result), grid_from(testing::typical_puzzle));
-
-  const auto wrong =
-      parse(replaced(typical_csv, u8"1,2,3,4,0,0,0,8,0\n", u8"1,2,3,4,\"0,0\",0,8,0\n"));
-  EXPECT_EQ(std::get<PuzzleProblem>(wrong), (PuzzleProblem{Kind::wrong_field_count, 1, 0, 8}));
+std::string as_is(char digit) { return std::string(1, digit); }
+std::string dotted(char digit) { return digit == '0' ? "." : std::string(1, digit); }
+std::string full_width(char digit) {
+  // U+FF10 + d is three bytes: EF BC 90+d.
+  return std::string("\xEF\xBC") + static_cast<char>(0x90 + (digit - '0'));
 }
 
-struct ProblemCase {
+const std::string typical_csv = typical_rows(",", "\n", as_is);
+
+// The typical file with the fields named (line, place, text) replaced; each
+// names an empty cell, so the grid stays the same.
+struct FieldEdit {
+  std::size_t line;
+  std::size_t place;
+  std::string text;
+};
+std::string edited(const std::vector<FieldEdit>& edits) {
+  std::vector<std::string> fields;
+  for (const char digit : testing::typical_puzzle) fields.push_back(as_is(digit));
+  for (const FieldEdit& edit : edits) fields[(edit.line - 1) * 9 + edit.place - 1] = edit.text;
+  std::string text;
+  for (std::size_t i = 0; i < fields.size(); ++i) text += fields[i] + (i % 9 == 8 ? "\n" : ",");
+  return text;
+}
+
+std::string nine_lines(std::string_view line) {
+  std::string text;
+  for (int i = 0; i < 9; ++i) text += line;
+  return text;
+}
+
+const std::string eight_rows = nine_lines("0,0,0,0,0,0,0,0,0\n").substr(18);
+
+// --- What the reader gives ---
+
+using Outcome = std::variant<PuzzleRead, PuzzleProblem>;
+
+Outcome typical() { return PuzzleRead{grid_from(testing::typical_puzzle)}; }
+Outcome noted(NonNumberField first, std::size_t others) {
+  return PuzzleRead{grid_from(testing::typical_puzzle), std::move(first), others};
+}
+Outcome stop(Kind kind, std::size_t line, std::size_t field = 0, std::size_t count = 0,
+             std::size_t wanted = 0, std::string character = "") {
+  return PuzzleProblem{kind, line, field, count, wanted, std::move(character)};
+}
+
+std::string describe(const Outcome& outcome) {
+  if (const auto* read = std::get_if<PuzzleRead>(&outcome)) {
+    std::string text = "grid ";
+    for (const Row& row : read->grid) {
+      for (const int cell : row) text += std::to_string(cell);
+    }
+    if (read->first_non_number) {
+      const NonNumberField& note = *read->first_non_number;
+      text += " note " + std::to_string(note.line) + ":" + std::to_string(note.place) + " [" +
+              note.shown + "] +" + std::to_string(read->other_non_numbers);
+    }
+    return text;
+  }
+  const auto& problem = std::get<PuzzleProblem>(outcome);
+  return "stop " + std::to_string(static_cast<int>(problem.kind)) + " line " +
+         std::to_string(problem.line) + " field " + std::to_string(problem.field) + " count " +
+         std::to_string(problem.count) + " wanted " + std::to_string(problem.wanted) + " [" +
+         problem.character + "]";
+}
+
+struct ReaderCase {
   const char* name;
-  std::u8string text;
-  PuzzleProblem problem;
+  std::string bytes;
+  Outcome outcome;
 };
 
-TEST(PuzzleFile, says_what_is_wrong_and_where) {
-  const std::u8string nine_zeros = u8"0,0,0,0,0,0,0,0,0\n";
-  std::u8string eight_rows;
-  for (int i = 0; i < 8; ++i) eight_rows += nine_zeros;
-  const ProblemCase cases[] = {
-      {"empty file", u8"", {Kind::too_few_rows, 0, 0, 0}},
-      {"only a byte-order mark", u8"\uFEFF", {Kind::too_few_rows, 0, 0, 0}},
-      {"eight rows", eight_rows, {Kind::too_few_rows, 0, 0, 8}},
-      {"ten rows, blank line between",
-       eight_rows + nine_zeros + u8"\n" + nine_zeros,
-       {Kind::too_many_rows, 11}},
-      {"short row", u8"0,0,0\n" + eight_rows, {Kind::wrong_field_count, 1, 0, 3}},
-      {"long row", eight_rows + u8"0,0,0,0,0,0,0,0,0,0\n", {Kind::wrong_field_count, 9, 0, 10}},
-      {"number after the ninth",
-       eight_rows + u8"0,0,0,0,0,0,0,0,0,,5\n",
-       {Kind::wrong_field_count, 9, 0, 11}},
-      {"ten", u8"\n" + eight_rows + u8"0,0,0,10,0,0,0,0,0\n", {Kind::value_out_of_range, 10, 4}},
-      {"minus three", u8"-3,0,0,0,0,0,0,0,0\n" + eight_rows, {Kind::value_out_of_range, 1, 1}},
-      {"one underscore zero",
-       eight_rows + u8"0,0,0,0,0,0,0,0,1_0",
-       {Kind::value_out_of_range, 9, 9}},
-      {"unclosed quote", eight_rows + u8"0,0,0,0,0,0,0,0,\"0\n", {Kind::unclosed_quote, 9}},
-      {"81 characters with a letter",
-       dotted(testing::typical_puzzle).substr(0, 80) + u8"x",
-       {Kind::wrong_field_count, 1, 0, 1}},
+TEST(PuzzleFile, reads_each_file_to_its_grid_or_the_stop_naming_its_line) {
+  const std::string packed_full_width = typical_rows("", "\n", full_width);
+  const ReaderCase cases[] = {
+      // Comma-separated, as a spreadsheet saves it.
+      {"LF", typical_csv, typical()},
+      {"CR LF", replaced(typical_csv, "\n", "\r\n"), typical()},
+      {"CR", replaced(typical_csv, "\n", "\r"), typical()},
+      {"byte-order mark", "\xEF\xBB\xBF" + typical_csv, typical()},
+      {"no final line end", typical_csv.substr(0, typical_csv.size() - 1), typical()},
+      {"blank lines, TABs in them too",
+       "\n \n" + replaced(typical_csv, "\n", "\n\u3000\t\n") + "\n\n", typical()},
+      {"trailing commas", replaced(typical_csv, "\n", ",,\n"), typical()},
+      {"empty fields", replaced(typical_csv, ",0", ","), typical()},
+      {"quoted fields", replaced(typical_csv, "0", "\"0\""), typical()},
+      {"full-width digits", replaced(typical_csv, "5", "\uFF15"), typical()},
+      {"ideographic commas", replaced(replaced(typical_csv, ",0", "\uFF0C0"), ",", "\u3001"),
+       typical()},
+      {"dots for empty cells", replaced(replaced(typical_csv, ",0", ", . "), "0,", "\uFF0E,"),
+       typical()},
+      {"a quoted comma and line end stay in the field",
+       edited({{1, 5, "\"0\n\""}, {1, 6, "\"0,\"\"\""}}), noted({2, 6, "0,\""}, 0)},
+      // Separated by TABs, as pasted from a spreadsheet: nothing for an empty cell.
+      {"TABs", typical_rows("\t", "\n", [](char d) { return d == '0' ? "" : as_is(d); }),
+       typical()},
+      {"TABs, quoted fields", replaced(typical_rows("\t", "\r\n", as_is), "8", "\"8\""), typical()},
+      {"TABs, a comma only inside quotes",
+       replaced(typical_rows("\t", "\n", as_is), "\n0\t8\t0", "\n\"0,0\"\t8\t0"),
+       noted({3, 1, "0,0"}, 0)},
+      // Compact rows.
+      {"one line of 81", typical_rows("", "", dotted) + "\n", typical()},
+      {"nine lines of 9", typical_rows("", "\n", as_is), typical()},
+      {"digits and spaces", typical_rows(" ", "\n", as_is), typical()},
+      {"full-width digits and ideographic spaces", typical_rows("\u3000", "\n", full_width),
+       typical()},
+      {"packed full-width digits", packed_full_width, typical()},
+      {"full-width dots", replaced(packed_full_width, "\uFF10", "\uFF0E"), typical()},
+      {"a digit of another script", replaced(packed_full_width, "\uFF13", "\u0969"), typical()},
+      {"box rules",
+       "+---+---+---+\n"
+       "|123|4..|.8.|\n"
+       "|.5.|...|1..|\n"
+       "|.8.|..3|456|\n"
+       "---+---+---\n"
+       "234|567|.9.\n"
+       "56.|..1|..4\n"
+       "8..|...|...\n"
+       "=== === ===\n"
+       "...|67.|...\n"
+       ".78|9.2|34.\n"
+       "9..|3.5|...\n",
+       typical()},
+      {"81 with spaces, | and rule lines around",
+       "---\n" + typical_rows(" | ", " ", as_is) + "\n- -\n", typical()},
+      {"compact and separated rows mixed", replaced(typical_csv, "0,8,0,0,0,3,4,5,6", ".8...3456"),
+       typical()},
+      // Fields that are no number: empty cells, the first of them noted.
+      {"an l for a 1", edited({{2, 1, "l"}}), noted({2, 1, "l"}, 0)},
+      {"text everywhere", replaced(typical_csv, ",0", ",x"), noted({1, 5, "x"}, 41)},
+      {"trimmed, ten characters in full", edited({{6, 2, " \u3000abcdefghij\t"}, {9, 9, "7.0"}}),
+       noted({6, 2, "abcdefghij"}, 1)},
+      {"cut after ten characters", edited({{6, 2, "\"abcdefghi\U0001F642k\""}}),
+       noted({6, 2, "abcdefghi\U0001F642\u2026"}, 0)},
+      {"controls shown as ?", edited({{7, 9, "a\x01\"b\"\x7F"}}), noted({7, 9, "a?\"b\"?"}, 0)},
+      {"a quoted line end shown as ?", edited({{7, 9, "\"c\r\nd\""}}), noted({7, 9, "c?d"}, 0)},
+      {"a doubled quote in quotes is one", edited({{1, 9, "\"\"\"\""}}), noted({1, 9, "\""}, 0)},
+      // Stops.
+      {"empty file", "", stop(Kind::too_few_rows, 0)},
+      {"only a byte-order mark", "\xEF\xBB\xBF", stop(Kind::too_few_rows, 0)},
+      {"eight rows", eight_rows, stop(Kind::too_few_rows, 0, 0, 8)},
+      {"a row of TABs alone is blank", eight_rows + "\t\t\t\t\t\t\t\t\n",
+       stop(Kind::too_few_rows, 0, 0, 8)},
+      {"ten rows, blank line between", eight_rows + "0,0,0,0,0,0,0,0,0\n\n0,0,0,0,0,0,0,0,0\n",
+       stop(Kind::too_many_rows, 11)},
+      {"ten rows, the tenth compact", typical_csv + "---\n123456789\n",
+       stop(Kind::too_many_rows, 11)},
+      {"short row", "0,0,0\n" + eight_rows, stop(Kind::wrong_field_count, 1, 0, 3)},
+      {"long row", eight_rows + "0,0,0,0,0,0,0,0,0,0\n", stop(Kind::wrong_field_count, 9, 0, 10)},
+      {"number after the ninth", eight_rows + "0,0,0,0,0,0,0,0,0,,5\n",
+       stop(Kind::wrong_field_count, 9, 0, 11)},
+      {"short TAB row", eight_rows + "0\t0\t0\n", stop(Kind::wrong_field_count, 9, 0, 3)},
+      {"a comma inside quotes",
+       replaced(typical_csv, "1,2,3,4,0,0,0,8,0\n", "1,2,3,4,\"0,0\",0,8,0\n"),
+       stop(Kind::wrong_field_count, 1, 0, 8)},
+      {"ten", "\n" + eight_rows + "0,0,0,10,0,0,0,0,0\n", stop(Kind::value_out_of_range, 10, 4)},
+      {"minus three", "-3,0,0,0,0,0,0,0,0\n" + eight_rows, stop(Kind::value_out_of_range, 1, 1)},
+      {"one underscore zero", eight_rows + "0,0,0,0,0,0,0,0,1_0",
+       stop(Kind::value_out_of_range, 9, 9)},
+      {"out of range after a quoted line end, on the field's line",
+       edited({{1, 5, "\"\n0\""}, {1, 6, "10"}}), stop(Kind::value_out_of_range, 2, 6)},
+      {"the next row's line counts the quoted line end", "1,2,3,4,\"0\r\n\",0,0,8,0\r\n0,5,0,0\r\n",
+       stop(Kind::wrong_field_count, 3, 0, 4)},
+      {"unclosed quote", eight_rows + "0,0,0,0,0,0,0,0,\"0\n", stop(Kind::unclosed_quote, 9)},
+      {"unclosed quote opening a compact row", "\n\"123456789\n1\n", stop(Kind::unclosed_quote, 2)},
+      {"unclosed quote after a TAB", "1\t2\t\"3\n", stop(Kind::unclosed_quote, 1)},
+      {"80 of 81", typical_rows("", "", dotted).erase(40, 1),
+       stop(Kind::wrong_cell_count, 1, 0, 80, 81)},
+      {"9 alone", "123456789\n", stop(Kind::wrong_cell_count, 1, 0, 9, 81)},
+      {"81 beside another line", typical_rows("", "", dotted) + "\n123456789\n",
+       stop(Kind::wrong_cell_count, 1, 0, 81, 9)},
+      {"10 of 9", replaced(packed_full_width, "\n", "\uFF10\n"),
+       stop(Kind::wrong_cell_count, 1, 0, 10, 9)},
+      {"a letter, its place counting spaces and |", eight_rows + " 1 2 3 | 4 x",
+       stop(Kind::bad_character, 9, 12, 0, 0, "x")},
+      {"81 with a letter", typical_rows("", "", dotted).substr(0, 80) + "x",
+       stop(Kind::bad_character, 1, 81, 0, 0, "x")},
+      {"a full-width letter", replaced(packed_full_width, "\uFF18", "\uFF58"),
+       stop(Kind::bad_character, 1, 8, 0, 0, "\uFF58")},
+      {"a quote in a compact row", "\n\"123456789\"\n",
+       stop(Kind::bad_character, 2, 1, 0, 0, "\"")},
+      {"a control in a compact row",
+       "1234\x01"
+       "5678\n",
+       stop(Kind::bad_character, 1, 5, 0, 0, "?")},
+      {"a compact row with a byte-order mark",
+       "\xEF\xBB\xBF"
+       "12345678x",
+       stop(Kind::bad_character, 1, 9, 0, 0, "x")},
+      // Bytes that are not UTF-8, on the line they stand on.
+      {"never a UTF-8 byte", "0,0\r\n0,0\n\xFF\n", stop(Kind::undecodable, 3)},
+      {"overlong NUL", "0,0\r\n0,0\n\xC0\x80\n", stop(Kind::undecodable, 3)},
+      {"a surrogate", "0,0\r\n0,0\n\xED\xA0\x80\n", stop(Kind::undecodable, 3)},
+      {"cut short", "0,0\r\n0,0\n\xE3\x81\n", stop(Kind::undecodable, 3)},
+      {"Shift_JIS", "0,0\r\n0,0\n\x93\xFA\x96\x7B\n", stop(Kind::undecodable, 3)},
+      {"a bad byte after lines ended by CR alone", "0,0\r0,0\r\xFF\r", stop(Kind::undecodable, 3)},
   };
-  for (const ProblemCase& c : cases) {
-    const auto result = parse(c.text);
-    ASSERT_TRUE(std::holds_alternative<PuzzleProblem>(result)) << c.name;
-    EXPECT_EQ(std::get<PuzzleProblem>(result), c.problem) << c.name;
-  }
-}
-
-TEST(PuzzleFile, refuses_bytes_that_are_not_utf8_naming_their_line) {
-  const char* const cases[] = {
-      "\xFF",              // never a UTF-8 byte
-      "\xC0\x80",          // overlong NUL
-      "\xED\xA0\x80",      // a surrogate
-      "\xE3\x81",          // cut short
-      "\x93\xFA\x96\x7B",  // Shift_JIS, as a Japanese Windows saves it
-  };
-  for (const char* bad : cases) {
-    const std::string text = "0,0\r\n0,0\n" + std::string(bad) + "\n";
-    const auto result = parse_puzzle(text);
-    ASSERT_TRUE(std::holds_alternative<PuzzleProblem>(result)) << bad;
-    EXPECT_EQ(std::get<PuzzleProblem>(result), (PuzzleProblem{Kind::undecodable, 3}));
+  for (const ReaderCase& c : cases) {
+    EXPECT_EQ(describe(parse_puzzle(c.bytes)), describe(c.outcome)) << c.name;
   }
 }
 

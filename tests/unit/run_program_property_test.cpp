@@ -51,7 +51,11 @@ const std::vector<std::string> file_pieces = {"0",
                                               "\xE3\x80\x80",
                                               "\xEF\xBC\x97",
                                               "\xEF\xBB\xBF",
-                                              "\xE3"};
+                                              "\xE3",
+                                              "\t",
+                                              "|",
+                                              "\xEF\xBC\x8C",   // ，
+                                              "\xE3\x80\x81"};  // 、
 const std::vector<std::string> name_pieces = {"a",    "問題", " ", "/", "\\",       "..",   "\t",
                                               "\x01", "\x7F", ":", "?", "\xC2\x85", "\xFF", "1"};
 
@@ -102,7 +106,7 @@ TEST(RunProperty, every_run_ends_through_the_farewell_and_reports_under_a_safe_n
   for (int run = 0; run < 1500; ++run) {
     const std::string solq = random_solq(draw);
     const std::vector<std::string> typed = random_typing(draw);
-    const bool readable = std::holds_alternative<Grid>(parse_puzzle(solq));
+    const bool readable = std::holds_alternative<PuzzleRead>(parse_puzzle(solq));
 
     testing::FakePlatform fake;
     fake.console = testing::FakeConsole(typed);

@@ -120,16 +120,35 @@ TEST(RunProgram, stops_before_the_banner_when_solq_txt_is_missing) {
 TEST(RunProgram, stops_before_the_banner_when_solq_txt_holds_no_puzzle) {
   DrivenRun run(csv_of(testing::typical_puzzle) + "1,2,3\n", {""});
   run.go();
-  EXPECT_EQ(run.shown(), puzzle_problem_message({PuzzleProblem::Kind::too_many_rows, 10}) +
+  EXPECT_EQ(run.shown(), "\n \n ☆Solq.txtの10行目：問題は9行までです！☆\n" +
                              std::string(puzzle_file_prompt) + farewell);
   EXPECT_EQ(run.fake.files.files.size(), 1u);  // Solq.txt only
   expect_farewell(run);
 }
 
-TEST(RunProgram, refuses_a_solq_txt_past_the_size_limit) {
-  DrivenRun run(std::string(puzzle_file_max_bytes + 1, '\n'), {""});
+TEST(RunProgram, says_under_the_puzzle_which_fields_it_read_as_empty) {
+  std::string solq = csv_of(testing::typical_puzzle);
+  solq[18] = 'l';  // 2nd line, 1st field
+  solq[92] = 'x';  // 6th line, 2nd field
+  DrivenRun run(solq, {"q", ""});
   run.go();
-  EXPECT_TRUE(run.shown().starts_with(puzzle_problem_message({PuzzleProblem::Kind::too_large})));
+  const std::string puzzle_block = grid_block(grid_from(testing::typical_puzzle));
+  EXPECT_NE(run.shown().find(puzzle_block +
+                             "\n ☆Solq.txtの2行目の1番目「l」ほか1個は数ではないので"
+                             "空きにしました！☆\n" +
+                             std::string(answer_heading)),
+            std::string::npos)
+      << run.shown();
+  EXPECT_EQ(run.file("Solqbu_q.txt").find("数ではない"), std::string::npos);
+  expect_farewell(run);
+}
+
+TEST(RunProgram, refuses_a_solq_txt_past_the_size_limit) {
+  DrivenRun run(csv_of(testing::typical_puzzle), {""});
+  run.fake.files.too_large.insert("Solq.txt");
+  run.go();
+  EXPECT_EQ(run.shown(), "\n \n ☆Solq.txtが大きすぎます（1MBまで）！☆\n" +
+                             std::string(puzzle_file_prompt) + farewell);
   expect_farewell(run);
 }
 

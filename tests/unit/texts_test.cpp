@@ -1,6 +1,9 @@
 // The fixed texts of the screens and the report, character for character.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "puzzles.hpp"
 #include "report/result_file.hpp"
 #include "run/screens.hpp"
@@ -42,12 +45,48 @@ TEST(Screens, stop_messages_say_where_the_puzzle_is_wrong) {
       {{Kind::too_few_rows, 0, 0, 8}, "Solq.txtの問題が8行しかありません、9行にしてください"},
       {{Kind::wrong_field_count, 2, 0, 10}, "Solq.txtの2行目：数が10個あります、9個にしてください"},
       {{Kind::value_out_of_range, 4, 7}, "Solq.txtの4行目の7番目：数は0から9にしてください"},
+      {{Kind::wrong_cell_count, 1, 0, 80, 81},
+       "Solq.txtの1行目：マスが80個あります、81個にしてください"},
+      {{Kind::wrong_cell_count, 5, 0, 10, 9},
+       "Solq.txtの5行目：マスが10個あります、9個にしてください"},
+      {{Kind::bad_character, 3, 12, 0, 0, "ｘ"},
+       "Solq.txtの3行目の12文字目「ｘ」：マスは数字か.にしてください"},
   };
   for (const auto& [problem, text] : cases) {
-    EXPECT_EQ(puzzle_problem_message(problem), "\n \n ☆" + text + "！☆\n");
+    EXPECT_EQ(puzzle_problem_message(problem, qfile), "\n \n ☆" + text + "！☆\n");
   }
+  EXPECT_EQ(missing_file_message(qfile),
+            "\n \n ☆Solq.txtファイルがありませんので作成してください！☆\n");
   EXPECT_EQ(given_conflict_message({{0, 0}, {0, 4}, 5}),
             "\n ☆1行1列と1行5列に同じ数字5があります！☆\n");
+}
+
+TEST(Screens, the_note_names_the_first_field_read_as_empty_and_counts_the_rest) {
+  const NonNumberField field{4, 2, "7.0"};
+  EXPECT_EQ(non_number_field_message(field, 0, qfile),
+            "\n ☆Solq.txtの4行目の2番目「7.0」は数ではないので空きにしました！☆\n");
+  EXPECT_EQ(non_number_field_message(field, 3, qfile),
+            "\n ☆Solq.txtの4行目の2番目「7.0」ほか3個は数ではないので空きにしました！☆\n");
+}
+
+// Another file's run names that file instead, wherever the name stands.
+TEST(Screens, messages_about_the_puzzle_file_name_the_file_given) {
+  using Kind = PuzzleProblem::Kind;
+  const std::string other = "問題2.csv";
+  std::vector<std::string> texts = {
+      missing_file_message(other),
+      non_number_field_message({1, 1, "x"}, 1, other),
+  };
+  for (const Kind kind : {Kind::undecodable, Kind::too_large, Kind::unclosed_quote,
+                          Kind::too_many_rows, Kind::too_few_rows, Kind::wrong_field_count,
+                          Kind::value_out_of_range, Kind::wrong_cell_count, Kind::bad_character}) {
+    texts.push_back(puzzle_problem_message({kind, 1, 1, 1, 9, "x"}, other));
+    texts.push_back(puzzle_problem_message({kind}, other));
+  }
+  for (const std::string& text : texts) {
+    EXPECT_NE(text.find("☆" + other), std::string::npos) << text;
+    EXPECT_EQ(text.find(qfile), std::string::npos) << text;
+  }
 }
 
 TEST(ResultFileName, keeps_the_name_but_what_would_leave_the_folder) {

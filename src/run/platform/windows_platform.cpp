@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "common/unicode_text.hpp"
 #include "run/platform/standard_platform.hpp"
 
 namespace nuperika {
@@ -64,7 +65,9 @@ bool is_console(HANDLE handle) {
 }  // namespace
 
 std::optional<std::string> AnsiCodePageCodec::decode(std::string_view bytes) const {
-  if (bytes.starts_with(utf8_bom)) return std::string(bytes);
+  // Notepad saves UTF-8 without a byte-order mark by default; text in the ANSI
+  // code page with anything past ASCII is almost never valid UTF-8 as well.
+  if (bytes.starts_with(utf8_bom) || !decode_utf8(bytes).error_offset) return std::string(bytes);
   bool ok = true;
   const std::wstring wide = to_wide(bytes, CP_ACP, MB_ERR_INVALID_CHARS, &ok);
   if (!ok) return std::nullopt;

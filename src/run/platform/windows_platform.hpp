@@ -9,7 +9,8 @@
 namespace nuperika {
 
 // Text files in the ANSI code page (GetACP(): 932 on a Japanese Windows) with
-// CR LF; a file that opens with the UTF-8 byte-order mark is read as UTF-8.
+// CR LF. A file that opens with the UTF-8 byte-order mark, or is valid UTF-8
+// throughout, is read as UTF-8 (so an ASCII file reads the same either way).
 // A character the code page cannot hold is written as '?'.
 class AnsiCodePageCodec : public TextCodec {
  public:
