@@ -13,4 +13,12 @@ Grid grid_from(std::string_view compact) {
   return grid;
 }
 
+std::string compact_text(const Grid& grid) {
+  std::string text;
+  for (const Row& row : grid) {
+    for (const int cell : row) text += cell == 0 ? '.' : static_cast<char>('0' + cell);
+  }
+  return text;
+}
+
 }  // namespace nuperika::testing

@@ -2,6 +2,7 @@
 
 // Puzzles the tests share, in the compact form of digits and '.'.
 
+#include <string>
 #include <string_view>
 
 #include "common/grid.hpp"
@@ -32,5 +33,8 @@ inline constexpr std::string_view typical_answer =
     "912345678";
 
 Grid grid_from(std::string_view compact);
+
+// The compact form of a grid: a digit or '.' for each cell, in reading order.
+std::string compact_text(const Grid& grid);
 
 }  // namespace nuperika::testing
