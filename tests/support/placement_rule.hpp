@@ -2,7 +2,8 @@
 
 // The placement rule as plainly as it can be read: the row, the column and the
 // box scanned for every value. Only the tests use it: it is the plain rule that
-// the plain search is made of, and the fast search is checked by that.
+// the plain search and the plain answer count are made of, and the fast ones
+// are checked by those.
 
 #include "common/grid.hpp"
 
