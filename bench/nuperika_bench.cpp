@@ -5,8 +5,11 @@
 // FILE holds one puzzle a line (81 characters of digits and '.'). Each puzzle is
 // searched REPEATS times (5 unless given) and printed as
 //   <solved|failed|limit> <backtracks> <ns per backtrack, best of the repeats>
-// then a last line "total <backtracks> <ns per backtrack over the file>".
-// --reference measures the plain search that the tests check the fast one by.
+// then the line "total <backtracks> <ns per backtrack over the file>" and a last
+// line "answers worst <microseconds> us": the longest that count_answers with
+// the program's bound of 2 took on a puzzle of the file, best of the repeats.
+// --reference measures the plain search that the tests check the fast one by;
+// the answer count is always the program's.
 // A puzzle solved without backtracks counts as one backtrack, so that its time
 // still shows.
 
@@ -22,6 +25,7 @@
 
 #include "reference_search.hpp"
 #include "run/puzzle_file.hpp"
+#include "solver/answer_counter.hpp"
 #include "solver/search.hpp"
 
 namespace {
@@ -65,6 +69,7 @@ int main(int argc, char** argv) {
   const auto search = reference ? nuperika::testing::reference_solve : nuperika::solve_sudoku;
   std::int64_t total_backtracks = 0;
   double total_ns = 0;
+  double answers_worst_ns = 0;
   std::string line;
   int line_number = 0;
   while (std::getline(in, line)) {
@@ -93,8 +98,19 @@ int main(int argc, char** argv) {
                 static_cast<long long>(backtracks), best_ns / per);
     total_backtracks += backtracks;
     total_ns += best_ns;
+
+    double answers_ns = std::numeric_limits<double>::infinity();
+    for (int r = 0; r < repeats; ++r) {
+      const auto started = std::chrono::steady_clock::now();
+      static_cast<void>(nuperika::count_answers(read->grid, 2));
+      const std::chrono::duration<double, std::nano> took =
+          std::chrono::steady_clock::now() - started;
+      answers_ns = std::min(answers_ns, took.count());
+    }
+    answers_worst_ns = std::max(answers_worst_ns, answers_ns);
   }
   const auto per = static_cast<double>(std::max<std::int64_t>(total_backtracks, 1));
   std::printf("total %lld %.1f\n", static_cast<long long>(total_backtracks), total_ns / per);
+  std::printf("answers worst %.1f us\n", answers_worst_ns / 1000);
   return 0;
 }

@@ -19,7 +19,6 @@
 #include "run/puzzle_line.hpp"
 #include "run/run_program.hpp"
 #include "solver/given_conflicts.hpp"
-#include "solver/placement_rule.hpp"
 #include "solver/search.hpp"
 
 namespace {

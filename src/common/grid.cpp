@@ -14,4 +14,13 @@ std::string row_text(const Row& row) {
   return text;
 }
 
+std::string compact_text(const Grid& grid) {
+  std::string text;
+  text.reserve(std::size_t{grid_size} * grid_size);
+  for (const Row& row : grid) {
+    for (const int cell : row) text += cell == 0 ? '.' : static_cast<char>('0' + cell);
+  }
+  return text;
+}
+
 }  // namespace nuperika

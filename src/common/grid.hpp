@@ -15,7 +15,18 @@ inline constexpr int box_size = 3;
 using Row = std::array<int, grid_size>;
 using Grid = std::array<Row, grid_size>;
 
+// A cell of the grid: row y and column x, both counted from 0.
+struct CellPosition {
+  int y;
+  int x;
+  friend bool operator==(const CellPosition&, const CellPosition&) = default;
+};
+
 // "[5, 3, 0, 0, 7, 0, 0, 0, 0]"
 std::string row_text(const Row& row);
+
+// "53..7...." and so on: the 81 cells in reading order, a digit for a given and
+// '.' for an empty cell, as collections of puzzles write them.
+std::string compact_text(const Grid& grid);
 
 }  // namespace nuperika

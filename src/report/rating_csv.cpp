@@ -33,15 +33,6 @@ std::string csv_field(std::string_view text) {
   return quoted;
 }
 
-std::string compact_text(const Grid& grid) {
-  std::string text;
-  text.reserve(std::size_t{grid_size} * grid_size);
-  for (const Row& row : grid) {
-    for (const int cell : row) text += cell == 0 ? '.' : static_cast<char>('0' + cell);
-  }
-  return text;
-}
-
 std::string rating_csv_row(std::string_view file, std::size_t line, const Grid& puzzle,
                            const GridRating& rating) {
   std::string row(file);

@@ -20,9 +20,6 @@ std::string_view verdict_name(Verdict verdict);
 // a comma, a quote or a line end.
 std::string csv_field(std::string_view text);
 
-// The 81 cells in reading order, digits with '.' for an empty cell.
-std::string compact_text(const Grid& grid);
-
 // A row of a line that holds a rated puzzle, and of one that holds none.
 // `file` is a field already (see csv_field).
 std::string rating_csv_row(std::string_view file, std::size_t line, const Grid& puzzle,

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "common/grid.hpp"
-#include "solver/placement_rule.hpp"
 
 namespace nuperika {
 

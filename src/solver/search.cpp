@@ -28,6 +28,49 @@ Units units_of(int y, int x) {
           static_cast<std::uint8_t>(2 * grid_size + box)};
 }
 
+// What the search keeps of the grid, made once before its first step.
+struct SearchStart {
+  UnitMasks used{};
+  // The empty cells in reading order. The search fills them in this order and
+  // empties them in reverse, so at depth d the first empty cell is always the d-th.
+  std::array<Units, cell_count> empty{};
+  std::array<int, cell_count> empty_y{};
+  std::array<int, cell_count> empty_x{};
+  int empty_count = 0;
+  // shares_unit[d]: all_digits when the empty cells d and d + 1 share a unit, so
+  // that the value at d takes a candidate from d + 1; else 0.
+  std::array<unsigned, cell_count> shares_unit{};
+};
+
+SearchStart start_search(const Grid& grid) {
+  SearchStart start;
+  for (int y = 0; y < grid_size; ++y) {
+    for (int x = 0; x < grid_size; ++x) {
+      const int value = grid[y][x];
+      const Units units = units_of(y, x);
+      if (value == 0) {
+        start.empty[start.empty_count] = units;
+        start.empty_y[start.empty_count] = y;
+        start.empty_x[start.empty_count] = x;
+        ++start.empty_count;
+      } else if (value >= 1 && value <= 9) {
+        // Givens may repeat a digit; the bit is simply present.
+        const unsigned bit = 1u << value;
+        start.used[units.row] |= bit;
+        start.used[units.column] |= bit;
+        start.used[units.box] |= bit;
+      }
+    }
+  }
+  for (int d = 0; d + 1 < start.empty_count; ++d) {
+    const Units& a = start.empty[d];
+    const Units& b = start.empty[d + 1];
+    const bool share = a.row == b.row || a.column == b.column || a.box == b.box;
+    start.shares_unit[d] = share ? all_digits : 0u;
+  }
+  return start;
+}
+
 }  // namespace
 
 std::string_view search_status_name(SearchStatus status) {
@@ -43,41 +86,12 @@ std::string_view search_status_name(SearchStatus status) {
 }
 
 SearchStatus solve_sudoku(Grid& grid, std::int64_t& backtracks) {
-  UnitMasks used{};
-  // The empty cells in reading order. The search fills them in this order and
-  // empties them in reverse, so at depth d the first empty cell is always the d-th.
-  std::array<Units, cell_count> empty{};
-  std::array<int, cell_count> empty_y{};
-  std::array<int, cell_count> empty_x{};
-  int empty_count = 0;
-  for (int y = 0; y < grid_size; ++y) {
-    for (int x = 0; x < grid_size; ++x) {
-      const int value = grid[y][x];
-      const Units units = units_of(y, x);
-      if (value == 0) {
-        empty[empty_count] = units;
-        empty_y[empty_count] = y;
-        empty_x[empty_count] = x;
-        ++empty_count;
-      } else if (value >= 1 && value <= 9) {
-        // Givens may repeat a digit; the bit is simply present.
-        const unsigned bit = 1u << value;
-        used[units.row] |= bit;
-        used[units.column] |= bit;
-        used[units.box] |= bit;
-      }
-    }
-  }
-
-  // shares_unit[d]: all_digits when the empty cells d and d + 1 share a unit, so
-  // that the value at d takes a candidate from d + 1; else 0.
-  std::array<unsigned, cell_count> shares_unit{};
-  for (int d = 0; d + 1 < empty_count; ++d) {
-    const Units& a = empty[d];
-    const Units& b = empty[d + 1];
-    const bool share = a.row == b.row || a.column == b.column || a.box == b.box;
-    shares_unit[d] = share ? all_digits : 0u;
-  }
+  // The unit masks change with every placement; the rest stays as made.
+  SearchStart start = start_search(grid);
+  UnitMasks& used = start.used;
+  const std::array<Units, cell_count>& empty = start.empty;
+  const int empty_count = start.empty_count;
+  const std::array<unsigned, cell_count>& shares_unit = start.shares_unit;
 
   // placed[d]: the bit of the value standing at depth d. untried[d]: the
   // candidates of the step at depth d not yet placed, kept while the search is
@@ -89,7 +103,7 @@ SearchStatus solve_sudoku(Grid& grid, std::int64_t& backtracks) {
   // The grid is only written when the search ends, from `placed`.
   const auto write_back = [&](int depth) {
     for (int d = 0; d < depth; ++d) {
-      grid[empty_y[d]][empty_x[d]] = std::countr_zero(placed[d]);
+      grid[start.empty_y[d]][start.empty_x[d]] = std::countr_zero(placed[d]);
     }
   };
   const auto free_digits = [&](int d) {

@@ -2,6 +2,7 @@
 
 // Puzzles the tests share, in the compact form of digits and '.'.
 
+#include <string>
 #include <string_view>
 
 #include "common/grid.hpp"

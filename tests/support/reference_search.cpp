@@ -1,6 +1,6 @@
 #include "reference_search.hpp"
 
-#include "solver/placement_rule.hpp"
+#include "placement_rule.hpp"
 
 namespace nuperika::testing {
 

@@ -2,14 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include "placement_rule.hpp"
 #include "puzzles.hpp"
 #include "solver/given_conflicts.hpp"
-#include "solver/placement_rule.hpp"
 
 namespace nuperika {
 namespace {
 
+using testing::find_next_cell;
 using testing::grid_from;
+using testing::is_block;
+using testing::is_column;
+using testing::is_row;
+using testing::is_valid;
+using testing::no_empty_cell;
 
 const std::string all_empty(81, '.');
 

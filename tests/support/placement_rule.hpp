@@ -1,14 +1,13 @@
 #pragma once
 
+// The placement rule as plainly as it can be read: the row, the column and the
+// box scanned for every value. Only the tests use it: it is the plain rule that
+// the plain search and the plain answer count are made of, and the fast ones
+// are checked by those.
+
 #include "common/grid.hpp"
 
-namespace nuperika {
-
-struct CellPosition {
-  int y;
-  int x;
-  friend bool operator==(const CellPosition&, const CellPosition&) = default;
-};
+namespace nuperika::testing {
 
 inline constexpr CellPosition no_empty_cell{-1, -1};
 
@@ -23,4 +22,4 @@ bool is_column(const Grid& grid, int x, int value);
 bool is_block(const Grid& grid, int y, int x, int value);
 bool is_valid(const Grid& grid, int y, int x, int value);
 
-}  // namespace nuperika
+}  // namespace nuperika::testing

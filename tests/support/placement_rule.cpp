@@ -1,8 +1,8 @@
-#include "solver/placement_rule.hpp"
+#include "placement_rule.hpp"
 
 #include <algorithm>
 
-namespace nuperika {
+namespace nuperika::testing {
 
 CellPosition find_next_cell(const Grid& grid) {
   for (int y = 0; y < grid_size; ++y) {
@@ -40,4 +40,4 @@ bool is_valid(const Grid& grid, int y, int x, int value) {
   return is_row(grid, y, value) && is_column(grid, x, value) && is_block(grid, y, x, value);
 }
 
-}  // namespace nuperika
+}  // namespace nuperika::testing

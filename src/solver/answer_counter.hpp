@@ -1,0 +1,19 @@
+#pragma once
+
+#include "common/grid.hpp"
+
+namespace nuperika {
+
+// How many answers the puzzle has, counted no further than `bound`:
+// min(answers, bound), so a bound of 2 tells none, one and more than one apart.
+// An answer fills every empty cell (0) with a digit so that no row, column or
+// box holds a digit twice, and keeps every given; givens that already clash
+// leave none. A cell outside 0..9 counts as filled and blocks nothing, as in
+// the search. A bound of 0 or less gives 0.
+//
+// It stands apart from the rating search: its own order of cells and values,
+// nothing counted towards the rating, and it is fast on the puzzles that take
+// the search longest.
+int count_answers(const Grid& grid, int bound);
+
+}  // namespace nuperika

@@ -1,0 +1,38 @@
+#pragma once
+
+// Puzzles made from a fixed seed, the same on every machine.
+
+#include <cstdint>
+#include <random>
+#include <utility>
+
+#include "common/grid.hpp"
+
+namespace nuperika::testing {
+
+// std::mt19937's sequence is fixed by the standard; the distributions are not,
+// so draws are made from its raw output to give the same puzzles everywhere.
+class Draw {
+ public:
+  explicit Draw(std::uint32_t seed) : engine_(seed) {}
+  int below(int n) { return static_cast<int>(engine_() % static_cast<std::uint32_t>(n)); }
+  template <typename T>
+  void shuffle(T& items) {
+    for (int i = static_cast<int>(items.size()) - 1; i > 0; --i) {
+      std::swap(items[i], items[below(i + 1)]);
+    }
+  }
+
+ private:
+  std::mt19937 engine_;
+};
+
+// A solved grid from the typical answer by the moves that keep a grid solved:
+// relabelling digits, permuting bands, stacks, rows within a band and columns
+// within a stack, and transposing.
+Grid random_solved_grid(Draw& draw);
+
+// Empties `count` cells drawn at random.
+void empty_cells(Grid& grid, int count, Draw& draw);
+
+}  // namespace nuperika::testing

@@ -1,0 +1,138 @@
+// The answer count against the plain count on puzzles made here from a fixed
+// seed, and the grids at its edges.
+#include "solver/answer_counter.hpp"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "placement_rule.hpp"
+#include "puzzles.hpp"
+#include "random_grids.hpp"
+#include "reference_answer_counter.hpp"
+
+namespace nuperika {
+namespace {
+
+std::vector<Grid> corpus() {
+  testing::Draw draw(20260107);
+  std::vector<Grid> puzzles;
+  // One answer or many: a solved grid with 20 to 50 cells emptied. Beyond 50
+  // the plain count takes too long.
+  for (int i = 0; i < 400; ++i) {
+    Grid grid = testing::random_solved_grid(draw);
+    testing::empty_cells(grid, 20 + draw.below(31), draw);
+    puzzles.push_back(grid);
+  }
+  // Mostly none, with givens that keep the rule: one given changed to another
+  // digit that fits where it stands.
+  for (int i = 0; i < 200; ++i) {
+    Grid grid = testing::random_solved_grid(draw);
+    testing::empty_cells(grid, 30 + draw.below(21), draw);
+    for (;;) {
+      const int y = draw.below(9);
+      const int x = draw.below(9);
+      const int value = 1 + draw.below(9);
+      if (grid[y][x] == 0 || grid[y][x] == value) continue;
+      Grid changed = grid;
+      changed[y][x] = 0;
+      if (!testing::is_valid(changed, y, x, value)) continue;
+      grid[y][x] = value;
+      break;
+    }
+    puzzles.push_back(grid);
+  }
+  // None, because two givens clash: a given copied into another cell of its
+  // row, column or box.
+  for (int i = 0; i < 100; ++i) {
+    Grid grid = testing::random_solved_grid(draw);
+    testing::empty_cells(grid, 30 + draw.below(45), draw);
+    const int y = draw.below(9);
+    const int x = draw.below(9);
+    grid[y][x] = 1 + draw.below(9);
+    const int k = draw.below(8);
+    switch (draw.below(3)) {
+      case 0:
+        grid[y][(x + 1 + k) % 9] = grid[y][x];
+        break;
+      case 1:
+        grid[(y + 1 + k) % 9][x] = grid[y][x];
+        break;
+      default: {
+        const int other = (y % 3 * 3 + x % 3 + 1 + k) % 9;
+        grid[y / 3 * 3 + other / 3][x / 3 * 3 + other % 3] = grid[y][x];
+      }
+    }
+    puzzles.push_back(grid);
+  }
+  return puzzles;
+}
+
+TEST(AnswerCounter, matches_the_plain_count_on_every_puzzle_and_bound) {
+  std::array<int, 3> seen{};  // none, one, more than one
+  int compared = 0;
+  for (const Grid& puzzle : corpus()) {
+    for (const int bound : {1, 2, 3}) {
+      const int expected = testing::reference_count_answers(puzzle, bound);
+      const int observed = count_answers(puzzle, bound);
+      ++compared;
+      if (observed != expected) {
+        ADD_FAILURE() << "puzzle " << compact_text(puzzle) << " bound " << bound
+                      << ": expected " << expected << ", observed " << observed;
+        return;
+      }
+      if (bound == 3) ++seen[expected < 2 ? expected : 2];
+    }
+  }
+  EXPECT_EQ(compared, 3 * 700);
+  std::cout << "none " << seen[0] << ", one " << seen[1] << ", more " << seen[2] << "\n";
+  // Each kind of puzzle must be there in numbers, or the comparison proves less than it seems.
+  for (const int count : seen) EXPECT_GE(count, 100);
+}
+
+TEST(AnswerCounter, counts_the_grids_at_its_edges) {
+  const std::string all_empty(81, '.');
+  std::string full_with_clash(testing::typical_answer);
+  full_with_clash[1] = '1';  // row 0 now holds two 1s
+  // The typical puzzle without the 5 of row 9: 27 backtracks to the first answer.
+  const std::string two_answers =
+      "1234...8..5....1...8...3456234567.9.56...1..48...........67.....789.234.9..3.....";
+  const std::string no_answer = "12345678." + std::string(35, '.') + "9" + std::string(36, '.');
+  struct Case {
+    const char* name;
+    std::string puzzle;
+    int bound;
+    int answers;
+  };
+  const Case cases[] = {
+      {"empty grid", all_empty, 2, 2},
+      {"empty grid, bound 1", all_empty, 1, 1},
+      {"full grid", std::string(testing::typical_answer), 2, 1},
+      {"full grid, bound 0", std::string(testing::typical_answer), 0, 0},
+      {"two answers", two_answers, 3, 2},
+      {"two answers, bound 1", two_answers, 1, 1},
+      {"no answer, no clash", no_answer, 2, 0},
+      {"no answer, bound 1", no_answer, 1, 0},
+      // Givens that clash leave no answer, however much room the rest leaves.
+      {"clash in a row", "5...5" + std::string(76, '.'), 2, 0},
+      {"clash in a column", "...7" + std::string(71, '.') + "7.....", 2, 0},
+      {"clash in a box", "2.........2" + std::string(70, '.'), 2, 0},
+      {"full grid with a clash", full_with_clash, 2, 0},
+      // Puzzles the search gives up on, with one answer, none and two.
+      {"limit, one answer",
+       "52...6.........7.13...........4..8..6......5...........418.........3..2...87.....", 2, 1},
+      {"limit, no answer",
+       "52...6...4.....7.13...........4..8..6......5...........418.........3..2...87.....", 2, 0},
+      {"limit, two answers",
+       "8..7....4.5....6............3.97...8....43..5....2.9....6......2...6...7..1..83.2", 3, 2},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(count_answers(testing::grid_from(c.puzzle), c.bound), c.answers) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace nuperika
