@@ -23,8 +23,8 @@ constexpr double progress_after_seconds = 1.0;
 constexpr double progress_every_seconds = 0.1;
 
 struct Batch {
-  std::string file;  // as a CSV field
-  std::string file_as_given;
+  std::string file;   // as a CSV field
+  std::string shown;  // as messages name it
   std::vector<CollectionLine> lines;
   // Filled by a worker:
   std::string csv;
@@ -43,7 +43,7 @@ void rate_batch(Batch& batch) {
         break;
       case PuzzleLine::Kind::invalid:
         batch.csv += invalid_csv_row(batch.file, line.number);
-        batch.messages += invalid_line_message(batch.file_as_given, line.number, parsed.fault);
+        batch.messages += invalid_line_message(batch.shown, line.number, parsed.fault);
         ++batch.tally.invalid;
         break;
       case PuzzleLine::Kind::puzzle: {
@@ -62,6 +62,9 @@ void add_tally(RateTally& total, const RateTally& part) {
   total.invalid += part.invalid;
   total.several_answers += part.several_answers;
 }
+
+// How messages name an input: "-" stands for standard input.
+std::string shown_name(const std::string& file) { return file == "-" ? "標準入力" : file; }
 
 std::unique_ptr<ByteReader> open_collection(FileSystem& files, const std::string& file) {
   return file == "-" ? files.open_standard_input() : files.open_bytes(file);
@@ -156,14 +159,14 @@ int rate_collections(Platform& platform, const RateOptions& options) {
       // Said in its place among the messages of the lines.
       pipeline.drain(deliver);
       if (progress) progress->wipe();
-      platform.errors.write(unreadable_collection_message(file));
+      platform.errors.write(unreadable_collection_message(shown_name(file)));
       status = 1;
       continue;
     }
     CollectionLineReader reader(*bytes);
     const auto start_batch = [&] {
       batch.file = csv_field(file);
-      batch.file_as_given = file;
+      batch.shown = shown_name(file);
       batch.lines.resize(lines_per_batch);
     };
     start_batch();
@@ -184,7 +187,7 @@ int rate_collections(Platform& platform, const RateOptions& options) {
     if (reader.failed()) {
       pipeline.drain(deliver);
       if (progress) progress->wipe();
-      platform.errors.write(collection_read_failure_message(file, lines_read));
+      platform.errors.write(collection_read_failure_message(shown_name(file), lines_read));
       status = 1;
     }
   }

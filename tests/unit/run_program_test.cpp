@@ -157,15 +157,23 @@ TEST(RunProgram, stops_the_search_with_the_head_of_the_report_written) {
   const std::string conflicting = "5...5" + std::string(76, '.');
   std::string no_answer = "12345678." + std::string(72, '.');
   no_answer[4 * 9 + 8] = '9';
+  // Past the limit, with one answer, none, and two.
   const std::string limit =
       "52...6.........7.13...........4..8..6......5...........418.........3..2...87.....";
+  const std::string limit_no_answer =
+      "52...6...4.....7.13...........4..8..6......5...........418.........3..2...87.....";
+  const std::string limit_two_answers =
+      "8..7....4.5....6............3.97...8....43..5....2.9....6......2...6...7..1..83.2";
   const std::string check = "\n\n ☆解答不能、問題をチェックしてください！☆";
+  const std::string cut = "\n ☆試行が200000回を超えたので打ち切りました：";
   const std::tuple<std::string, std::string, std::string> cases[] = {
       {conflicting, "\n ☆1行1列と1行5列に同じ数字5があります！☆\n", check},
       {no_answer, "\n ☆この問題には答えがありません！☆\n", check},
-      // Sound, with one answer: past the limit, yet nothing in it needs checking.
-      {limit, "\n ☆試行が200000回を超えたので打ち切りました：答えが1つに決まる正しい問題です！☆\n",
+      // Sound: nothing in it needs checking.
+      {limit, cut + "答えが1つに決まる正しい問題です！☆\n",
        "\n\n ☆解答不能、マニアを超える難問です！☆"},
+      {limit_no_answer, cut + "この問題には答えがありません！☆\n", check},
+      {limit_two_answers, cut + "答えが2つ以上ある問題です！☆\n", check},
   };
   for (const auto& [puzzle, reason, prompt] : cases) {
     DrivenRun run(csv_of(puzzle), {"q", ""});
@@ -175,6 +183,25 @@ TEST(RunProgram, stops_the_search_with_the_head_of_the_report_written) {
     EXPECT_EQ(run.file("Solqbu_q.txt"), result_file_head("q", grid_from(puzzle))) << puzzle;
     expect_farewell(run);
   }
+}
+
+// The answer shown is the search's first; the report stays as for any puzzle.
+TEST(RunProgram, says_so_after_the_rating_when_a_puzzle_has_two_answers) {
+  const std::string two_answers =
+      "1234...8..5....1...8...3456234567.9.56...1..48...........67.....789.234.9..3.....";
+  DrivenRun run(csv_of(two_answers), {"q", ""});
+  run.go();
+  EXPECT_NE(run.shown().find("\u3000試行係数： 35\n"
+                             "\u3000☆別解あり：答えが2つ以上ある問題です！☆\n" +
+                             std::string(confirm_prompt) + farewell),
+            std::string::npos)
+      << run.shown();
+  EXPECT_TRUE(run.file("Solqbu_q.txt").ends_with("\n試行係数：35"));
+  expect_farewell(run);
+
+  DrivenRun sound(csv_of(testing::typical_puzzle), {"q", ""});
+  sound.go();
+  EXPECT_EQ(sound.shown().find("別解"), std::string::npos);
 }
 
 TEST(RunProgram, takes_an_ended_input_as_enter_at_every_prompt) {
