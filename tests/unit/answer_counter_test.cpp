@@ -80,8 +80,8 @@ TEST(AnswerCounter, matches_the_plain_count_on_every_puzzle_and_bound) {
       const int observed = count_answers(puzzle, bound);
       ++compared;
       if (observed != expected) {
-        ADD_FAILURE() << "puzzle " << compact_text(puzzle) << " bound " << bound
-                      << ": expected " << expected << ", observed " << observed;
+        ADD_FAILURE() << "puzzle " << compact_text(puzzle) << " bound " << bound << ": expected "
+                      << expected << ", observed " << observed;
         return;
       }
       if (bound == 3) ++seen[expected < 2 ? expected : 2];
