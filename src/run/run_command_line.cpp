@@ -37,7 +37,7 @@ int run_command_line(Platform& platform, const std::vector<std::string>& args) {
     }
     return bad_command_line_status;
   }
-  const CommandLine& line = std::get<CommandLine>(parsed);
+  const auto& line = std::get<CommandLine>(parsed);
   switch (line.mode) {
     case CommandLine::Mode::help:
       platform.console.write(usage_text());
