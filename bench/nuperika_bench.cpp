@@ -5,7 +5,8 @@
 // FILE holds one puzzle a line (81 characters of digits and '.'). Each puzzle is
 // searched REPEATS times (5 unless given) and printed as
 //   <solved|failed|limit> <backtracks> <ns per backtrack, best of the repeats>
-// then the line "total <backtracks> <ns per backtrack over the file>" and a last
+// then the line "total <backtracks> <ns per backtrack over the file> <seconds>"
+// (the search's time over the file, the best of the repeats of each puzzle) and a last
 // line "answers worst <microseconds> us": the longest that count_answers with
 // the program's bound of 2 took on a puzzle of the file, best of the repeats.
 // --reference measures the plain search that the tests check the fast one by;
@@ -110,7 +111,8 @@ int main(int argc, char** argv) {
     answers_worst_ns = std::max(answers_worst_ns, answers_ns);
   }
   const auto per = static_cast<double>(std::max<std::int64_t>(total_backtracks, 1));
-  std::printf("total %lld %.1f\n", static_cast<long long>(total_backtracks), total_ns / per);
+  std::printf("total %lld %.1f %.6f\n", static_cast<long long>(total_backtracks), total_ns / per,
+              total_ns / 1e9);
   std::printf("answers worst %.1f us\n", answers_worst_ns / 1000);
   return 0;
 }

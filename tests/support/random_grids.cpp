@@ -6,8 +6,7 @@
 
 namespace nuperika::testing {
 
-Grid random_solved_grid(Draw& draw) {
-  const Grid base = grid_from(typical_answer);
+Grid transformed(const Grid& base, Draw& draw) {
   std::array<int, 9> relabel{1, 2, 3, 4, 5, 6, 7, 8, 9};
   draw.shuffle(relabel);
   std::array<int, 10> digit{0};
@@ -35,6 +34,8 @@ Grid random_solved_grid(Draw& draw) {
   }
   return grid;
 }
+
+Grid random_solved_grid(Draw& draw) { return transformed(grid_from(typical_answer), draw); }
 
 void empty_cells(Grid& grid, int count, Draw& draw) {
   std::array<int, 81> cells{};

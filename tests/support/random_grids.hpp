@@ -27,9 +27,12 @@ class Draw {
   std::mt19937 engine_;
 };
 
-// A solved grid from the typical answer by the moves that keep a grid solved:
-// relabelling digits, permuting bands, stacks, rows within a band and columns
-// within a stack, and transposing.
+// The grid moved by the moves that keep a grid's answers: relabelling digits,
+// permuting bands, stacks, rows within a band and columns within a stack, and
+// transposing. Empty cells stay empty.
+Grid transformed(const Grid& grid, Draw& draw);
+
+// A solved grid: the typical answer, transformed.
 Grid random_solved_grid(Draw& draw);
 
 // Empties `count` cells drawn at random.
