@@ -56,13 +56,6 @@ void rate_batch(Batch& batch) {
   }
 }
 
-void add_tally(RateTally& total, const RateTally& part) {
-  for (std::size_t i = 0; i < total.verdicts.size(); ++i) total.verdicts[i] += part.verdicts[i];
-  for (std::size_t i = 0; i < total.levels.size(); ++i) total.levels[i] += part.levels[i];
-  total.invalid += part.invalid;
-  total.several_answers += part.several_answers;
-}
-
 // How messages name an input: "-" stands for standard input.
 std::string shown_name(const std::string& file) { return file == "-" ? "標準入力" : file; }
 
@@ -98,23 +91,24 @@ class ProgressLine {
   void update(std::size_t done) {
     const double now = clock_.now_seconds();
     if (now - start_ < progress_after_seconds || now - drawn_at_ < progress_every_seconds) return;
+    const std::string progress = progress_text(done, total_, now - start_);
+    const std::size_t width = display_width(progress);
     // Appended piece by piece: GCC 12 warns falsely on "\r" + a string.
     std::string text(1, '\r');
-    text += progress_text(done, total_, now - start_);
-    const std::size_t length = text.size();
-    if (length < drawn_length_) text.append(drawn_length_ - length, ' ');
+    text += progress;
+    if (width < drawn_width_) text.append(drawn_width_ - width, ' ');
     errors_.write(text);
-    drawn_length_ = length;
+    drawn_width_ = width;
     drawn_at_ = now;
   }
 
   void wipe() {
-    if (drawn_length_ == 0) return;
+    if (drawn_width_ == 0) return;
     std::string blank(1, '\r');
-    blank.append(drawn_length_, ' ');
+    blank.append(drawn_width_, ' ');
     blank += '\r';
     errors_.write(blank);
-    drawn_length_ = 0;
+    drawn_width_ = 0;
     drawn_at_ = 0;
   }
 
@@ -124,7 +118,7 @@ class ProgressLine {
   std::optional<std::size_t> total_;
   double start_;
   double drawn_at_ = 0;
-  std::size_t drawn_length_ = 0;
+  std::size_t drawn_width_ = 0;  // columns of the line drawn, 0 when none is
 };
 
 }  // namespace
@@ -144,7 +138,7 @@ int rate_collections(Platform& platform, const RateOptions& options) {
       platform.errors.write(batch.messages);
     }
     if (!batch.csv.empty()) platform.console.write(batch.csv);
-    add_tally(tally, batch.tally);
+    tally.add(batch.tally);
     if (progress) progress->update(tally.rows());
   };
 

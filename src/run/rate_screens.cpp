@@ -15,20 +15,6 @@ constexpr int rate_decimals = 1;
 constexpr std::size_t label_width = 16;
 constexpr std::size_t count_width = 8;
 
-// Columns on a terminal: ASCII takes one, the Japanese of these texts two.
-std::size_t display_width(std::string_view text) {
-  std::size_t width = 0;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x80) {
-      ++width;
-    } else if ((byte & 0xC0u) != 0x80u) {
-      width += 2;  // a lead byte: one wide character
-    }
-  }
-  return width;
-}
-
 // The label on the left, the value right-aligned after it.
 std::string table_row(std::string_view label, std::string_view value) {
   std::string row(label);
@@ -62,6 +48,19 @@ std::string clock_text(double seconds) {
 
 }  // namespace
 
+std::size_t display_width(std::string_view text) {
+  std::size_t width = 0;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) {
+      ++width;
+    } else if ((byte & 0xC0u) != 0x80u) {
+      width += 2;  // a lead byte: one wide character
+    }
+  }
+  return width;
+}
+
 std::size_t RateTally::rows() const {
   std::size_t rows = invalid;
   for (const std::size_t count : verdicts) rows += count;
@@ -74,6 +73,13 @@ void RateTally::add(const GridRating& rating) {
     ++levels[static_cast<std::size_t>(rating.difficulty.level)];
   }
   if (rating.answers >= answers_bound) ++several_answers;
+}
+
+void RateTally::add(const RateTally& other) {
+  for (std::size_t i = 0; i < verdicts.size(); ++i) verdicts[i] += other.verdicts[i];
+  for (std::size_t i = 0; i < levels.size(); ++i) levels[i] += other.levels[i];
+  invalid += other.invalid;
+  several_answers += other.several_answers;
 }
 
 std::string invalid_line_message(std::string_view file, std::size_t line,

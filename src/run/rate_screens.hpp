@@ -19,6 +19,7 @@ struct RateTally {
   std::size_t several_answers = 0;
   std::size_t rows() const;
   void add(const GridRating& rating);
+  void add(const RateTally& other);
 };
 
 // Everything the rater writes on standard error, each text with its line end,
@@ -32,6 +33,9 @@ std::string usage_error_message(std::string_view message);
 // The table at the end: the count per result and per level, the puzzles with
 // two or more answers, the time and the rate.
 std::string rate_summary_text(const RateTally& tally, double seconds);
+
+// Columns on a terminal: ASCII takes one, the Japanese of these texts two.
+std::size_t display_width(std::string_view text);
 
 // "1234 / 10000 問　567.8 問/秒　残り 0:15", without a line end; the total and
 // the time left only when the total is known.
