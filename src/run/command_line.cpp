@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/edition.hpp"
+#include "run/puzzle_file.hpp"
 
 namespace nuperika {
 
@@ -89,7 +90,9 @@ std::variant<CommandLine, CommandLineError> parse_command_line(
 std::string usage_text() {
   return "使い方：\n"
          "  nuperika\n"
-         "      このフォルダの Solq.txt の問題を解いて難しさを判定し、\n"
+         "      このフォルダの " +
+         std::string(qfile) +
+         " の問題を解いて難しさを判定し、\n"
          "      報告を Solqbu_<問題名>.txt に書きます。\n"
          "  nuperika FILE\n"
          "      FILE の問題を同じように解きます。報告は FILE と同じフォルダに書きます。\n"
