@@ -75,7 +75,7 @@ std::optional<std::size_t> count_puzzle_lines(FileSystem& files,
     CollectionLineReader reader(*bytes);
     CollectionLine line;
     while (reader.next(line)) {
-      if (!line.head.empty() && line.head.front() != '#') ++total;
+      if (parse_puzzle_line(line).kind != PuzzleLine::Kind::none) ++total;
     }
   }
   return total;
