@@ -25,7 +25,7 @@
 #include <variant>
 
 #include "reference_search.hpp"
-#include "run/puzzle_file.hpp"
+#include "reading/puzzle_file.hpp"
 #include "solver/answer_counter.hpp"
 #include "solver/search.hpp"
 

@@ -14,9 +14,9 @@
 
 #include "common/unicode_text.hpp"
 #include "fake_platform.hpp"
-#include "run/collection_lines.hpp"
-#include "run/puzzle_file.hpp"
-#include "run/puzzle_line.hpp"
+#include "reading/collection_lines.hpp"
+#include "reading/puzzle_file.hpp"
+#include "reading/puzzle_line.hpp"
 #include "run/run_program.hpp"
 #include "solver/given_conflicts.hpp"
 #include "solver/search.hpp"

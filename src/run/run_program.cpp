@@ -11,7 +11,7 @@
 #include "report/rating.hpp"
 #include "report/rating_text.hpp"
 #include "report/result_file.hpp"
-#include "run/puzzle_file.hpp"
+#include "reading/puzzle_file.hpp"
 #include "run/screens.hpp"
 
 namespace nuperika {

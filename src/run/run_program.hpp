@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/platform.hpp"
-#include "run/puzzle_file.hpp"
+#include "reading/puzzle_file.hpp"
 
 namespace nuperika {
 

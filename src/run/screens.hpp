@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "common/grid.hpp"
-#include "run/puzzle_file.hpp"
+#include "reading/puzzle_file.hpp"
 #include "solver/given_conflicts.hpp"
 
 namespace nuperika {

@@ -1,5 +1,5 @@
 // Lines of a collection: how they are split, and which of them hold a puzzle.
-#include "run/puzzle_line.hpp"
+#include "reading/puzzle_line.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The rater driven in-process: CSV in input order whatever the number of
 // threads, messages and the summary on standard error, and its exit status.
-#include "run/rate_collection.hpp"
+#include "rate/rate_collection.hpp"
 
 #include <gtest/gtest.h>
 
 #include "fake_platform.hpp"
 #include "puzzles.hpp"
-#include "report/rating_csv.hpp"
-#include "run/run_command_line.hpp"
+#include "rate/rating_csv.hpp"
+#include "cli/run_command_line.hpp"
 
 namespace nuperika {
 namespace {

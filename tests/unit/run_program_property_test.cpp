@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "fake_platform.hpp"
-#include "run/puzzle_file.hpp"
+#include "reading/puzzle_file.hpp"
 #include "run/run_program.hpp"
 
 namespace nuperika {

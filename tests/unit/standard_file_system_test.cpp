@@ -5,9 +5,9 @@
 #include <fstream>
 #include <string>
 
-#include "run/platform/standard_platform.hpp"
-#include "run/platform/text_codec.hpp"
-#include "run/puzzle_file.hpp"
+#include "platform/standard_platform.hpp"
+#include "platform/text_codec.hpp"
+#include "reading/puzzle_file.hpp"
 
 namespace nuperika {
 namespace {

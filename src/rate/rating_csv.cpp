@@ -1,4 +1,4 @@
-#include "report/rating_csv.hpp"
+#include "rate/rating_csv.hpp"
 
 #include "report/rating_text.hpp"
 

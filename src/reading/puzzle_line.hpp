@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/grid.hpp"
-#include "run/collection_lines.hpp"
+#include "reading/collection_lines.hpp"
 
 namespace nuperika {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "report/grid_rating.hpp"
-#include "run/puzzle_line.hpp"
+#include "reading/puzzle_line.hpp"
 
 namespace nuperika {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/platform.hpp"
-#include "run/platform/text_codec.hpp"
+#include "platform/text_codec.hpp"
 
 namespace nuperika {
 

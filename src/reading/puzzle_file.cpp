@@ -1,4 +1,4 @@
-#include "run/puzzle_file.hpp"
+#include "reading/puzzle_file.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,12 +1,12 @@
 // The only file that speaks to the Windows API.
-#include "run/platform/windows_platform.hpp"
+#include "platform/windows_platform.hpp"
 
 #include <windows.h>
 
 #include <string>
 
 #include "common/unicode_text.hpp"
-#include "run/platform/standard_platform.hpp"
+#include "platform/standard_platform.hpp"
 
 namespace nuperika {
 

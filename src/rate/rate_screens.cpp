@@ -1,9 +1,9 @@
-#include "run/rate_screens.hpp"
+#include "rate/rate_screens.hpp"
 
 #include <cmath>
 
 #include "report/rating.hpp"
-#include "report/rating_csv.hpp"
+#include "rate/rating_csv.hpp"
 
 namespace nuperika {
 

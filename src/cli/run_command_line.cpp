@@ -1,12 +1,12 @@
-#include "run/run_command_line.hpp"
+#include "cli/run_command_line.hpp"
 
 #include <thread>
 #include <variant>
 
 #include "common/farewell.hpp"
-#include "run/command_line.hpp"
-#include "run/rate_collection.hpp"
-#include "run/rate_screens.hpp"
+#include "cli/command_line.hpp"
+#include "rate/rate_collection.hpp"
+#include "rate/rate_screens.hpp"
 #include "run/run_program.hpp"
 #include "run/screens.hpp"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "common/platform.hpp"
-#include "run/platform/text_codec.hpp"
+#include "platform/text_codec.hpp"
 
 namespace nuperika {
 

@@ -1,4 +1,4 @@
-#include "run/collection_lines.hpp"
+#include "reading/collection_lines.hpp"
 
 #include <cstring>
 #include <string_view>

@@ -2,13 +2,13 @@
 #include <string>
 #include <vector>
 
-#include "run/platform/standard_platform.hpp"
-#include "run/run_command_line.hpp"
+#include "platform/standard_platform.hpp"
+#include "cli/run_command_line.hpp"
 
 #ifdef _WIN32
-#include "run/platform/windows_platform.hpp"
+#include "platform/windows_platform.hpp"
 #else
-#include "run/platform/posix_platform.hpp"
+#include "platform/posix_platform.hpp"
 #endif
 
 namespace {

@@ -1,11 +1,11 @@
-#include "run/command_line.hpp"
+#include "cli/command_line.hpp"
 
 #include <charconv>
 #include <optional>
 #include <string_view>
 
 #include "common/edition.hpp"
-#include "run/puzzle_file.hpp"
+#include "reading/puzzle_file.hpp"
 
 namespace nuperika {
 

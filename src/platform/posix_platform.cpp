@@ -1,4 +1,4 @@
-#include "run/platform/posix_platform.hpp"
+#include "platform/posix_platform.hpp"
 
 #include <unistd.h>
 
@@ -6,7 +6,7 @@
 #include <iostream>
 #include <thread>
 
-#include "run/platform/standard_platform.hpp"
+#include "platform/standard_platform.hpp"
 
 namespace nuperika {
 

@@ -1,4 +1,4 @@
-#include "run/puzzle_line.hpp"
+#include "reading/puzzle_line.hpp"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "run/platform/standard_platform.hpp"
+#include "platform/standard_platform.hpp"
 
 #include <chrono>
 #include <cstdio>

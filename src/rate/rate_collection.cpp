@@ -1,4 +1,4 @@
-#include "run/rate_collection.hpp"
+#include "rate/rate_collection.hpp"
 
 #include <algorithm>
 #include <memory>
@@ -6,10 +6,10 @@
 
 #include "common/ordered_pipeline.hpp"
 #include "report/grid_rating.hpp"
-#include "report/rating_csv.hpp"
-#include "run/collection_lines.hpp"
-#include "run/puzzle_line.hpp"
-#include "run/rate_screens.hpp"
+#include "rate/rating_csv.hpp"
+#include "reading/collection_lines.hpp"
+#include "reading/puzzle_line.hpp"
+#include "rate/rate_screens.hpp"
 
 namespace nuperika {
 
