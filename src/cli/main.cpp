@@ -1,9 +1,10 @@
 // The program: the command line wired to the real console, clock, pause and files.
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "platform/standard_platform.hpp"
 #include "cli/run_command_line.hpp"
+#include "platform/standard_platform.hpp"
 
 #ifdef _WIN32
 #include "platform/windows_platform.hpp"
@@ -29,7 +30,8 @@ int run(const std::vector<std::string>& args) {
 #endif
   nuperika::SteadyClock clock;
   nuperika::StandardFileSystem files(codec, reserved);
-  nuperika::Platform platform{console, errors, clock, pause, files};
+  const unsigned processors = std::thread::hardware_concurrency();
+  nuperika::Platform platform{console, errors, clock, pause, files, processors};
   return nuperika::run_command_line(platform, args);
 }
 

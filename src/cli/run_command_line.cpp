@@ -1,10 +1,11 @@
 #include "cli/run_command_line.hpp"
 
-#include <thread>
 #include <variant>
 
-#include "common/farewell.hpp"
 #include "cli/command_line.hpp"
+#include "common/exit_status.hpp"
+#include "common/farewell.hpp"
+#include "common/message_text.hpp"
 #include "rate/rate_collection.hpp"
 #include "rate/rate_screens.hpp"
 #include "run/run_program.hpp"
@@ -14,12 +15,9 @@ namespace nuperika {
 
 namespace {
 
-constexpr int bad_command_line_status = 2;
-
-unsigned jobs_for(unsigned asked) {
+unsigned jobs_for(unsigned asked, const Platform& platform) {
   if (asked > 0) return asked;
-  const unsigned hardware = std::thread::hardware_concurrency();
-  return hardware > 0 ? hardware : 1;
+  return platform.processors > 0 ? platform.processors : 1;
 }
 
 }  // namespace
@@ -33,20 +31,20 @@ int run_command_line(Platform& platform, const std::vector<std::string>& args) {
       confirm(platform.console, puzzle_file_prompt);
       goexit(platform.console, platform.pause);
     } else {
-      platform.errors.write(usage_error_message(error->message) + "\n" + usage_text());
+      platform.errors.write(message_line(error->message) + "\n" + usage_text());
     }
-    return bad_command_line_status;
+    return exit_bad_command_line;
   }
   const auto& line = std::get<CommandLine>(parsed);
   switch (line.mode) {
     case CommandLine::Mode::help:
       platform.console.write(usage_text());
-      return 0;
+      return exit_success;
     case CommandLine::Mode::version:
       platform.console.write(version_text());
-      return 0;
+      return exit_success;
     case CommandLine::Mode::rate:
-      return rate_collections(platform, {line.files, jobs_for(line.jobs)});
+      return rate_collections(platform, {line.files, jobs_for(line.jobs, platform)});
     case CommandLine::Mode::run:
       break;
   }

@@ -2,19 +2,19 @@
 
 #include <string_view>
 
+#include "common/exit_status.hpp"
 #include "common/platform.hpp"
 
 namespace nuperika {
 
 inline constexpr int pause_seconds = 2;
-inline constexpr int exit_status = 0;
 
 // Shows a prompt and waits for one typed line, which it ignores; an ended input
 // counts as Enter.
 void confirm(Console& console, std::string_view prompt);
 
 // The farewell line and the closing pause. Every way out of a run ends here; the
-// caller then leaves with exit_status.
+// caller then leaves with exit_success.
 void goexit(Console& console, Pause& pause);
 
 }  // namespace nuperika

@@ -6,16 +6,16 @@ namespace nuperika {
 
 namespace {
 
-std::filesystem::path path_of(const std::string& utf8) {
-  return {std::u8string(utf8.begin(), utf8.end())};
-}
-
 std::string utf8_of(const std::filesystem::path& path) {
   const std::u8string text = path.u8string();
   return {text.begin(), text.end()};
 }
 
 }  // namespace
+
+std::filesystem::path path_of(const std::string& utf8) {
+  return {std::u8string(utf8.begin(), utf8.end())};
+}
 
 std::string file_name_of(const std::string& path) {
   const std::string name = utf8_of(path_of(path).filename());

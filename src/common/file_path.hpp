@@ -1,11 +1,16 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace nuperika {
 
 // Plain arithmetic on UTF-8 paths, by the platform's rules (on Windows both
 // '\' and '/' separate folders); nothing here touches the file system.
+
+// A UTF-8 name as the file system's own path (UTF-16 on Windows), so that a
+// name of any characters reaches the file system whole.
+std::filesystem::path path_of(const std::string& utf8);
 
 // The last part of a path: "q12.txt" of "puzzles/q12.txt"; the path itself when
 // it has no such part.

@@ -95,6 +95,8 @@ struct Platform {
   Clock& clock;
   Pause& pause;
   FileSystem& files;
+  // How many threads the machine runs at once: the default number of workers.
+  unsigned processors = 1;
 };
 
 }  // namespace nuperika

@@ -11,6 +11,8 @@
 #include <io.h>
 #endif
 
+#include "common/file_path.hpp"
+
 namespace nuperika {
 
 std::optional<std::string> read_standard_input_line() {
@@ -26,10 +28,6 @@ double SteadyClock::now_seconds() {
 }
 
 namespace {
-
-std::filesystem::path path_of(const std::string& utf8_name) {
-  return {std::u8string(utf8_name.begin(), utf8_name.end())};
-}
 
 class StreamFileWriter : public TextFileWriter {
  public:

@@ -4,12 +4,14 @@
 #include <memory>
 #include <optional>
 
+#include "common/exit_status.hpp"
 #include "common/ordered_pipeline.hpp"
-#include "report/grid_rating.hpp"
+#include "common/progress_line.hpp"
+#include "rate/rate_screens.hpp"
 #include "rate/rating_csv.hpp"
 #include "reading/collection_lines.hpp"
 #include "reading/puzzle_line.hpp"
-#include "rate/rate_screens.hpp"
+#include "report/grid_rating.hpp"
 
 namespace nuperika {
 
@@ -19,8 +21,6 @@ namespace {
 // batches between threads costs nothing beside the search.
 constexpr std::size_t lines_per_batch = 32;
 constexpr std::size_t batches_per_worker = 4;
-constexpr double progress_after_seconds = 1.0;
-constexpr double progress_every_seconds = 0.1;
 
 struct Batch {
   std::string file;   // as a CSV field
@@ -81,46 +81,6 @@ std::optional<std::size_t> count_puzzle_lines(FileSystem& files,
   return total;
 }
 
-// Drawn on standard error when a person watches it and the work lasts;
-// redrawn at most ten times a second, and wiped before any other text.
-class ProgressLine {
- public:
-  ProgressLine(MessageOutput& errors, Clock& clock, std::optional<std::size_t> total)
-      : errors_(errors), clock_(clock), total_(total), start_(clock.now_seconds()) {}
-
-  void update(std::size_t done) {
-    const double now = clock_.now_seconds();
-    if (now - start_ < progress_after_seconds || now - drawn_at_ < progress_every_seconds) return;
-    const std::string progress = progress_text(done, total_, now - start_);
-    const std::size_t width = display_width(progress);
-    // Appended piece by piece: GCC 12 warns falsely on "\r" + a string.
-    std::string text(1, '\r');
-    text += progress;
-    if (width < drawn_width_) text.append(drawn_width_ - width, ' ');
-    errors_.write(text);
-    drawn_width_ = width;
-    drawn_at_ = now;
-  }
-
-  void wipe() {
-    if (drawn_width_ == 0) return;
-    std::string blank(1, '\r');
-    blank.append(drawn_width_, ' ');
-    blank += '\r';
-    errors_.write(blank);
-    drawn_width_ = 0;
-    drawn_at_ = 0;
-  }
-
- private:
-  MessageOutput& errors_;
-  Clock& clock_;
-  std::optional<std::size_t> total_;
-  double start_;
-  double drawn_at_ = 0;
-  std::size_t drawn_width_ = 0;  // columns of the line drawn, 0 when none is
-};
-
 }  // namespace
 
 int rate_collections(Platform& platform, const RateOptions& options) {
@@ -145,7 +105,7 @@ int rate_collections(Platform& platform, const RateOptions& options) {
   platform.console.write(rating_csv_header());
   const unsigned workers = std::max(options.jobs, 1u);
   OrderedPipeline<Batch> pipeline(workers, batches_per_worker * workers, rate_batch);
-  int status = 0;
+  int status = exit_success;
   Batch batch;
   for (const std::string& file : options.files) {
     const std::unique_ptr<ByteReader> bytes = open_collection(platform.files, file);
@@ -154,7 +114,7 @@ int rate_collections(Platform& platform, const RateOptions& options) {
       pipeline.drain(deliver);
       if (progress) progress->wipe();
       platform.errors.write(unreadable_collection_message(shown_name(file)));
-      status = 1;
+      status = exit_unreadable_input;
       continue;
     }
     CollectionLineReader reader(*bytes);
@@ -182,7 +142,7 @@ int rate_collections(Platform& platform, const RateOptions& options) {
       pipeline.drain(deliver);
       if (progress) progress->wipe();
       platform.errors.write(collection_read_failure_message(shown_name(file), lines_read));
-      status = 1;
+      status = exit_unreadable_input;
     }
   }
   pipeline.drain(deliver);

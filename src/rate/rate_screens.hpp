@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "report/grid_rating.hpp"
 #include "reading/puzzle_line.hpp"
+#include "report/grid_rating.hpp"
 
 namespace nuperika {
 
@@ -28,17 +28,15 @@ std::string invalid_line_message(std::string_view file, std::size_t line,
                                  const PuzzleLineFault& fault);
 std::string unreadable_collection_message(std::string_view file);
 std::string collection_read_failure_message(std::string_view file, std::size_t lines_read);
-std::string usage_error_message(std::string_view message);
+
+// The same without "nuperika: ", the file's line and the line end, as the
+// CSV's note gives them.
+std::string invalid_line_reason(const PuzzleLineFault& fault);
+std::string unreadable_collection_reason(std::string_view file);
+std::string collection_read_failure_reason(std::string_view file, std::size_t lines_read);
 
 // The table at the end: the count per result and per level, the puzzles with
 // two or more answers, the time and the rate.
 std::string rate_summary_text(const RateTally& tally, double seconds);
-
-// Columns on a terminal: ASCII takes one, the Japanese of these texts two.
-std::size_t display_width(std::string_view text);
-
-// "1234 / 10000 問　567.8 問/秒　残り 0:15", without a line end; the total and
-// the time left only when the total is known.
-std::string progress_text(std::size_t done, std::optional<std::size_t> total, double seconds);
 
 }  // namespace nuperika

@@ -30,6 +30,11 @@ struct GridRating {
   int answers = 0;                        // 0, 1, or answers_bound for two or more
 };
 
+// Whether the puzzle has more answers than the one a search finds.
+inline bool has_several_answers(const GridRating& rating) {
+  return rating.answers >= answers_bound;
+}
+
 // Rates a puzzle: the clash of givens, the rating search with its count and
 // limit, the level, and the answers counted up to answers_bound.
 // `after_search` runs once the search is over and before the answers are

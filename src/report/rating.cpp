@@ -1,7 +1,6 @@
 #include "report/rating.hpp"
 
 #include <array>
-#include <charconv>
 #include <limits>
 
 namespace nuperika {
@@ -61,20 +60,12 @@ std::string_view level_name(Level level) {
 
 std::string level_boxes(Level level) {
   std::string text;
-  for (const Level shown : {Level::beginner, Level::intermediate, Level::advanced, Level::expert}) {
+  for (const Level shown : all_levels) {
     if (!text.empty()) text += " ";
     text += level == shown ? "■" : "□";
     text += level_name(shown);
   }
   return text;
-}
-
-std::string format_fixed(double value, int decimals) {
-  // Enough for any double in fixed form with a few decimals.
-  std::array<char, 400> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                    std::chars_format::fixed, decimals);
-  return {buffer.data(), result.ptr};
 }
 
 }  // namespace nuperika

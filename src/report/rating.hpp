@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -7,6 +8,10 @@
 namespace nuperika {
 
 enum class Level { beginner, intermediate, advanced, expert };
+
+// The four levels, easiest first, as every text lists them.
+inline constexpr std::array<Level, 4> all_levels{Level::beginner, Level::intermediate,
+                                                 Level::advanced, Level::expert};
 
 // What the backtrack count alone decides: the level, and the trial coefficient.
 struct Difficulty {
@@ -33,9 +38,5 @@ std::string_view level_name(Level level);
 
 // "■初級 □中級 □上級 □マニア": all four levels, the chosen one filled.
 std::string level_boxes(Level level);
-
-// Fixed-point form rounded to nearest, an exact tie of the stored double going
-// to the even digit, the same on every platform.
-std::string format_fixed(double value, int decimals);
 
 }  // namespace nuperika

@@ -1,10 +1,11 @@
 #include "report/rating_text.hpp"
 
+#include "common/number_text.hpp"
+
 namespace nuperika {
 
 namespace {
 
-constexpr int time_decimals = 3;
 constexpr int coefficient_decimals = 0;
 
 }  // namespace
@@ -15,14 +16,13 @@ std::string coefficient_text(double ebacktracks) {
 
 std::string rating_console_lines(const Rating& rating) {
   return "\n\u3000レベル：" + level_boxes(rating.level) + "\n" + "\u3000時間(秒)： " +
-         format_fixed(rating.shown_time, time_decimals) + "\n" + "\u3000試行係数： " +
+         seconds_text(rating.shown_time) + "\n" + "\u3000試行係数： " +
          coefficient_text(rating.ebacktracks) + "\n";
 }
 
 std::string rating_file_lines(const Rating& rating) {
   return "\nレベル：" + level_boxes(rating.level) + "\n時間（秒）：" +
-         format_fixed(rating.shown_time, time_decimals) + "\n試行係数：" +
-         coefficient_text(rating.ebacktracks);
+         seconds_text(rating.shown_time) + "\n試行係数：" + coefficient_text(rating.ebacktracks);
 }
 
 }  // namespace nuperika

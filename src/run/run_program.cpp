@@ -7,11 +7,11 @@
 
 #include "common/farewell.hpp"
 #include "common/file_path.hpp"
+#include "reading/puzzle_file.hpp"
 #include "report/grid_rating.hpp"
 #include "report/rating.hpp"
 #include "report/rating_text.hpp"
 #include "report/result_file.hpp"
-#include "reading/puzzle_file.hpp"
 #include "run/screens.hpp"
 
 namespace nuperika {
@@ -22,7 +22,7 @@ int stop(Platform& platform, std::string_view message, std::string_view prompt) 
   platform.console.write(message);
   confirm(platform.console, prompt);
   goexit(platform.console, platform.pause);
-  return exit_status;
+  return exit_success;
 }
 
 // The puzzle of the file, or the message of the stop that ends the run; the
@@ -108,7 +108,7 @@ int run_program(Platform& platform, const std::string& puzzle_path) {
 
   const Rating shown = rate(rating.difficulty, stime);
   console.write(rating_console_lines(shown));
-  if (rating.answers >= answers_bound) console.write(several_answers_line());
+  if (has_several_answers(rating)) console.write(several_answers_line());
   // A file that failed at its creation has been reported already.
   const bool was_ok = result_file.ok();
   if (!result_file.finish(rating.grid, shown) && was_ok) {
@@ -117,7 +117,7 @@ int run_program(Platform& platform, const std::string& puzzle_path) {
 
   confirm(console, confirm_prompt);
   goexit(console, platform.pause);
-  return exit_status;
+  return exit_success;
 }
 
 }  // namespace nuperika

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/number_text.hpp"
 #include "report/rating_text.hpp"
 
 namespace nuperika {

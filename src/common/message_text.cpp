@@ -1,0 +1,34 @@
+#include "common/message_text.hpp"
+
+#include "common/progress_line.hpp"
+
+namespace nuperika {
+
+namespace {
+
+constexpr std::string_view message_prefix = "nuperika: ";
+constexpr std::size_t label_width = 16;
+constexpr std::size_t count_width = 8;
+
+}  // namespace
+
+std::string message_line(std::string_view message) {
+  std::string line(message_prefix);
+  line += message;
+  line += '\n';
+  return line;
+}
+
+std::string summary_row(std::string_view label, std::string_view value) {
+  std::string row(label);
+  const std::size_t used = display_width(label) + display_width(value);
+  row.append(label_width + count_width > used ? label_width + count_width - used : 1, ' ');
+  row += value;
+  return row + "\n";
+}
+
+std::string summary_row(std::string_view label, std::size_t count) {
+  return summary_row(label, std::to_string(count));
+}
+
+}  // namespace nuperika

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace nuperika {
+
+// What the tools without a console dialogue (the rater, the maker) write on
+// standard error alike.
+
+// "nuperika: " and the message, with a line end.
+std::string message_line(std::string_view message);
+
+// A row of a summary: the label on the left, the value right-aligned after
+// it, so that the figures of one summary stand in one column.
+std::string summary_row(std::string_view label, std::string_view value);
+std::string summary_row(std::string_view label, std::size_t count);
+
+}  // namespace nuperika

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/platform.hpp"
+
+namespace nuperika {
+
+// Columns on a terminal: ASCII takes one, the Japanese of these texts two.
+std::size_t display_width(std::string_view text);
+
+// "1234 / 10000 問　567.8 問/秒　残り 0:15", without a line end; the total and
+// the time left only when the total is known.
+std::string progress_text(std::size_t done, std::optional<std::size_t> total, double seconds);
+
+// "567.8": how many a second, one decimal.
+std::string per_second(std::size_t count, double seconds);
+
+// Drawn on standard error when a person watches it and the work lasts;
+// redrawn at most ten times a second, and wiped before any other text.
+class ProgressLine {
+ public:
+  ProgressLine(MessageOutput& errors, Clock& clock, std::optional<std::size_t> total);
+
+  void update(std::size_t done);
+  void wipe();
+
+ private:
+  MessageOutput& errors_;
+  Clock& clock_;
+  std::optional<std::size_t> total_;
+  double start_;
+  double drawn_at_ = 0;
+  std::size_t drawn_width_ = 0;  // columns of the line drawn, 0 when none is
+};
+
+}  // namespace nuperika
