@@ -1,0 +1,82 @@
+#include "make/full_grid.hpp"
+
+#include <array>
+#include <bit>
+#include <utility>
+
+namespace nuperika {
+
+namespace {
+
+constexpr int cell_count = grid_size * grid_size;
+constexpr unsigned all_digits = 0x3FEu;  // bit v stands for digit v, 1..9
+
+struct Filling {
+  Grid grid{};
+  std::array<unsigned, grid_size> rows{};
+  std::array<unsigned, grid_size> columns{};
+  std::array<unsigned, grid_size> boxes{};
+
+  static int box_of(int y, int x) { return (y / box_size) * box_size + x / box_size; }
+  unsigned free_digits(int y, int x) const {
+    return ~(rows[y] | columns[x] | boxes[box_of(y, x)]) & all_digits;
+  }
+  void flip(int y, int x, unsigned bit) {
+    rows[y] ^= bit;
+    columns[x] ^= bit;
+    boxes[box_of(y, x)] ^= bit;
+  }
+};
+
+// Fills the cell with the fewest candidates first, its candidates in random
+// order: with that choice a dead end is rare and shallow, so a grid takes
+// microseconds.
+bool fill(Filling& filling, RandomStream& random, int empty) {
+  if (empty == 0) return true;
+  int best_y = -1;
+  int best_x = -1;
+  unsigned best = 0;
+  int best_count = 10;
+  for (int y = 0; y < grid_size && best_count > 1; ++y) {
+    for (int x = 0; x < grid_size; ++x) {
+      if (filling.grid[y][x] != 0) continue;
+      const unsigned free = filling.free_digits(y, x);
+      int count = 0;  // not std::popcount: a library call on plain x86-64
+      for (unsigned rest = free; rest != 0 && count < best_count; rest &= rest - 1) ++count;
+      if (count >= best_count) continue;
+      best_y = y;
+      best_x = x;
+      best = free;
+      best_count = count;
+      if (count <= 1) break;
+    }
+  }
+  if (best_count == 0) return false;
+  std::array<int, grid_size> digits{};
+  int candidates = 0;
+  for (unsigned rest = best; rest != 0; rest &= rest - 1)
+    digits[candidates++] = std::countr_zero(rest);
+  for (int i = candidates; i > 1; --i) {
+    const unsigned j = random.below(static_cast<unsigned>(i));
+    std::swap(digits[i - 1], digits[j]);
+  }
+  for (int i = 0; i < candidates; ++i) {
+    const unsigned bit = 1u << digits[i];
+    filling.grid[best_y][best_x] = digits[i];
+    filling.flip(best_y, best_x, bit);
+    if (fill(filling, random, empty - 1)) return true;
+    filling.flip(best_y, best_x, bit);
+  }
+  filling.grid[best_y][best_x] = 0;
+  return false;
+}
+
+}  // namespace
+
+Grid random_full_grid(RandomStream& random) {
+  Filling filling;
+  fill(filling, random, cell_count);
+  return filling.grid;
+}
+
+}  // namespace nuperika

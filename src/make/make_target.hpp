@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "report/grid_rating.hpp"
+
+namespace nuperika {
+
+// What the maker is asked to make: puzzles whose rating search takes back
+// `least` to `most` placements, both included, or puzzles the search gives up on.
+struct MakeTarget {
+  enum class Kind { band, beyond_limit };
+  Kind kind = Kind::band;
+  std::int64_t least = 0;
+  std::int64_t most = 0;
+  std::string name;  // as the summary and messages show it: "上級", "難問", "8000-9000"
+
+  // Whether a puzzle so rated is one to make: one answer, and the rating asked.
+  bool holds(const GridRating& rating) const;
+};
+
+// The target of a level: the counts that difficulty_of rates at it.
+MakeTarget level_target(Level level);
+// One answer, and a rating search that passes its limit.
+MakeTarget beyond_limit_target();
+
+// Reads LEVEL as the command line gives it: 初級 中級 上級 マニア, beginner
+// intermediate advanced expert, 1 to 4, 難問 or limit, or a band "A-B" of
+// backtracks with 0 <= A <= B <= backtrack_limit. 〜 and ～ may stand for the
+// hyphen and the digits may be full-width. On failure, the message to show.
+std::variant<MakeTarget, std::string> parse_make_target(std::string_view text);
+
+}  // namespace nuperika

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "common/grid.hpp"
+#include "make/make_target.hpp"
+
+namespace nuperika {
+
+// How many full grids one puzzle may dig before the maker gives up on it.
+inline constexpr std::size_t tries_per_puzzle = 100000;
+
+struct MakeRequest {
+  MakeTarget target;
+  std::uint64_t seed = 0;
+  // Givens symmetric under a half turn: a cell is a given exactly when the
+  // cell opposite it through the centre is one.
+  bool symmetric = false;
+};
+
+struct MadePuzzle {
+  std::optional<Grid> puzzle;  // nothing when every try failed
+  std::size_t tries = 0;       // full grids dug, the last one included
+};
+
+// Puzzle `index` of the request, made from its own random stream: full grids
+// drawn one by one, each dug in a random order of cells (of pairs, when
+// symmetric) until a whole pass takes nothing away, until one ends as a
+// puzzle with one answer, rated within the target by rate_grid, from which no
+// given (pair) can be taken away without losing the one answer or leaving the
+// target. Gives up after `max_tries` grids, or when `abandon` is set.
+MadePuzzle make_puzzle(const MakeRequest& request, std::uint64_t index,
+                       std::size_t max_tries = tries_per_puzzle,
+                       const std::atomic<bool>* abandon = nullptr);
+
+}  // namespace nuperika

@@ -1,0 +1,251 @@
+// The maker driven in-process: what it writes is rated again by the rater and
+// counted by the plain counter; the puzzles are lean, symmetric when asked,
+// the same on any number of threads, and a target out of reach stops it.
+#include "make/make_puzzles.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <variant>
+#include <vector>
+
+#include "fake_platform.hpp"
+#include "make/make_target.hpp"
+#include "make/puzzle_maker.hpp"
+#include "puzzles.hpp"
+#include "rate/rate_collection.hpp"
+#include "reference_answer_counter.hpp"
+#include "solver/answer_counter.hpp"
+
+namespace nuperika {
+namespace {
+
+MakeTarget target_of(std::string_view level) {
+  const auto parsed = parse_make_target(level);
+  EXPECT_TRUE(std::holds_alternative<MakeTarget>(parsed)) << level;
+  return std::get<MakeTarget>(parsed);
+}
+
+struct Made {
+  testing::FakePlatform fake;
+  int status = -1;
+  Made& go(const MakeOptions& options) {
+    Platform platform = fake.platform();
+    status = make_puzzles(platform, options);
+    return *this;
+  }
+  std::vector<std::string> lines() const {
+    std::vector<std::string> lines;
+    std::istringstream in(fake.console.shown);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  }
+};
+
+MakeOptions options_for(std::string_view level, std::size_t count, bool symmetric = false,
+                        std::uint64_t seed = 7) {
+  MakeOptions options;
+  options.target = target_of(level);
+  options.count = count;
+  options.jobs = 2;
+  options.seed = seed;
+  options.symmetric = symmetric;
+  return options;
+}
+
+// The CSV rows of the rater on the lines, split into fields.
+std::vector<std::vector<std::string>> rated_rows(const std::string& collection) {
+  testing::FakePlatform fake;
+  fake.files.files["made.txt"] = collection;
+  Platform platform = fake.platform();
+  EXPECT_EQ(rate_collections(platform, {{"made.txt"}, 1}), 0);
+  std::vector<std::vector<std::string>> rows;
+  std::istringstream in(fake.console.shown);
+  std::string line;
+  std::getline(in, line);  // the header
+  while (std::getline(in, line)) {
+    std::vector<std::string> fields;
+    std::istringstream row(line);
+    for (std::string field; std::getline(row, field, ',');) fields.push_back(field);
+    if (line.ends_with(',')) fields.emplace_back();
+    rows.push_back(fields);
+  }
+  return rows;
+}
+
+bool is_puzzle_line(const std::string& line) {
+  return line.size() == 81 && line.find_first_not_of("123456789.") == std::string::npos;
+}
+
+int mirror(int cell) { return 80 - cell; }
+
+// The cells taken away together: a cell, and its mirror when symmetric.
+std::vector<std::vector<int>> given_groups(const std::string& line, bool symmetric) {
+  std::vector<std::vector<int>> groups;
+  for (int cell = 0; cell < 81; ++cell) {
+    if (line[static_cast<std::size_t>(cell)] == '.') continue;
+    if (!symmetric) {
+      groups.push_back({cell});
+    } else if (cell <= mirror(cell)) {
+      groups.push_back({cell, mirror(cell)});
+    }
+  }
+  return groups;
+}
+
+struct TargetCase {
+  std::string_view level;
+  bool symmetric;
+  std::size_t count;
+  std::string_view level_shown;  // the rater's level column, or its result for limit
+  std::int64_t least;
+  std::int64_t most;
+};
+
+TEST(MakePuzzles, makes_puzzles_the_rater_rates_as_asked_with_one_answer_and_no_given_to_spare) {
+  const TargetCase cases[] = {
+      {"初級", false, 4, "初級", 0, 100},          {"中級", false, 4, "中級", 101, 5000},
+      {"上級", false, 3, "上級", 5001, 9000},      {"マニア", false, 3, "マニア", 9001, 200000},
+      {"難問", false, 2, "limit", 200001, 200001}, {"90-100", false, 3, "初級", 90, 100},
+      {"101-110", false, 3, "中級", 101, 110},     {"0-0", false, 2, "初級", 0, 0},
+      {"初級", true, 3, "初級", 0, 100},           {"上級", true, 2, "上級", 5001, 9000},
+      {"マニア", true, 2, "マニア", 9001, 200000},
+  };
+  for (const TargetCase& c : cases) {
+    SCOPED_TRACE(std::string(c.level) + (c.symmetric ? " symmetric" : ""));
+    Made made;
+    made.go(options_for(c.level, c.count, c.symmetric));
+    ASSERT_EQ(made.status, 0) << made.fake.errors.shown;
+    const std::vector<std::string> lines = made.lines();
+    ASSERT_EQ(lines.size(), c.count);
+    const auto rows = rated_rows(made.fake.console.shown);
+    ASSERT_EQ(rows.size(), c.count);
+    const MakeTarget target = target_of(c.level);
+    for (std::size_t i = 0; i < c.count; ++i) {
+      const std::string& line = lines[i];
+      ASSERT_TRUE(is_puzzle_line(line)) << line;
+      const auto& row = rows[i];
+      ASSERT_EQ(row.size(), 8u) << line;
+      EXPECT_EQ(row[2], line);
+      const bool beyond = c.level_shown == "limit";
+      EXPECT_EQ(beyond ? row[3] : row[5], c.level_shown) << line;
+      if (!beyond) {
+        const std::int64_t backtracks = std::stoll(row[4]);
+        EXPECT_GE(backtracks, c.least) << line;
+        EXPECT_LE(backtracks, c.most) << line;
+      }
+      EXPECT_EQ(row[7], "1") << line;
+      const Grid puzzle = testing::grid_from(line);
+      EXPECT_EQ(testing::reference_count_answers(puzzle, 2), 1) << line;
+      if (c.symmetric) {
+        for (int cell = 0; cell < 81; ++cell) {
+          EXPECT_EQ(line[static_cast<std::size_t>(cell)] == '.',
+                    line[static_cast<std::size_t>(mirror(cell))] == '.')
+              << line << " cell " << cell;
+        }
+      }
+      // Lean: taking any given (pair) away loses the one answer or the target.
+      for (const std::vector<int>& group : given_groups(line, c.symmetric)) {
+        std::string fewer = line;
+        for (const int cell : group) fewer[static_cast<std::size_t>(cell)] = '.';
+        const Grid dug = testing::grid_from(fewer);
+        const bool still_one = count_answers(dug, 2) == 1;
+        EXPECT_FALSE(still_one && target.holds(rate_grid(dug))) << line << " without " << group[0];
+      }
+    }
+  }
+}
+
+TEST(MakePuzzles, gives_the_same_puzzles_for_a_seed_on_any_number_of_threads_and_counts) {
+  const auto made_with = [](bool symmetric, std::size_t count, unsigned jobs) {
+    MakeOptions options = options_for("中級", count, symmetric, 123456789);
+    options.jobs = jobs;
+    Made made;
+    made.go(options);
+    EXPECT_EQ(made.status, 0);
+    return made.fake.console.shown;
+  };
+  for (const bool symmetric : {false, true}) {
+    const std::string one = made_with(symmetric, 30, 1);
+    EXPECT_EQ(made_with(symmetric, 30, 2), one);
+    EXPECT_EQ(made_with(symmetric, 30, 5), one);
+    // Each puzzle comes from its own stream: fewer puzzles are the first ones.
+    EXPECT_EQ(made_with(symmetric, 10, 2), one.substr(0, 10 * 82));
+  }
+  Made other;
+  other.go(options_for("中級", 30, false, 123456790));
+  EXPECT_NE(other.fake.console.shown, made_with(false, 30, 1));
+}
+
+TEST(MakePuzzles, stops_at_the_first_puzzle_out_of_reach_keeping_those_before_it) {
+  // With one try each, some puzzles of 上級 come and some do not.
+  MakeOptions options = options_for("上級", 40);
+  options.tries_per_puzzle = 1;
+  const MakeRequest request{options.target, options.seed, options.symmetric};
+  std::string expected;
+  std::size_t first_missing = 0;
+  for (;; ++first_missing) {
+    const MadePuzzle made = make_puzzle(request, first_missing, 1);
+    if (!made.puzzle) break;
+    expected += compact_text(*made.puzzle) + "\n";
+  }
+  ASSERT_GT(first_missing, 0u);  // so that there are puzzles before it to keep
+  ASSERT_LT(first_missing, options.count);
+  Made made;
+  made.go(options);
+  EXPECT_EQ(made.status, 1);
+  EXPECT_EQ(made.fake.console.shown, expected);
+  const std::string& errors = made.fake.errors.shown;
+  EXPECT_TRUE(errors.starts_with("nuperika: " + std::to_string(first_missing + 1) +
+                                 "問目：盤を1回試しても「上級」の問題ができなかったので止めます\n"))
+      << errors;
+  EXPECT_NE(
+      errors.find("作った問題" + std::string(24 - 10 - std::to_string(first_missing).size(), ' ') +
+                  std::to_string(first_missing) + "\n"),
+      std::string::npos)
+      << errors;
+  EXPECT_NE(errors.find("\n試した盤"), std::string::npos) << errors;
+}
+
+TEST(MakePuzzles, ends_with_a_summary_and_shows_a_chosen_seed_first) {
+  MakeOptions options = options_for("初級", 3);
+  options.seed_chosen = true;
+  options.seed = 18446744073709551615u;
+  Made made;
+  made.go(options);
+  EXPECT_EQ(made.status, 0);
+  const std::string& errors = made.fake.errors.shown;
+  EXPECT_TRUE(
+      errors.starts_with("nuperika: 種は 18446744073709551615 です（--seed "
+                         "18446744073709551615 で同じ問題をもう一度作れます）\n"))
+      << errors;
+  EXPECT_NE(
+      errors.find("\n難しさ              初級\n点対称            いいえ\n作った問題             3\n"
+                  "試した盤               3\n時間(秒)： "),
+      std::string::npos)
+      << errors;
+  EXPECT_TRUE(errors.ends_with("\n種： 18446744073709551615\n")) << errors;
+  EXPECT_EQ(made.fake.console.reads, 0);  // no prompt
+  EXPECT_TRUE(made.fake.pause.waits.empty());
+}
+
+TEST(MakePuzzles, draws_a_progress_line_only_at_a_terminal) {
+  for (const bool terminal : {false, true}) {
+    Made made;
+    made.fake.errors.terminal = terminal;
+    made.fake.clock = testing::FakeClock(0.5);
+    made.go(options_for("初級", 40));
+    const std::string& shown = made.fake.errors.shown;
+    if (!terminal) {
+      EXPECT_EQ(shown.find('\r'), std::string::npos);
+      continue;
+    }
+    EXPECT_NE(shown.find(" / 40 問\u3000"), std::string::npos) << shown;
+    const std::size_t summary = shown.find("\n難しさ");
+    ASSERT_NE(summary, std::string::npos);
+    EXPECT_EQ(shown.rfind('\r'), summary - 1);
+  }
+}
+
+}  // namespace
+}  // namespace nuperika
