@@ -24,8 +24,8 @@
 #include <string>
 #include <variant>
 
-#include "reference_search.hpp"
 #include "reading/puzzle_file.hpp"
+#include "reference_search.hpp"
 #include "solver/answer_counter.hpp"
 #include "solver/search.hpp"
 

@@ -1,89 +1,173 @@
 #include "cli/command_line.hpp"
 
 #include <charconv>
+#include <iterator>
 #include <optional>
-#include <string_view>
 
-#include "common/edition.hpp"
+#include "common/progress_line.hpp"
+#include "common/title.hpp"
+#include "rate/rating_csv.hpp"
 #include "reading/puzzle_file.hpp"
 
 namespace nuperika {
 
 namespace {
 
-std::optional<unsigned> jobs_value(std::string_view text) {
+// Everything the options say, before the modes are checked against each other.
+struct Draft {
+  bool rate = false;
+  bool help = false;
+  bool version = false;
+  bool options_ended = false;
+  std::optional<unsigned> jobs;
+  std::vector<std::string> paths;
+};
+
+// Sets what the option says; a message when its value will not do.
+using Apply = std::optional<std::string> (*)(Draft&, std::string_view value);
+
+struct Option {
+  std::string_view name;        // "--jobs"
+  std::string_view short_name;  // "-j", or empty
+  std::string_view value;       // what follows it, as the usage names it; empty for a flag
+  std::string_view value_word;  // the same, as the message for a missing value names it
+  std::string_view help;
+  Apply apply;
+};
+
+std::optional<std::string> set_jobs(Draft& draft, std::string_view text) {
   unsigned value = 0;
   const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (result.ec != std::errc{} || result.ptr != text.data() + text.size()) return std::nullopt;
-  if (value < 1 || value > max_jobs) return std::nullopt;
-  return value;
+  if (result.ec != std::errc{} || result.ptr != text.data() + text.size() || value < 1 ||
+      value > max_jobs) {
+    return "--jobs には1から" + std::to_string(max_jobs) + "までの数を指定してください（" +
+           std::string(text) + "）";
+  }
+  draft.jobs = value;
+  return std::nullopt;
+}
+
+// One table gives both the parsing and the usage's list of options.
+const Option options[] = {
+    {"--help", "-h", "", "", "この説明を表示します。",
+     [](Draft& d, std::string_view) -> std::optional<std::string> {
+       d.help = true;
+       return std::nullopt;
+     }},
+    {"--version", "", "", "", "版を表示します。",
+     [](Draft& d, std::string_view) -> std::optional<std::string> {
+       d.version = true;
+       return std::nullopt;
+     }},
+    {"--rate", "", "", "", "問題集を判定します。",
+     [](Draft& d, std::string_view) -> std::optional<std::string> {
+       d.rate = true;
+       return std::nullopt;
+     }},
+    {"--jobs", "-j", "N", "数", "同時に解く数（1から256、既定はCPUの数）。--rate と使います。",
+     set_jobs},
+    {"--", "", "", "", "これより後はオプションではなくファイルです。",
+     [](Draft& d, std::string_view) -> std::optional<std::string> {
+       d.options_ended = true;
+       return std::nullopt;
+     }},
+};
+
+const Option* find_option(std::string_view arg) {
+  for (const Option& option : options) {
+    if (arg == option.name || (!option.short_name.empty() && arg == option.short_name)) {
+      return &option;
+    }
+  }
+  return nullptr;
 }
 
 CommandLineError usage_error(std::string message) { return {std::move(message), 0}; }
 
-std::string bad_jobs(std::string_view given) {
-  return "--jobs には1から" + std::to_string(max_jobs) + "までの数を指定してください（" +
-         std::string(given) + "）";
+// Reads the options and paths in order; a message for the first one that will not do.
+std::optional<std::string> read_arguments(const std::vector<std::string>& args, Draft& draft) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (draft.options_ended || arg.size() < 2 || arg[0] != '-') {
+      draft.paths.push_back(arg);
+      continue;
+    }
+    const std::size_t equals = arg.find('=');
+    const bool joined = arg.starts_with("--") && equals != std::string::npos;
+    const std::string_view name = joined ? std::string_view(arg).substr(0, equals) : arg;
+    const Option* option = find_option(name);
+    if (!option || (joined && option->value.empty())) return "知らないオプションです：" + arg;
+    std::string_view value;
+    if (joined) {
+      value = std::string_view(arg).substr(equals + 1);
+    } else if (!option->value.empty()) {
+      if (i + 1 == args.size()) {
+        return arg + " の後に" + std::string(option->value_word) + "を指定してください";
+      }
+      value = args[++i];
+    }
+    if (std::optional<std::string> refused = option->apply(draft, value)) return refused;
+  }
+  return std::nullopt;
+}
+
+std::string options_text() {
+  std::string text = "オプション：\n";
+  for (const Option& option : options) {
+    std::string names =
+        option.short_name.empty() ? "      " : "  " + std::string(option.short_name) + ", ";
+    names += option.name;
+    if (!option.value.empty()) names += " " + std::string(option.value);
+    constexpr std::size_t help_column = 22;
+    const std::size_t width = display_width(names);
+    names.append(width < help_column ? help_column - width : 1, ' ');
+    text += names + std::string(option.help) + "\n";
+  }
+  return text;
+}
+
+std::string csv_columns_text() {
+  std::string text = "CSV の列（--rate）：\n";
+  for (const CsvColumn& column : csv_columns) {
+    std::string row = "  " + std::string(column.name);
+    row.append(row.size() < 16 ? 16 - row.size() : 1, ' ');
+    text += row + std::string(column.meaning) + "\n";
+  }
+  return text;
 }
 
 }  // namespace
 
 std::variant<CommandLine, CommandLineError> parse_command_line(
     const std::vector<std::string>& args) {
-  CommandLine line;
-  bool rate = false;
-  bool help = false;
-  bool version = false;
-  std::optional<unsigned> jobs;
-  std::vector<std::string> paths;
-  bool options_ended = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    const bool is_option = !options_ended && arg.size() > 1 && arg[0] == '-';
-    if (!is_option) {
-      paths.push_back(arg);
-    } else if (arg == "--") {
-      options_ended = true;
-    } else if (arg == "--help" || arg == "-h") {
-      help = true;
-    } else if (arg == "--version") {
-      version = true;
-    } else if (arg == "--rate") {
-      rate = true;
-    } else if (arg == "--jobs" || arg == "-j") {
-      if (i + 1 == args.size()) return usage_error(arg + " の後に数を指定してください");
-      jobs = jobs_value(args[++i]);
-      if (!jobs) return usage_error(bad_jobs(args[i]));
-    } else if (arg.starts_with("--jobs=")) {
-      jobs = jobs_value(std::string_view(arg).substr(7));
-      if (!jobs) return usage_error(bad_jobs(arg.substr(7)));
-    } else {
-      return usage_error("知らないオプションです：" + arg);
-    }
+  Draft draft;
+  if (std::optional<std::string> refused = read_arguments(args, draft)) {
+    return usage_error(std::move(*refused));
   }
 
+  CommandLine line;
   // Asking for help or the version answers that alone, whatever else was given.
-  if (help) {
+  if (draft.help) {
     line.mode = CommandLine::Mode::help;
     return line;
   }
-  if (version) {
+  if (draft.version) {
     line.mode = CommandLine::Mode::version;
     return line;
   }
-  if (rate) {
-    if (paths.empty()) return usage_error("--rate には問題集のファイルを指定してください");
+  if (draft.rate) {
+    if (draft.paths.empty()) return usage_error("--rate には問題集のファイルを指定してください");
     line.mode = CommandLine::Mode::rate;
-    line.files = std::move(paths);
-    line.jobs = jobs.value_or(0);
+    line.files = std::move(draft.paths);
+    line.jobs = draft.jobs.value_or(0);
     return line;
   }
-  if (jobs) return usage_error("--jobs は --rate と一緒に使ってください");
-  for (const std::string& path : paths) {
+  if (draft.jobs) return usage_error("--jobs は --rate と一緒に使ってください");
+  for (const std::string& path : draft.paths) {
     if (path == "-") return usage_error("-（標準入力）は --rate と一緒に使ってください");
   }
-  if (paths.size() > 1) return CommandLineError{"", paths.size()};
-  if (!paths.empty()) line.puzzle_file = paths.front();
+  if (draft.paths.size() > 1) return CommandLineError{"", draft.paths.size()};
+  if (!draft.paths.empty()) line.puzzle_file = draft.paths.front();
   return line;
 }
 
@@ -98,9 +182,17 @@ std::string usage_text() {
          "      FILE の問題を同じように解きます。報告は FILE と同じフォルダに書きます。\n"
          "  nuperika --rate [--jobs N] FILE...\n"
          "      問題集の1行1問（81文字の数字と.）をすべて判定し、CSV を標準出力に書きます。\n"
-         "      - は標準入力です。N は同時に解く数（既定はCPUの数）。\n"
-         "  nuperika --help       この説明を表示します。\n"
-         "  nuperika --version    版を表示します。\n"
+         "      - は標準入力です。\n"
+         "\n" +
+         options_text() +
+         "  --jobs=N のようにも書けます。\n"
+         "\n"
+         "終了状態：\n"
+         "  0   できました\n"
+         "  1   読めない入力があったか、出力を書けませんでした\n"
+         "  2   コマンドラインが正しくありません\n"
+         "\n" +
+         csv_columns_text() +
          "\n"
          "例：\n"
          "  nuperika\n"
@@ -108,14 +200,6 @@ std::string usage_text() {
          "  nuperika --rate --jobs 2 問題集.txt > 判定.csv\n";
 }
 
-std::string version_text() {
-  std::string text(program_title);
-  text += "(";
-  text += edition_name;
-  text += "版) Ver：";
-  text += version_label;
-  text += "\n";
-  return text;
-}
+std::string version_text() { return edition_title(")") + " " + version_words() + "\n"; }
 
 }  // namespace nuperika

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -15,7 +16,7 @@ struct CommandLine {
   Mode mode = Mode::run;
   std::string puzzle_file;         // run: the puzzle file named, or empty for Solq.txt
   std::vector<std::string> files;  // rate: the collections in order, "-" for standard input
-  unsigned jobs = 0;               // rate: worker threads, 0 for the hardware's count
+  unsigned jobs = 0;               // rate: worker threads, 0 for the machine's count
 };
 
 // Arguments that ask for nothing the program does. Several puzzle files are
@@ -30,7 +31,8 @@ struct CommandLineError {
 std::variant<CommandLine, CommandLineError> parse_command_line(
     const std::vector<std::string>& args);
 
-// The usage in Japanese, with an example of each form.
+// The usage in Japanese: the forms of the command, the options as the parser
+// knows them, the exit statuses and the rater's columns, and examples.
 std::string usage_text();
 
 // "ヌペリカ(C++版) Ver：B1"

@@ -23,7 +23,7 @@ constexpr std::size_t lines_per_batch = 32;
 constexpr std::size_t batches_per_worker = 4;
 
 struct Batch {
-  std::string file;   // as a CSV field
+  std::string file;   // as the command line names it
   std::string shown;  // as messages name it
   std::vector<CollectionLine> lines;
   // Filled by a worker:
@@ -42,13 +42,13 @@ void rate_batch(Batch& batch) {
       case PuzzleLine::Kind::none:
         break;
       case PuzzleLine::Kind::invalid:
-        batch.csv += invalid_csv_row(batch.file, line.number);
+        batch.csv += csv_row(invalid_record(batch.file, line.number));
         batch.messages += invalid_line_message(batch.shown, line.number, parsed.fault);
         ++batch.tally.invalid;
         break;
       case PuzzleLine::Kind::puzzle: {
         const GridRating rating = rate_grid(parsed.grid);
-        batch.csv += rating_csv_row(batch.file, line.number, parsed.grid, rating);
+        batch.csv += csv_row(rated_record(batch.file, line.number, parsed.grid, rating));
         batch.tally.add(rating);
         break;
       }
@@ -119,7 +119,7 @@ int rate_collections(Platform& platform, const RateOptions& options) {
     }
     CollectionLineReader reader(*bytes);
     const auto start_batch = [&] {
-      batch.file = csv_field(file);
+      batch.file = file;
       batch.shown = shown_name(file);
       batch.lines.resize(lines_per_batch);
     };

@@ -1,25 +1,38 @@
 #include "rate/rating_csv.hpp"
 
+#include <iterator>
+
 #include "report/rating_text.hpp"
 
 namespace nuperika {
 
-std::string_view rating_csv_header() {
-  return "file,line,puzzle,result,backtracks,level,coefficient,answers\n";
+const CsvColumn csv_columns[8] = {
+    {"file", "問題集のファイル（- は標準入力）", &CsvRecord::file},
+    {"line", "行の番号（1から）", &CsvRecord::line},
+    {"puzzle", "問題（81文字の1-9と.）", &CsvRecord::puzzle},
+    {"result", "solved, no-answer, limit, conflict, invalid", &CsvRecord::result},
+    {"backtracks", "やり直した回数", &CsvRecord::backtracks},
+    {"level", "レベル（解けたとき）", &CsvRecord::level},
+    {"coefficient", "試行係数（解けたとき）", &CsvRecord::coefficient},
+    {"answers", "答えの数（0、1、2は2つ以上）", &CsvRecord::answers},
+};
+
+std::string rating_csv_header() {
+  std::string header;
+  for (const CsvColumn& column : csv_columns) {
+    if (!header.empty()) header += ',';
+    header += column.name;
+  }
+  return header + "\n";
 }
 
-std::string_view verdict_name(Verdict verdict) {
-  switch (verdict) {
-    case Verdict::solved:
-      return "solved";
-    case Verdict::no_answer:
-      return "no-answer";
-    case Verdict::limit:
-      return "limit";
-    case Verdict::conflict:
-      return "conflict";
+std::string csv_row(const CsvRecord& record) {
+  std::string row;
+  for (std::size_t i = 0; i < std::size(csv_columns); ++i) {
+    if (i > 0) row += ',';
+    row += csv_field(record.*csv_columns[i].value);
   }
-  return "?";
+  return row + "\n";
 }
 
 std::string csv_field(std::string_view text) {
@@ -33,33 +46,28 @@ std::string csv_field(std::string_view text) {
   return quoted;
 }
 
-std::string rating_csv_row(std::string_view file, std::size_t line, const Grid& puzzle,
-                           const GridRating& rating) {
-  std::string row(file);
-  row += ',';
-  row += std::to_string(line);
-  row += ',';
-  row += compact_text(puzzle);
-  row += ',';
-  row += verdict_name(rating.verdict);
-  row += ',';
-  if (rating.verdict != Verdict::conflict) row += std::to_string(rating.backtracks);
-  row += ',';
+CsvRecord rated_record(std::string_view file, std::size_t line, const Grid& puzzle,
+                       const GridRating& rating) {
+  CsvRecord record;
+  record.file = file;
+  record.line = std::to_string(line);
+  record.puzzle = compact_text(puzzle);
+  record.result = verdict_name(rating.verdict);
+  if (rating.verdict != Verdict::conflict) record.backtracks = std::to_string(rating.backtracks);
   if (rating.verdict == Verdict::solved) {
-    row += level_name(rating.difficulty.level);
-    row += ',';
-    row += coefficient_text(rating.difficulty.ebacktracks);
-  } else {
-    row += ',';
+    record.level = level_name(rating.difficulty.level);
+    record.coefficient = coefficient_text(rating.difficulty.ebacktracks);
   }
-  row += ',';
-  row += std::to_string(rating.answers);
-  row += '\n';
-  return row;
+  record.answers = std::to_string(rating.answers);
+  return record;
 }
 
-std::string invalid_csv_row(std::string_view file, std::size_t line) {
-  return std::string(file) + "," + std::to_string(line) + ",,invalid,,,,\n";
+CsvRecord invalid_record(std::string_view file, std::size_t line) {
+  CsvRecord record;
+  record.file = file;
+  record.line = std::to_string(line);
+  record.result = "invalid";
+  return record;
 }
 
 }  // namespace nuperika

@@ -9,21 +9,41 @@
 
 namespace nuperika {
 
-// The rating of a collection as CSV (RFC 4180), one row per puzzle line:
-//   file,line,puzzle,result,backtracks,level,coefficient,answers
-std::string_view rating_csv_header();
+// One row of the rater's CSV (RFC 4180) as plain values; empty where the
+// row's kind has no value for a column.
+struct CsvRecord {
+  std::string file;  // as the command line names it
+  std::string line;
+  std::string puzzle;
+  std::string result;
+  std::string backtracks;
+  std::string level;
+  std::string coefficient;
+  std::string answers;
+};
 
-// "solved", "no-answer", "limit" or "conflict".
-std::string_view verdict_name(Verdict verdict);
+struct CsvColumn {
+  std::string_view name;
+  std::string_view meaning;  // for the usage text
+  std::string CsvRecord::*value;
+};
+
+// The columns in order: the header, every row and the usage are drawn from it.
+extern const CsvColumn csv_columns[8];
+
+// "file,line,...\n"
+std::string rating_csv_header();
+
+// The record as a CSV line, its fields quoted where they need it.
+std::string csv_row(const CsvRecord& record);
 
 // A field as it stands, or in double quotes, its quotes doubled, when it holds
 // a comma, a quote or a line end.
 std::string csv_field(std::string_view text);
 
-// A row of a line that holds a rated puzzle, and of one that holds none.
-// `file` is a field already (see csv_field).
-std::string rating_csv_row(std::string_view file, std::size_t line, const Grid& puzzle,
-                           const GridRating& rating);
-std::string invalid_csv_row(std::string_view file, std::size_t line);
+// The record of a line that holds a rated puzzle, and of one that holds none.
+CsvRecord rated_record(std::string_view file, std::size_t line, const Grid& puzzle,
+                       const GridRating& rating);
+CsvRecord invalid_record(std::string_view file, std::size_t line);
 
 }  // namespace nuperika

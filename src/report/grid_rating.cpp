@@ -21,6 +21,20 @@ Verdict verdict_of(SearchStatus status) {
 
 }  // namespace
 
+std::string_view verdict_name(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::solved:
+      return "solved";
+    case Verdict::no_answer:
+      return "no-answer";
+    case Verdict::limit:
+      return "limit";
+    case Verdict::conflict:
+      return "conflict";
+  }
+  return "?";
+}
+
 GridRating rate_grid(const Grid& puzzle,
                      const std::function<void(const GridRating&)>& after_search) {
   GridRating rating;

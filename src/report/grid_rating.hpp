@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 #include "common/grid.hpp"
 #include "report/rating.hpp"
@@ -17,6 +18,10 @@ enum class Verdict {
   limit,      // the search passed its limit
   conflict,   // two givens clash, so there is no search
 };
+
+// "solved", "no-answer", "limit" or "conflict", as the rater's CSV and summary
+// name them.
+std::string_view verdict_name(Verdict verdict);
 
 // Answers are counted up to this: the program only tells one from several.
 inline constexpr int answers_bound = 2;

@@ -1,7 +1,7 @@
 #include "report/result_file.hpp"
 
-#include "common/edition.hpp"
 #include "common/file_path.hpp"
+#include "common/title.hpp"
 #include "report/rating_text.hpp"
 
 namespace nuperika {
@@ -43,12 +43,9 @@ std::string result_file_name(std::string_view qname, std::string_view reserved) 
 
 std::string result_file_head(std::string_view qname, const Grid& puzzle) {
   std::string text = "\n ";
-  text += program_title;
-  text += "(";
-  text += edition_name;
-  text += "版）";
-  text += "\n                \u3000\u3000\u3000Ver：";
-  text += version_label;
+  text += edition_title("）");
+  text += "\n                \u3000\u3000\u3000";
+  text += version_words();
   text += "\n     問題名：";
   text += qname;
   text += "\n\n\u3000\u3000\u3000\u3000■\u3000問題\u3000■ \n";

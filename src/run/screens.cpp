@@ -1,6 +1,6 @@
 #include "run/screens.hpp"
 
-#include "common/edition.hpp"
+#include "common/title.hpp"
 #include "solver/search.hpp"
 
 namespace nuperika {
@@ -54,11 +54,9 @@ std::string banner_text() {
   std::string text = "\n";
   text += asterisks;
   text += "\n\u3000";
-  text += program_title;
-  text += "(";
-  text += edition_name;
-  text += "版)\u3000\n                    \u3000 Ver：";
-  text += version_label;
+  text += edition_title(")");
+  text += "\u3000\n                    \u3000 ";
+  text += version_words();
   text += "\n";
   text += asterisks;
   text += "\n";

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "cli/run_command_line.hpp"
 #include "fake_platform.hpp"
 #include "puzzles.hpp"
 #include "rate/rating_csv.hpp"
-#include "cli/run_command_line.hpp"
 
 namespace nuperika {
 namespace {
@@ -69,9 +69,9 @@ TEST(RateCollection, gives_the_same_rows_in_the_same_order_on_any_number_of_thre
     const std::string& line = kinds[(i * 7 + i / 5) % std::size(kinds)];
     collection += line + "\n";
     if (line.empty()) continue;
-    expected += line == "x" ? invalid_csv_row(csv_field(name), i + 1)
-                            : rating_csv_row(csv_field(name), i + 1, testing::grid_from(line),
-                                             rate_grid(testing::grid_from(line)));
+    expected += csv_row(line == "x" ? invalid_record(name, i + 1)
+                                    : rated_record(name, i + 1, testing::grid_from(line),
+                                                   rate_grid(testing::grid_from(line))));
   }
   ASSERT_EQ(csv_field(name), "\"a,\"\"b\"\".txt\"");
   for (const unsigned jobs : {1u, 2u, 5u}) {
