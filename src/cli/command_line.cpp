@@ -2,12 +2,14 @@
 
 #include <charconv>
 #include <iterator>
+#include <limits>
 #include <optional>
 
 #include "common/progress_line.hpp"
 #include "common/title.hpp"
 #include "rate/rating_csv.hpp"
 #include "reading/puzzle_file.hpp"
+#include "solver/search.hpp"
 
 namespace nuperika {
 
@@ -16,6 +18,10 @@ namespace {
 // Everything the options say, before the modes are checked against each other.
 struct Draft {
   bool rate = false;
+  std::optional<MakeTarget> make;
+  std::optional<std::size_t> count;
+  std::optional<std::uint64_t> seed;
+  bool symmetric = false;
   bool help = false;
   bool version = false;
   bool options_ended = false;
@@ -47,6 +53,40 @@ std::optional<std::string> set_jobs(Draft& draft, std::string_view text) {
   return std::nullopt;
 }
 
+// A whole number of ASCII digits from `least` to `most`, or nothing.
+template <typename Number>
+std::optional<Number> number_value(std::string_view text, Number least, Number most) {
+  Number value = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (result.ec != std::errc{} || result.ptr != text.data() + text.size() || value < least ||
+      value > most) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+std::optional<std::string> set_make(Draft& draft, std::string_view text) {
+  auto parsed = parse_make_target(text);
+  if (auto* refused = std::get_if<std::string>(&parsed)) return std::move(*refused);
+  draft.make = std::move(std::get<MakeTarget>(parsed));
+  return std::nullopt;
+}
+
+std::optional<std::string> set_count(Draft& draft, std::string_view text) {
+  draft.count = number_value<std::size_t>(text, 1, max_make_count);
+  if (draft.count) return std::nullopt;
+  return "--count には1から" + std::to_string(max_make_count) + "までの数を指定してください（" +
+         std::string(text) + "）";
+}
+
+std::optional<std::string> set_seed(Draft& draft, std::string_view text) {
+  constexpr std::uint64_t most = std::numeric_limits<std::uint64_t>::max();
+  draft.seed = number_value<std::uint64_t>(text, 0, most);
+  if (draft.seed) return std::nullopt;
+  return "--seed には0から" + std::to_string(most) + "までの数を指定してください（" +
+         std::string(text) + "）";
+}
+
 // One table gives both the parsing and the usage's list of options.
 const Option options[] = {
     {"--help", "-h", "", "", "この説明を表示します。",
@@ -64,8 +104,18 @@ const Option options[] = {
        d.rate = true;
        return std::nullopt;
      }},
-    {"--jobs", "-j", "N", "数", "同時に解く数（1から256、既定はCPUの数）。--rate と使います。",
-     set_jobs},
+    {"--make", "", "LEVEL", "難しさ", "難しさ LEVEL の問題を作ります。", set_make},
+    {"--count", "", "N", "数", "作る問題の数（1から1000000、既定は1）。--make と使います。",
+     set_count},
+    {"--seed", "", "S", "数", "乱数の種（0から18446744073709551615）。同じ種で同じ問題を作ります。",
+     set_seed},
+    {"--symmetric", "", "", "", "ヒントを点対称に置きます。--make と使います。",
+     [](Draft& d, std::string_view) -> std::optional<std::string> {
+       d.symmetric = true;
+       return std::nullopt;
+     }},
+    {"--jobs", "-j", "N", "数",
+     "同時に解く・作る数（1から256、既定はCPUの数）。--rate か --make と使います。", set_jobs},
     {"--", "", "", "", "これより後はオプションではなくファイルです。",
      [](Draft& d, std::string_view) -> std::optional<std::string> {
        d.options_ended = true;
@@ -155,6 +205,22 @@ std::variant<CommandLine, CommandLineError> parse_command_line(
     line.mode = CommandLine::Mode::version;
     return line;
   }
+  if (draft.make) {
+    if (draft.rate) return usage_error("--make と --rate は一緒に使えません");
+    if (!draft.paths.empty()) {
+      return usage_error("--make はファイルを読みません（" + draft.paths.front() + "）");
+    }
+    line.mode = CommandLine::Mode::make;
+    line.target = std::move(*draft.make);
+    line.count = draft.count.value_or(1);
+    line.seed = draft.seed;
+    line.symmetric = draft.symmetric;
+    line.jobs = draft.jobs.value_or(0);
+    return line;
+  }
+  if (draft.count) return usage_error("--count は --make と一緒に使ってください");
+  if (draft.seed) return usage_error("--seed は --make と一緒に使ってください");
+  if (draft.symmetric) return usage_error("--symmetric は --make と一緒に使ってください");
   if (draft.rate) {
     if (draft.paths.empty()) return usage_error("--rate には問題集のファイルを指定してください");
     line.mode = CommandLine::Mode::rate;
@@ -162,7 +228,7 @@ std::variant<CommandLine, CommandLineError> parse_command_line(
     line.jobs = draft.jobs.value_or(0);
     return line;
   }
-  if (draft.jobs) return usage_error("--jobs は --rate と一緒に使ってください");
+  if (draft.jobs) return usage_error("--jobs は --rate か --make と一緒に使ってください");
   for (const std::string& path : draft.paths) {
     if (path == "-") return usage_error("-（標準入力）は --rate と一緒に使ってください");
   }
@@ -183,13 +249,24 @@ std::string usage_text() {
          "  nuperika --rate [--jobs N] FILE...\n"
          "      問題集の1行1問（81文字の数字と.）をすべて判定し、CSV を標準出力に書きます。\n"
          "      - は標準入力です。\n"
+         "  nuperika --make LEVEL [--count N] [--seed S] [--symmetric] [--jobs N]\n"
+         "      難しさ LEVEL の問題を N 問作り、1行1問（81文字の数字と.）で標準出力に書きます。\n"
+         "      LEVEL は 初級 中級 上級 マニア 難問（beginner intermediate advanced expert\n"
+         "      limit、1〜4）か、8000-9000 のような手戻りの範囲（0〜" +
+         std::to_string(backtrack_limit) +
+         "、〜 と全角数字も可）。\n"
+         "      どの問題も答えは1つで、どのヒントを除いても答えが1つでなくなるか難しさが\n"
+         "      変わります（--symmetric では点対称の組ごとに）。1問を " +
+         std::string(qfile) +
+         " に保存すれば\n"
+         "      解けます。--seed がなければ種を選んで標準エラーに示します。\n"
          "\n" +
          options_text() +
          "  --jobs=N のようにも書けます。\n"
          "\n"
          "終了状態：\n"
          "  0   できました\n"
-         "  1   読めない入力があったか、出力を書けませんでした\n"
+         "  1   読めない入力があったか、出力を書けなかったか、問題を作れませんでした\n"
          "  2   コマンドラインが正しくありません\n"
          "\n" +
          csv_columns_text() +
@@ -197,7 +274,12 @@ std::string usage_text() {
          "例：\n"
          "  nuperika\n"
          "  nuperika 問題/q12.txt\n"
-         "  nuperika --rate --jobs 2 問題集.txt > 判定.csv\n";
+         "  nuperika --rate --jobs 2 問題集.txt > 判定.csv\n"
+         "  nuperika --make 上級 > " +
+         std::string(qfile) +
+         "\n"
+         "  nuperika --make 上級 --count 100 --seed 7 > 上級.txt\n"
+         "  nuperika --rate 上級.txt\n";
 }
 
 std::string version_text() { return edition_title(")") + " " + version_words() + "\n"; }

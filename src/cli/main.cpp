@@ -1,4 +1,7 @@
 // The program: the command line wired to the real console, clock, pause and files.
+#include <chrono>
+#include <cstdint>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -13,6 +16,18 @@
 #endif
 
 namespace {
+
+// A seed for a maker's run that names none: the machine's random device, with
+// the time mixed in for a device that repeats itself (as some older MinGW
+// builds' did).
+std::uint64_t drawn_seed() {
+  std::random_device device;
+  const auto high = static_cast<std::uint64_t>(device());
+  const auto low = static_cast<std::uint64_t>(device());
+  const auto time =
+      static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  return ((high << 32) | low) ^ (time * 0x9E3779B97F4A7C15u);
+}
 
 int run(const std::vector<std::string>& args) {
 #ifdef _WIN32
@@ -32,7 +47,7 @@ int run(const std::vector<std::string>& args) {
   nuperika::StandardFileSystem files(codec, reserved);
   const unsigned processors = std::thread::hardware_concurrency();
   nuperika::Platform platform{console, errors, clock, pause, files, processors};
-  return nuperika::run_command_line(platform, args);
+  return nuperika::run_command_line(platform, args, drawn_seed);
 }
 
 }  // namespace

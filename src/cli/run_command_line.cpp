@@ -1,11 +1,13 @@
 #include "cli/run_command_line.hpp"
 
+#include <bit>
 #include <variant>
 
 #include "cli/command_line.hpp"
 #include "common/exit_status.hpp"
 #include "common/farewell.hpp"
 #include "common/message_text.hpp"
+#include "make/make_puzzles.hpp"
 #include "rate/rate_collection.hpp"
 #include "rate/rate_screens.hpp"
 #include "run/run_program.hpp"
@@ -20,9 +22,13 @@ unsigned jobs_for(unsigned asked, const Platform& platform) {
   return platform.processors > 0 ? platform.processors : 1;
 }
 
+// The bits of the clock's reading, for a run given no source of its own.
+std::uint64_t clock_seed(Clock& clock) { return std::bit_cast<std::uint64_t>(clock.now_seconds()); }
+
 }  // namespace
 
-int run_command_line(Platform& platform, const std::vector<std::string>& args) {
+int run_command_line(Platform& platform, const std::vector<std::string>& args,
+                     const SeedSource& fresh_seed) {
   const std::variant<CommandLine, CommandLineError> parsed = parse_command_line(args);
   if (const auto* error = std::get_if<CommandLineError>(&parsed)) {
     if (error->several_puzzle_files > 0) {
@@ -45,6 +51,18 @@ int run_command_line(Platform& platform, const std::vector<std::string>& args) {
       return exit_success;
     case CommandLine::Mode::rate:
       return rate_collections(platform, {line.files, jobs_for(line.jobs, platform)});
+    case CommandLine::Mode::make: {
+      MakeOptions options;
+      options.target = line.target;
+      options.count = line.count;
+      options.jobs = jobs_for(line.jobs, platform);
+      options.seed_chosen = !line.seed;
+      options.seed = line.seed    ? *line.seed
+                     : fresh_seed ? fresh_seed()
+                                  : clock_seed(platform.clock);
+      options.symmetric = line.symmetric;
+      return make_puzzles(platform, options);
+    }
     case CommandLine::Mode::run:
       break;
   }

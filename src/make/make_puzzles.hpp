@@ -9,8 +9,6 @@
 
 namespace nuperika {
 
-inline constexpr std::size_t max_make_count = 1000000;
-
 struct MakeOptions {
   MakeTarget target;
   std::size_t count = 1;

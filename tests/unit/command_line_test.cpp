@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
+
 namespace nuperika {
 namespace {
 
@@ -50,7 +53,7 @@ TEST(CommandLineParse, refuses_what_it_cannot_do_and_says_why) {
       {{"--rate", "--jobs", "0", "a.txt"}, "--jobs には1から256までの数を指定してください（0）"},
       {{"--rate", "--jobs=257", "a.txt"}, "--jobs には1から256までの数を指定してください（257）"},
       {{"--rate", "--jobs", "2x", "a.txt"}, "--jobs には1から256までの数を指定してください（2x）"},
-      {{"--jobs", "2", "a.txt"}, "--jobs は --rate と一緒に使ってください"},
+      {{"--jobs", "2", "a.txt"}, "--jobs は --rate か --make と一緒に使ってください"},
       {{"-"}, "-（標準入力）は --rate と一緒に使ってください"},
   };
   for (const auto& [args, message] : cases) {
@@ -58,6 +61,115 @@ TEST(CommandLineParse, refuses_what_it_cannot_do_and_says_why) {
     ASSERT_TRUE(std::holds_alternative<CommandLineError>(parsed)) << message;
     EXPECT_EQ(std::get<CommandLineError>(parsed).message, message);
     EXPECT_EQ(std::get<CommandLineError>(parsed).several_puzzle_files, 0u);
+  }
+}
+
+struct MakeCase {
+  std::vector<std::string> args;
+  std::string_view name;  // the target as the summary shows it
+  MakeTarget::Kind kind;
+  std::int64_t least;
+  std::int64_t most;
+  std::size_t count;
+  std::optional<std::uint64_t> seed;
+  bool symmetric;
+  unsigned jobs;
+};
+
+TEST(CommandLineParse, reads_what_to_make) {
+  using Kind = MakeTarget::Kind;
+  constexpr std::uint64_t top_seed = 18446744073709551615u;
+  const MakeCase cases[] = {
+      {{"--make", "初級"}, "初級", Kind::band, 0, 100, 1, {}, false, 0},
+      {{"--make", "beginner"}, "初級", Kind::band, 0, 100, 1, {}, false, 0},
+      {{"--make", "2"}, "中級", Kind::band, 101, 5000, 1, {}, false, 0},
+      {{"--make", "intermediate"}, "中級", Kind::band, 101, 5000, 1, {}, false, 0},
+      {{"--make", "３"}, "上級", Kind::band, 5001, 9000, 1, {}, false, 0},
+      {{"--make", "advanced", "--count", "100", "--seed", "7"},
+       "上級",
+       Kind::band,
+       5001,
+       9000,
+       100,
+       7,
+       false,
+       0},
+      {{"--make=マニア", "--symmetric", "--jobs", "2"},
+       "マニア",
+       Kind::band,
+       9001,
+       200000,
+       1,
+       {},
+       true,
+       2},
+      {{"--make", "expert", "--seed", "18446744073709551615", "--count=1000000"},
+       "マニア",
+       Kind::band,
+       9001,
+       200000,
+       1000000,
+       top_seed,
+       false,
+       0},
+      {{"--make", "4", "--seed", "0"}, "マニア", Kind::band, 9001, 200000, 1, 0, false, 0},
+      {{"--make", "難問"}, "難問", Kind::beyond_limit, 200001, 200001, 1, {}, false, 0},
+      {{"--make", "limit"}, "難問", Kind::beyond_limit, 200001, 200001, 1, {}, false, 0},
+      {{"--make", "8000-9000"}, "8000-9000", Kind::band, 8000, 9000, 1, {}, false, 0},
+      {{"--make", "８０００〜９０００"}, "8000-9000", Kind::band, 8000, 9000, 1, {}, false, 0},
+      {{"--make", "90～100"}, "90-100", Kind::band, 90, 100, 1, {}, false, 0},
+      {{"--make", "3-3"}, "3-3", Kind::band, 3, 3, 1, {}, false, 0},
+      {{"--make", "0-0"}, "0-0", Kind::band, 0, 0, 1, {}, false, 0},
+      {{"--make", "0-200000"}, "0-200000", Kind::band, 0, 200000, 1, {}, false, 0},
+  };
+  for (const MakeCase& c : cases) {
+    const auto parsed = parse_command_line(c.args);
+    const std::string shown = ::testing::PrintToString(c.args);
+    ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed)) << shown;
+    const CommandLine& line = std::get<CommandLine>(parsed);
+    EXPECT_EQ(line.mode, Mode::make) << shown;
+    EXPECT_EQ(line.target.name, c.name) << shown;
+    EXPECT_EQ(line.target.kind, c.kind) << shown;
+    EXPECT_EQ(line.target.least, c.least) << shown;
+    EXPECT_EQ(line.target.most, c.most) << shown;
+    EXPECT_EQ(line.count, c.count) << shown;
+    EXPECT_EQ(line.seed, c.seed) << shown;
+    EXPECT_EQ(line.symmetric, c.symmetric) << shown;
+    EXPECT_EQ(line.jobs, c.jobs) << shown;
+  }
+}
+
+TEST(CommandLineParse, refuses_a_make_it_cannot_do_and_says_why) {
+  const std::string levels =
+      "難しさは 初級 中級 上級 マニア 難問（beginner intermediate advanced expert limit、1〜4）"
+      "か、8000-9000 のような手戻りの範囲（0〜200000）で指定してください";
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"--make"}, "--make の後に難しさを指定してください"},
+      {{"--make", "やさしい"}, levels + "（やさしい）"},
+      {{"--make", "5"}, levels + "（5）"},
+      {{"--make", "8000-"}, levels + "（8000-）"},
+      {{"--make", "1.5-3"}, levels + "（1.5-3）"},
+      {{"--make", "9000-8000"}, "手戻りの範囲は小さい数を先に書いてください（9000-8000）"},
+      {{"--make", "0-200001"}, "手戻りの範囲は0から200000までにしてください（0-200001）"},
+      {{"--make", "0-99999999"}, "手戻りの範囲は0から200000までにしてください（0-99999999）"},
+      {{"--make", "初級", "--count", "0"},
+       "--count には1から1000000までの数を指定してください（0）"},
+      {{"--make", "初級", "--count=1000001"},
+       "--count には1から1000000までの数を指定してください（1000001）"},
+      {{"--make", "初級", "--seed", "18446744073709551616"},
+       "--seed には0から18446744073709551615までの数を指定してください（18446744073709551616）"},
+      {{"--make", "初級", "--seed", "-1"},
+       "--seed には0から18446744073709551615までの数を指定してください（-1）"},
+      {{"--symmetric"}, "--symmetric は --make と一緒に使ってください"},
+      {{"--seed", "7", "q.txt"}, "--seed は --make と一緒に使ってください"},
+      {{"--rate", "a.txt", "--count", "3"}, "--count は --make と一緒に使ってください"},
+      {{"--make", "初級", "--rate", "a.txt"}, "--make と --rate は一緒に使えません"},
+      {{"--make", "初級", "a.txt"}, "--make はファイルを読みません（a.txt）"},
+  };
+  for (const auto& [args, message] : cases) {
+    const auto parsed = parse_command_line(args);
+    ASSERT_TRUE(std::holds_alternative<CommandLineError>(parsed)) << message;
+    EXPECT_EQ(std::get<CommandLineError>(parsed).message, message);
   }
 }
 

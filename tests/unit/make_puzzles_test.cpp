@@ -9,11 +9,11 @@
 #include <variant>
 #include <vector>
 
+#include "cli/run_command_line.hpp"
 #include "fake_platform.hpp"
 #include "make/make_target.hpp"
 #include "make/puzzle_maker.hpp"
 #include "puzzles.hpp"
-#include "rate/rate_collection.hpp"
 #include "reference_answer_counter.hpp"
 #include "solver/answer_counter.hpp"
 
@@ -32,6 +32,11 @@ struct Made {
   Made& go(const MakeOptions& options) {
     Platform platform = fake.platform();
     status = make_puzzles(platform, options);
+    return *this;
+  }
+  Made& go(const std::vector<std::string>& args) {
+    Platform platform = fake.platform();
+    status = run_command_line(platform, args, [] { return std::uint64_t{42}; });
     return *this;
   }
   std::vector<std::string> lines() const {
@@ -58,7 +63,7 @@ std::vector<std::vector<std::string>> rated_rows(const std::string& collection) 
   testing::FakePlatform fake;
   fake.files.files["made.txt"] = collection;
   Platform platform = fake.platform();
-  EXPECT_EQ(rate_collections(platform, {{"made.txt"}, 1}), 0);
+  EXPECT_EQ(run_command_line(platform, {"--rate", "made.txt"}), 0);
   std::vector<std::vector<std::string>> rows;
   std::istringstream in(fake.console.shown);
   std::string line;
@@ -114,7 +119,11 @@ TEST(MakePuzzles, makes_puzzles_the_rater_rates_as_asked_with_one_answer_and_no_
   for (const TargetCase& c : cases) {
     SCOPED_TRACE(std::string(c.level) + (c.symmetric ? " symmetric" : ""));
     Made made;
-    made.go(options_for(c.level, c.count, c.symmetric));
+    std::vector<std::string> args{
+        "--make", std::string(c.level), "--count", std::to_string(c.count), "--seed", "7", "--jobs",
+        "2"};
+    if (c.symmetric) args.emplace_back("--symmetric");
+    made.go(args);
     ASSERT_EQ(made.status, 0) << made.fake.errors.shown;
     const std::vector<std::string> lines = made.lines();
     ASSERT_EQ(lines.size(), c.count);
@@ -227,6 +236,28 @@ TEST(MakePuzzles, ends_with_a_summary_and_shows_a_chosen_seed_first) {
   EXPECT_TRUE(errors.ends_with("\n種： 18446744073709551615\n")) << errors;
   EXPECT_EQ(made.fake.console.reads, 0);  // no prompt
   EXPECT_TRUE(made.fake.pause.waits.empty());
+}
+
+TEST(MakePuzzles, draws_a_seed_when_none_is_named_and_shows_it) {
+  Made drawn;
+  drawn.go({"--make", "初級", "--count", "2"});
+  Made named;
+  named.go({"--make", "初級", "--count", "2", "--seed", "42"});
+  EXPECT_EQ(drawn.status, 0);
+  EXPECT_EQ(drawn.fake.console.shown, named.fake.console.shown);
+  EXPECT_TRUE(drawn.fake.errors.shown.starts_with("nuperika: 種は 42 です"))
+      << drawn.fake.errors.shown;
+  EXPECT_TRUE(named.fake.errors.shown.starts_with("\n難しさ")) << named.fake.errors.shown;
+}
+
+TEST(MakePuzzles, refuses_a_bad_command_line_with_the_usage_and_status_2) {
+  Made made;
+  made.go({"--make", "やさしい"});
+  EXPECT_EQ(made.status, 2);
+  EXPECT_TRUE(made.fake.console.shown.empty());
+  EXPECT_TRUE(made.fake.errors.shown.starts_with("nuperika: 難しさは 初級 中級 上級 マニア 難問"))
+      << made.fake.errors.shown;
+  EXPECT_NE(made.fake.errors.shown.find("\n使い方：\n"), std::string::npos);
 }
 
 TEST(MakePuzzles, draws_a_progress_line_only_at_a_terminal) {
