@@ -60,3 +60,4 @@ done | awk '
 "$maker" lines 1000000 >"$work/lines.txt"
 /usr/bin/time -f %M -o "$work/peak" "$nuperika" --rate "$work/lines.txt" >/dev/null 2>&1
 awk '{printf "rater, 1000000 lines: peak memory %.1f MB (target: 20 MB at most)\n", $1 * 1024 / 1e6}' "$work/peak"
+bench/measure_make.sh
