@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/run_command_line.hpp"
+#include "common/farewell.hpp"
 #include "fake_platform.hpp"
 #include "puzzles.hpp"
 #include "rate/rating_csv.hpp"
@@ -188,8 +189,8 @@ TEST(RunCommandLine, answers_help_version_and_bad_usage_without_a_run) {
   EXPECT_EQ(several_status, 2);
   EXPECT_EQ(several,
             "\n \n ☆問題のファイルは1つずつにしてください（2個あります）！☆\n"
-            "\n                                OK？"
-            "\n                       終了します・・・\n");
+            "\n                                OK？" +
+                std::string(farewell_line));
   EXPECT_EQ(several_pauses, 1u);
 }
 
