@@ -12,6 +12,7 @@
 #include <string>
 #include <variant>
 
+#include "common/farewell.hpp"
 #include "common/unicode_text.hpp"
 #include "fake_platform.hpp"
 #include "reading/collection_lines.hpp"
@@ -71,7 +72,7 @@ void check_run(const std::string& solq) {
   nuperika::Platform platform = fake.platform();
   require(nuperika::run_program(platform) == 0);
   require(fake.pause.waits.size() == 1 && fake.pause.waits[0] == 2);
-  const std::string farewell = "\n                       終了します・・・\n";
+  const std::string farewell(nuperika::farewell_line);
   require(fake.console.shown.ends_with(farewell));
 }
 

@@ -8,7 +8,7 @@ void confirm(Console& console, std::string_view prompt) {
 }
 
 void goexit(Console& console, Pause& pause) {
-  console.write("\n                       終了します・・・\n");
+  console.write(farewell_line);
   pause.wait_seconds(pause_seconds);
 }
 

@@ -9,6 +9,9 @@ namespace nuperika {
 
 inline constexpr int pause_seconds = 2;
 
+// A line break, twenty-three spaces, 終了します and three katakana middle dots.
+inline constexpr std::string_view farewell_line = "\n                       終了します・・・\n";
+
 // Shows a prompt and waits for one typed line, which it ignores; an ended input
 // counts as Enter.
 void confirm(Console& console, std::string_view prompt);

@@ -19,6 +19,10 @@ std::string message_line(std::string_view message) {
   return line;
 }
 
+std::string output_failure_reason() {
+  return "標準出力に書き込めませんでした（ディスクがいっぱいか、書き込めない先です）。止めます";
+}
+
 std::string summary_row(std::string_view label, std::string_view value) {
   std::string row(label);
   const std::size_t used = display_width(label) + display_width(value);

@@ -12,6 +12,9 @@ namespace nuperika {
 // "nuperika: " and the message, with a line end.
 std::string message_line(std::string_view message);
 
+// Standard output could not be written (a full disk), so the work stopped.
+std::string output_failure_reason();
+
 // A row of a summary: the label on the left, the value right-aligned after
 // it, so that the figures of one summary stand in one column.
 std::string summary_row(std::string_view label, std::string_view value);

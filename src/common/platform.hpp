@@ -15,7 +15,10 @@ class Console {
  public:
   virtual ~Console() = default;
   // Shows text as it stands; a prompt is shown before waiting, so this flushes.
-  virtual void write(std::string_view text) = 0;
+  // False when the text could not be written (a full disk). A reader that has
+  // gone (a pipe closed by `head`) ends the program quietly, as programs in a
+  // pipe end.
+  virtual bool write(std::string_view text) = 0;
   // One typed line without its line end; nothing once the input has ended.
   virtual std::optional<std::string> read_line() = 0;
 };
@@ -71,6 +74,9 @@ class ByteReader {
   virtual std::size_t read(char* buffer, std::size_t size) = 0;
   // Whether reading stopped on an error rather than at the end.
   virtual bool failed() const = 0;
+  // Goes back to where reading began, for a second reading; false when the
+  // source cannot (a pipe), and then nothing has moved.
+  virtual bool rewind() { return false; }
 };
 
 // Paths are UTF-8, absolute or relative to the working folder.
@@ -85,6 +91,10 @@ class FileSystem {
   virtual std::unique_ptr<ByteReader> open_bytes(const std::string& path) = 0;
   // The bytes of standard input, untranslated.
   virtual std::unique_ptr<ByteReader> open_standard_input() = 0;
+  // Whether the path, or standard input, is a plain file, which can be read
+  // twice; a pipe, a FIFO or a device is read once.
+  virtual bool is_regular_file(const std::string& path) = 0;
+  virtual bool standard_input_is_regular_file() = 0;
   // Characters that may not stand in a file name here, besides / \ and controls.
   virtual std::string_view reserved_file_name_characters() const = 0;
 };

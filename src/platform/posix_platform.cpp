@@ -10,9 +10,11 @@
 
 namespace nuperika {
 
-void StreamConsole::write(std::string_view text) {
+bool StreamConsole::write(std::string_view text) {
+  // A reader that has gone raises SIGPIPE, which ends the program quietly.
   std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
   std::cout.flush();
+  return std::cout.good();
 }
 
 std::optional<std::string> StreamConsole::read_line() { return read_standard_input_line(); }

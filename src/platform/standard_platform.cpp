@@ -1,5 +1,7 @@
 #include "platform/standard_platform.hpp"
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -72,10 +74,21 @@ class StreamByteReader : public ByteReader {
 // Standard input through the C library, which the platform has put in binary mode.
 class StandardInputReader : public ByteReader {
  public:
+  // A pipe has no position, so it cannot go back.
+  StandardInputReader() : can_rewind_(std::fgetpos(stdin, &start_) == 0) {}
   std::size_t read(char* buffer, std::size_t size) override {
     return std::fread(buffer, 1, size, stdin);
   }
   bool failed() const override { return std::ferror(stdin) != 0; }
+  bool rewind() override {
+    if (!can_rewind_) return false;
+    std::clearerr(stdin);
+    return std::fsetpos(stdin, &start_) == 0;
+  }
+
+ private:
+  std::fpos_t start_{};
+  bool can_rewind_;
 };
 
 }  // namespace
@@ -87,6 +100,16 @@ std::unique_ptr<ByteReader> StandardFileSystem::open_bytes(const std::string& ut
   std::ifstream in(path, std::ios::binary);
   if (!in) return nullptr;
   return std::make_unique<StreamByteReader>(std::move(in));
+}
+
+bool StandardFileSystem::is_regular_file(const std::string& utf8_path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path_of(utf8_path), error);
+}
+
+bool StandardFileSystem::standard_input_is_regular_file() {
+  struct stat status {};
+  return fstat(fileno(stdin), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 std::unique_ptr<ByteReader> StandardFileSystem::open_standard_input() {

@@ -27,6 +27,8 @@ class StandardFileSystem : public FileSystem {
   std::unique_ptr<TextFileWriter> create_text_file(const std::string& path) override;
   std::unique_ptr<ByteReader> open_bytes(const std::string& path) override;
   std::unique_ptr<ByteReader> open_standard_input() override;
+  bool is_regular_file(const std::string& path) override;
+  bool standard_input_is_regular_file() override;
   std::string_view reserved_file_name_characters() const override { return reserved_; }
 
  private:

@@ -86,22 +86,30 @@ WindowsConsole::WindowsConsole()
 
 namespace {
 
-void write_to(HANDLE handle, bool at_console, std::string_view text, const TextCodec& codec) {
+// False when the text did not arrive whole. A pipe whose reader has gone
+// counts as written, so that the program goes on quietly, as it always has.
+bool write_to(HANDLE handle, bool at_console, std::string_view text, const TextCodec& codec) {
   if (at_console) {
     const std::wstring wide = to_wide(text, CP_UTF8, 0);
     DWORD written = 0;
     WriteConsoleW(handle, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
-    return;
+    return true;
   }
   const std::string bytes = codec.encode(text);
+  if (bytes.empty()) return true;
   DWORD written = 0;
-  WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  if (WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+      written == bytes.size()) {
+    return true;
+  }
+  const DWORD error = GetLastError();
+  return error == ERROR_NO_DATA || error == ERROR_BROKEN_PIPE;
 }
 
 }  // namespace
 
-void WindowsConsole::write(std::string_view text) {
-  write_to(output_, output_is_console_, text, codec_);
+bool WindowsConsole::write(std::string_view text) {
+  return write_to(output_, output_is_console_, text, codec_);
 }
 
 std::optional<std::string> WindowsConsole::read_line() {
@@ -130,7 +138,7 @@ WindowsErrors::WindowsErrors()
     : output_(GetStdHandle(STD_ERROR_HANDLE)), output_is_console_(is_console(output_)) {}
 
 void WindowsErrors::write(std::string_view text) {
-  write_to(output_, output_is_console_, text, codec_);
+  (void)write_to(output_, output_is_console_, text, codec_);
 }
 
 std::vector<std::string> utf8_arguments(int argc, wchar_t** argv) {

@@ -24,7 +24,7 @@ class AnsiCodePageCodec : public TextCodec {
 class WindowsConsole : public Console {
  public:
   WindowsConsole();
-  void write(std::string_view text) override;
+  bool write(std::string_view text) override;
   std::optional<std::string> read_line() override;
 
  private:

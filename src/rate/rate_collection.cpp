@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "common/exit_status.hpp"
+#include "common/message_text.hpp"
 #include "common/ordered_pipeline.hpp"
 #include "common/progress_line.hpp"
 #include "rate/rate_screens.hpp"
@@ -42,7 +44,7 @@ void rate_batch(Batch& batch) {
       case PuzzleLine::Kind::none:
         break;
       case PuzzleLine::Kind::invalid:
-        batch.csv += csv_row(invalid_record(batch.file, line.number));
+        batch.csv += csv_row(invalid_record(batch.file, line.number, parsed.fault));
         batch.messages += invalid_line_message(batch.shown, line.number, parsed.fault);
         ++batch.tally.invalid;
         break;
@@ -63,20 +65,36 @@ std::unique_ptr<ByteReader> open_collection(FileSystem& files, const std::string
   return file == "-" ? files.open_standard_input() : files.open_bytes(file);
 }
 
-// The puzzle lines of the files, for a progress line that says "of how many".
-// Known only when no input is standard input, which cannot be read twice.
+// Whether every input can be read twice, once to count its puzzle lines for
+// the progress line and once to rate them. A pipe, a FIFO or a device is read
+// once only, or its lines would be lost to the count.
+bool all_read_twice(FileSystem& files, const std::vector<std::string>& names) {
+  for (const std::string& name : names) {
+    if (!(name == "-" ? files.standard_input_is_regular_file() : files.is_regular_file(name))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The puzzle lines of the files, for a progress line that says "of how many";
+// nothing when an input cannot be read twice.
 std::optional<std::size_t> count_puzzle_lines(FileSystem& files,
                                               const std::vector<std::string>& names) {
+  if (!all_read_twice(files, names)) return std::nullopt;
   std::size_t total = 0;
+  bool standard_input_counted = false;
   for (const std::string& name : names) {
-    if (name == "-") return std::nullopt;
-    const std::unique_ptr<ByteReader> bytes = files.open_bytes(name);
+    // Standard input named twice is read once: the second reading finds it ended.
+    if (name == "-" && std::exchange(standard_input_counted, true)) continue;
+    const std::unique_ptr<ByteReader> bytes = open_collection(files, name);
     if (!bytes) continue;
     CollectionLineReader reader(*bytes);
     CollectionLine line;
     while (reader.next(line)) {
       if (parse_puzzle_line(line).kind != PuzzleLine::Kind::none) ++total;
     }
+    if (name == "-" && !bytes->rewind()) return std::nullopt;
   }
   return total;
 }
@@ -92,28 +110,40 @@ int rate_collections(Platform& platform, const RateOptions& options) {
   }
 
   RateTally tally;
+  // Once the output cannot be written, nothing more is rated: the rows would be lost.
+  bool output_failed = !platform.console.write(rating_csv_header());
   const auto deliver = [&](Batch& batch) {
+    if (output_failed) return;
     if (!batch.messages.empty()) {
       if (progress) progress->wipe();
       platform.errors.write(batch.messages);
     }
-    if (!batch.csv.empty()) platform.console.write(batch.csv);
+    if (!batch.csv.empty() && !platform.console.write(batch.csv)) output_failed = true;
     tally.add(batch.tally);
     if (progress) progress->update(tally.rows());
   };
+  // A file that could not be read, or not to its end, gets a row of its own
+  // where its rows would have gone on.
+  const auto unreadable = [&](const std::string& file, std::size_t line, std::string message) {
+    if (progress) progress->wipe();
+    platform.errors.write(message_line(message));
+    if (!platform.console.write(csv_row(unreadable_record(file, line, message)))) {
+      output_failed = true;
+    }
+    ++tally.unreadable;
+  };
 
-  platform.console.write(rating_csv_header());
   const unsigned workers = std::max(options.jobs, 1u);
   OrderedPipeline<Batch> pipeline(workers, batches_per_worker * workers, rate_batch);
   int status = exit_success;
   Batch batch;
   for (const std::string& file : options.files) {
+    if (output_failed) break;
     const std::unique_ptr<ByteReader> bytes = open_collection(platform.files, file);
     if (!bytes) {
       // Said in its place among the messages of the lines.
       pipeline.drain(deliver);
-      if (progress) progress->wipe();
-      platform.errors.write(unreadable_collection_message(shown_name(file)));
+      unreadable(file, 0, unreadable_collection_reason(shown_name(file)));
       status = exit_unreadable_input;
       continue;
     }
@@ -126,27 +156,31 @@ int rate_collections(Platform& platform, const RateOptions& options) {
     start_batch();
     std::size_t filled = 0;
     std::size_t lines_read = 0;
-    while (reader.next(batch.lines[filled])) {
+    while (!output_failed && reader.next(batch.lines[filled])) {
       lines_read = batch.lines[filled].number;
       if (++filled < lines_per_batch) continue;
       pipeline.push(batch, deliver);
       start_batch();
       filled = 0;
     }
-    if (filled > 0) {
+    if (filled > 0 && !output_failed) {
       batch.lines.resize(filled);
       pipeline.push(batch, deliver);
       start_batch();
     }
-    if (reader.failed()) {
+    if (reader.failed() && !output_failed) {
       pipeline.drain(deliver);
-      if (progress) progress->wipe();
-      platform.errors.write(collection_read_failure_message(shown_name(file), lines_read));
+      unreadable(file, lines_read + 1,
+                 collection_read_failure_reason(shown_name(file), lines_read));
       status = exit_unreadable_input;
     }
   }
   pipeline.drain(deliver);
   if (progress) progress->wipe();
+  if (output_failed) {
+    platform.errors.write(message_line(output_failure_reason()));
+    return exit_unreadable_input;
+  }
   platform.errors.write(rate_summary_text(tally, platform.clock.now_seconds() - start));
   return status;
 }

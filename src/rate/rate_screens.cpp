@@ -26,6 +26,7 @@ void RateTally::add(const RateTally& other) {
   for (std::size_t i = 0; i < verdicts.size(); ++i) verdicts[i] += other.verdicts[i];
   for (std::size_t i = 0; i < levels.size(); ++i) levels[i] += other.levels[i];
   invalid += other.invalid;
+  unreadable += other.unreadable;
   several_answers += other.several_answers;
 }
 
@@ -55,16 +56,8 @@ std::string unreadable_collection_reason(std::string_view file) {
   return std::string(file) + "を開けません（ファイルがないか、フォルダか、読めません）";
 }
 
-std::string unreadable_collection_message(std::string_view file) {
-  return message_line(unreadable_collection_reason(file));
-}
-
 std::string collection_read_failure_reason(std::string_view file, std::size_t lines_read) {
   return std::string(file) + "の" + std::to_string(lines_read) + "行目より後を読めませんでした";
-}
-
-std::string collection_read_failure_message(std::string_view file, std::size_t lines_read) {
-  return message_line(collection_read_failure_reason(file, lines_read));
 }
 
 std::string rate_summary_text(const RateTally& tally, double seconds) {
@@ -82,6 +75,7 @@ std::string rate_summary_text(const RateTally& tally, double seconds) {
   text += verdict_row(Verdict::limit);
   text += verdict_row(Verdict::conflict);
   text += summary_row("invalid", tally.invalid);
+  text += summary_row("unreadable", tally.unreadable);
   text += summary_row("合計", tally.rows());
   text += summary_row("答えが2つ以上", tally.several_answers);
   text += "時間(秒)： " + seconds_text(seconds) + "\n";

@@ -16,7 +16,9 @@ struct RateTally {
   std::array<std::size_t, 4> verdicts{};  // by Verdict
   std::array<std::size_t, 4> levels{};    // by Level, of the solved
   std::size_t invalid = 0;
+  std::size_t unreadable = 0;  // files, or their rest, that could not be read
   std::size_t several_answers = 0;
+  // The puzzle lines rated or refused; unreadable files are not among them.
   std::size_t rows() const;
   void add(const GridRating& rating);
   void add(const RateTally& other);
@@ -26,11 +28,9 @@ struct RateTally {
 // "nuperika: " before each message.
 std::string invalid_line_message(std::string_view file, std::size_t line,
                                  const PuzzleLineFault& fault);
-std::string unreadable_collection_message(std::string_view file);
-std::string collection_read_failure_message(std::string_view file, std::size_t lines_read);
 
-// The same without "nuperika: ", the file's line and the line end, as the
-// CSV's note gives them.
+// The reasons alone, as the CSV's note gives them: a line's, without its file
+// and line; a file's, which standard error gives after "nuperika: ".
 std::string invalid_line_reason(const PuzzleLineFault& fault);
 std::string unreadable_collection_reason(std::string_view file);
 std::string collection_read_failure_reason(std::string_view file, std::size_t lines_read);

@@ -2,19 +2,22 @@
 
 #include <iterator>
 
+#include "rate/rate_screens.hpp"
 #include "report/rating_text.hpp"
+#include "report/stop_text.hpp"
 
 namespace nuperika {
 
-const CsvColumn csv_columns[8] = {
+const CsvColumn csv_columns[9] = {
     {"file", "問題集のファイル（- は標準入力）", &CsvRecord::file},
     {"line", "行の番号（1から）", &CsvRecord::line},
     {"puzzle", "問題（81文字の1-9と.）", &CsvRecord::puzzle},
-    {"result", "solved, no-answer, limit, conflict, invalid", &CsvRecord::result},
+    {"result", "solved, no-answer, limit, conflict, invalid, unreadable", &CsvRecord::result},
     {"backtracks", "やり直した回数", &CsvRecord::backtracks},
     {"level", "レベル（解けたとき）", &CsvRecord::level},
     {"coefficient", "試行係数（解けたとき）", &CsvRecord::coefficient},
     {"answers", "答えの数（0、1、2は2つ以上）", &CsvRecord::answers},
+    {"note", "invalid, conflict, unreadable のわけ", &CsvRecord::note},
 };
 
 std::string rating_csv_header() {
@@ -59,14 +62,25 @@ CsvRecord rated_record(std::string_view file, std::size_t line, const Grid& puzz
     record.coefficient = coefficient_text(rating.difficulty.ebacktracks);
   }
   record.answers = std::to_string(rating.answers);
+  if (rating.conflict) record.note = given_conflict_text(*rating.conflict);
   return record;
 }
 
-CsvRecord invalid_record(std::string_view file, std::size_t line) {
+CsvRecord invalid_record(std::string_view file, std::size_t line, const PuzzleLineFault& fault) {
   CsvRecord record;
   record.file = file;
   record.line = std::to_string(line);
   record.result = "invalid";
+  record.note = invalid_line_reason(fault);
+  return record;
+}
+
+CsvRecord unreadable_record(std::string_view file, std::size_t line, std::string_view note) {
+  CsvRecord record;
+  record.file = file;
+  if (line > 0) record.line = std::to_string(line);
+  record.result = "unreadable";
+  record.note = note;
   return record;
 }
 

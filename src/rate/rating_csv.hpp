@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/grid.hpp"
+#include "reading/puzzle_line.hpp"
 #include "report/grid_rating.hpp"
 
 namespace nuperika {
@@ -20,6 +21,7 @@ struct CsvRecord {
   std::string level;
   std::string coefficient;
   std::string answers;
+  std::string note;  // why a line holds no rated puzzle, or a file was not read
 };
 
 struct CsvColumn {
@@ -29,7 +31,7 @@ struct CsvColumn {
 };
 
 // The columns in order: the header, every row and the usage are drawn from it.
-extern const CsvColumn csv_columns[8];
+extern const CsvColumn csv_columns[9];
 
 // "file,line,...\n"
 std::string rating_csv_header();
@@ -44,6 +46,10 @@ std::string csv_field(std::string_view text);
 // The record of a line that holds a rated puzzle, and of one that holds none.
 CsvRecord rated_record(std::string_view file, std::size_t line, const Grid& puzzle,
                        const GridRating& rating);
-CsvRecord invalid_record(std::string_view file, std::size_t line);
+CsvRecord invalid_record(std::string_view file, std::size_t line, const PuzzleLineFault& fault);
+
+// The row of a file that could not be opened (line 0: no line is named), or
+// of the first line that could not be read; `note` says why.
+CsvRecord unreadable_record(std::string_view file, std::size_t line, std::string_view note);
 
 }  // namespace nuperika

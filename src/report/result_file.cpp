@@ -3,6 +3,7 @@
 #include "common/file_path.hpp"
 #include "common/title.hpp"
 #include "report/rating_text.hpp"
+#include "report/stop_text.hpp"
 
 namespace nuperika {
 
@@ -17,6 +18,9 @@ std::string rows_text(const Grid& grid) {
 }
 
 bool is_c0_control(unsigned char byte) { return byte < 0x20 || byte == 0x7F; }
+
+// "☆text☆": a line of the report that the console showed as a notice.
+std::string starred(std::string_view text) { return "☆" + std::string(text) + "☆"; }
 
 }  // namespace
 
@@ -41,7 +45,7 @@ std::string result_file_name(std::string_view qname, std::string_view reserved) 
   return "Solqbu_" + safe + ".txt";
 }
 
-std::string result_file_head(std::string_view qname, const Grid& puzzle) {
+std::string result_file_head(std::string_view qname, const Grid& puzzle, std::string_view notice) {
   std::string text = "\n ";
   text += edition_title("）");
   text += "\n                \u3000\u3000\u3000";
@@ -50,24 +54,39 @@ std::string result_file_head(std::string_view qname, const Grid& puzzle) {
   text += qname;
   text += "\n\n\u3000\u3000\u3000\u3000■\u3000問題\u3000■ \n";
   text += rows_text(puzzle);
+  if (!notice.empty()) text += "\n" + starred(notice) + "\n";
   return text;
 }
 
-std::string result_file_tail(const Grid& answer, const Rating& rating) {
-  return "\n\u3000\u3000\u3000\u3000■\u3000解答\u3000■\n" + rows_text(answer) +
-         rating_file_lines(rating);
+std::string result_file_tail(const Grid& answer, const Rating& rating, bool several_answers) {
+  std::string text = "\n\u3000\u3000\u3000\u3000■\u3000解答\u3000■\n" + rows_text(answer) +
+                     rating_file_lines(rating);
+  if (several_answers) text += "\n" + starred(several_answers_text);
+  return text;
+}
+
+std::string result_file_stop(std::string_view reason, std::string_view verdict) {
+  return "\n" + starred(reason) + "\n" + starred(verdict);
 }
 
 ResultFile::ResultFile(FileSystem& files, const std::string& folder, std::string_view qname,
-                       const Grid& puzzle)
+                       const Grid& puzzle, std::string_view notice)
     : fname_(result_file_name(qname, files.reserved_file_name_characters())),
       writer_(files.create_text_file(path_in(folder, fname_))) {
-  ok_ = writer_ && writer_->write(result_file_head(qname, puzzle)) && writer_->flush();
+  ok_ = writer_ && writer_->write(result_file_head(qname, puzzle, notice)) && writer_->flush();
 }
 
-bool ResultFile::finish(const Grid& answer, const Rating& rating) {
+bool ResultFile::finish(const Grid& answer, const Rating& rating, bool several_answers) {
+  return close_with(result_file_tail(answer, rating, several_answers));
+}
+
+bool ResultFile::stop(std::string_view reason, std::string_view verdict) {
+  return close_with(result_file_stop(reason, verdict));
+}
+
+bool ResultFile::close_with(const std::string& tail) {
   if (!writer_) return false;
-  ok_ = writer_->write(result_file_tail(answer, rating)) && ok_;
+  ok_ = writer_->write(tail) && ok_;
   ok_ = writer_->close() && ok_;
   writer_.reset();
   return ok_;

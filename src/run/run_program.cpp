@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <utility>
 #include <variant>
 
 #include "common/farewell.hpp"
@@ -12,6 +11,7 @@
 #include "report/rating.hpp"
 #include "report/rating_text.hpp"
 #include "report/result_file.hpp"
+#include "report/stop_text.hpp"
 #include "run/screens.hpp"
 
 namespace nuperika {
@@ -48,22 +48,6 @@ std::variant<PuzzleRead, std::string> read_puzzle(FileSystem& files, const std::
   return std::get<PuzzleRead>(std::move(parsed));
 }
 
-// The message and the prompt of a search that ended without an answer.
-std::pair<std::string, std::string_view> search_stop(const GridRating& rating) {
-  switch (rating.verdict) {
-    case Verdict::conflict:
-      return {given_conflict_message(*rating.conflict), unsolvable_prompt};
-    case Verdict::no_answer:
-      return {no_answer_message(), unsolvable_prompt};
-    case Verdict::limit:
-      return {limit_stop_message(rating.answers),
-              rating.answers == 1 ? beyond_expert_prompt : unsolvable_prompt};
-    case Verdict::solved:
-      break;
-  }
-  return {"", unsolvable_prompt};
-}
-
 }  // namespace
 
 int run_program(Platform& platform, const std::string& puzzle_path) {
@@ -83,7 +67,9 @@ int run_program(Platform& platform, const std::string& puzzle_path) {
   const std::string qname = console.read_line().value_or("");
   console.write(puzzle_heading);
   console.write(grid_block(input_grid));
+  std::string notice;
   if (read.first_non_number) {
+    notice = non_number_field_text(*read.first_non_number, read.other_non_numbers, file_name);
     console.write(
         non_number_field_message(*read.first_non_number, read.other_non_numbers, file_name));
   }
@@ -91,8 +77,10 @@ int run_program(Platform& platform, const std::string& puzzle_path) {
   // The measured time takes in the result file's creation, the search and the
   // answer block, and nothing before; the answers are counted after it.
   const double start = platform.clock.now_seconds();
-  ResultFile result_file(platform.files, folder_of(puzzle_path), qname, input_grid);
-  if (!result_file.ok()) console.write(result_file_failure_message(result_file.fname()));
+  ResultFile result_file(platform.files, folder_of(puzzle_path), qname, input_grid, notice);
+  // A file that failed at its creation is reported there, and only there.
+  const bool created = result_file.ok();
+  if (!created) console.write(result_file_failure_message(result_file.fname()));
 
   double stime = 0;
   const GridRating rating = rate_grid(input_grid, [&](const GridRating& searched) {
@@ -102,16 +90,18 @@ int run_program(Platform& platform, const std::string& puzzle_path) {
     stime = platform.clock.now_seconds() - start;
   });
   if (rating.verdict != Verdict::solved) {
-    const auto [message, prompt] = search_stop(rating);
-    return stop(platform, message, prompt);
+    // The report keeps what the console says: on Windows the window closes
+    // soon after, and the report is then all the user has.
+    if (!result_file.stop(stop_reason_text(rating), stop_verdict_text(rating)) && created) {
+      console.write(result_file_failure_message(result_file.fname()));
+    }
+    return stop(platform, search_stop_message(rating), search_stop_prompt(rating));
   }
 
   const Rating shown = rate(rating.difficulty, stime);
   console.write(rating_console_lines(shown));
   if (has_several_answers(rating)) console.write(several_answers_line());
-  // A file that failed at its creation has been reported already.
-  const bool was_ok = result_file.ok();
-  if (!result_file.finish(rating.grid, shown) && was_ok) {
+  if (!result_file.finish(rating.grid, shown, has_several_answers(rating)) && created) {
     console.write(result_file_failure_message(result_file.fname()));
   }
 

@@ -1,7 +1,7 @@
 #include "run/screens.hpp"
 
 #include "common/title.hpp"
-#include "solver/search.hpp"
+#include "report/stop_text.hpp"
 
 namespace nuperika {
 
@@ -12,19 +12,16 @@ constexpr std::size_t bytes_per_megabyte = std::size_t{1024} * 1024;
 
 std::string number(std::size_t n) { return std::to_string(n); }
 
-std::string cell_name(CellPosition cell) {
-  return number(static_cast<std::size_t>(cell.y) + 1) + "行" +
-         number(static_cast<std::size_t>(cell.x) + 1) + "列";
-}
-
 std::string puzzle_problem_text(const PuzzleProblem& problem, std::string_view file_name) {
   using Kind = PuzzleProblem::Kind;
   const std::string file(file_name);
   const std::string at_line = file + "の" + number(problem.line) + "行目";
   switch (problem.kind) {
     case Kind::undecodable:
+      // A line is named only where bytes reach the reader undecoded, that is
+      // where files are read as UTF-8 alone: saving as UTF-8 is then the way out.
       return problem.line == 0 ? file + "に読めない文字があります"
-                               : at_line + "に読めない文字があります";
+                               : at_line + "に読めない文字があります（UTF-8で保存してください）";
     case Kind::too_large:
       return file + "が大きすぎます（" + number(puzzle_file_max_bytes / bytes_per_megabyte) +
              "MBまで）";
@@ -81,42 +78,28 @@ std::string puzzle_problem_message(const PuzzleProblem& problem, std::string_vie
   return "\n \n ☆" + puzzle_problem_text(problem, file_name) + "！☆\n";
 }
 
-std::string non_number_field_message(const NonNumberField& field, std::size_t others,
-                                     std::string_view file_name) {
-  std::string text = "\n ☆" + std::string(file_name) + "の" + number(field.line) + "行目の" +
+std::string non_number_field_text(const NonNumberField& field, std::size_t others,
+                                  std::string_view file_name) {
+  std::string text = std::string(file_name) + "の" + number(field.line) + "行目の" +
                      number(field.place) + "番目「" + field.shown + "」";
   if (others > 0) text += "ほか" + number(others) + "個";
-  return text + "は数ではないので空きにしました！☆\n";
+  return text + "は数ではないので空きにしました！";
 }
 
-std::string given_conflict_message(const GivenConflict& conflict) {
-  return "\n ☆" + cell_name(conflict.first) + "と" + cell_name(conflict.second) + "に同じ数字" +
-         std::to_string(conflict.digit) + "があります！☆\n";
+std::string non_number_field_message(const NonNumberField& field, std::size_t others,
+                                     std::string_view file_name) {
+  return "\n ☆" + non_number_field_text(field, others, file_name) + "☆\n";
 }
 
-namespace {
-
-constexpr std::string_view no_answer_text = "この問題には答えがありません！";
-constexpr std::string_view several_answers_text = "答えが2つ以上ある問題です！";
-constexpr std::string_view one_answer_text = "答えが1つに決まる正しい問題です！";
-
-std::string reason_line(std::string_view text) { return "\n ☆" + std::string(text) + "☆\n"; }
-
-}  // namespace
-
-std::string no_answer_message() { return reason_line(no_answer_text); }
-
-std::string limit_stop_message(int answers) {
-  const std::string_view verdict = answers == 0   ? no_answer_text
-                                   : answers == 1 ? one_answer_text
-                                                  : several_answers_text;
-  return reason_line("試行が" + std::to_string(backtrack_limit) + "回を超えたので打ち切りました：" +
-                     std::string(verdict));
+std::string search_stop_message(const GridRating& rating) {
+  return "\n ☆" + stop_reason_text(rating) + "☆\n";
 }
 
-std::string several_answers_line() {
-  return "\u3000☆別解あり：" + std::string(several_answers_text) + "☆\n";
+std::string search_stop_prompt(const GridRating& rating) {
+  return "\n\n ☆" + std::string(stop_verdict_text(rating)) + "☆";
 }
+
+std::string several_answers_line() { return "\u3000☆" + std::string(several_answers_text) + "☆\n"; }
 
 std::string several_puzzle_files_message(std::size_t count) {
   return "\n \n ☆問題のファイルは1つずつにしてください（" + std::to_string(count) +

@@ -5,7 +5,7 @@
 
 #include "common/grid.hpp"
 #include "reading/puzzle_file.hpp"
-#include "solver/given_conflicts.hpp"
+#include "report/grid_rating.hpp"
 
 namespace nuperika {
 
@@ -28,23 +28,16 @@ std::string puzzle_problem_message(const PuzzleProblem& problem, std::string_vie
 inline constexpr std::string_view puzzle_file_prompt = "\n                                OK？";
 
 // Shown after the puzzle block: the first field read as empty for being no
-// number, and how many more there are.
+// number, and how many more there are. The text alone is what the report keeps.
+std::string non_number_field_text(const NonNumberField& field, std::size_t others,
+                                  std::string_view file_name);
 std::string non_number_field_message(const NonNumberField& field, std::size_t others,
                                      std::string_view file_name);
 
-// The stops of the search: clashing givens, no answer, or the backtrack limit.
-std::string given_conflict_message(const GivenConflict& conflict);
-inline constexpr std::string_view unsolvable_prompt =
-    "\n\n ☆解答不能、問題をチェックしてください！☆";
-
-// Why a search ended without an answer, shown before its prompt. At the limit
-// the answers, counted up to 2, tell a broken puzzle from a sound hard one.
-std::string no_answer_message();
-std::string limit_stop_message(int answers);
-// The prompt of a limit stop whose puzzle has exactly one answer: nothing in it
-// needs checking.
-inline constexpr std::string_view beyond_expert_prompt =
-    "\n\n ☆解答不能、マニアを超える難問です！☆";
+// The stops of the search (clashing givens, no answer, the backtrack limit):
+// why, shown before the prompt that says what to make of it.
+std::string search_stop_message(const GridRating& rating);
+std::string search_stop_prompt(const GridRating& rating);
 
 // After the rating of a solved puzzle that has more than the answer shown.
 std::string several_answers_line();

@@ -37,6 +37,8 @@
 #include <string>
 #include <vector>
 
+#include "common/farewell.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -71,7 +73,7 @@ std::string shell_quoted(const std::string& text) {
   return quoted + "'";
 }
 
-const std::string farewell_line = "\n                       終了します・・・\n";
+const std::string farewell_line(nuperika::farewell_line);
 
 bool converts_to_platform() { return options.encoding != "UTF-8" || options.crlf; }
 

@@ -19,7 +19,11 @@ class FakeConsole : public Console {
  public:
   explicit FakeConsole(std::vector<std::string> typed = {}) : typed_(typed.begin(), typed.end()) {}
 
-  void write(std::string_view text) override { shown += text; }
+  bool write(std::string_view text) override {
+    if (full) return false;
+    shown += text;
+    return true;
+  }
   std::optional<std::string> read_line() override {
     ++reads;
     if (typed_.empty()) return std::nullopt;
@@ -30,6 +34,7 @@ class FakeConsole : public Console {
 
   std::string shown;
   int reads = 0;
+  bool full = false;  // every write fails, as on a full disk
 
  private:
   std::deque<std::string> typed_;
@@ -70,7 +75,9 @@ class FakeFileSystem : public FileSystem {
   std::set<std::string> unwritable;          // names whose creation fails
   std::set<std::string> fail_on_close;       // names whose writes are lost at close
   std::set<std::string> fail_midway;         // names whose reading fails after their content
+  std::set<std::string> not_regular;         // names that stand for pipes or devices
   std::string standard_input;
+  bool standard_input_regular = false;
   std::string reserved;
 
   TextFileContent read_text_file(const std::string& name, std::size_t max_bytes) override;
@@ -78,6 +85,10 @@ class FakeFileSystem : public FileSystem {
   std::unique_ptr<ByteReader> open_bytes(const std::string& name) override;
   std::unique_ptr<ByteReader> open_standard_input() override;
   std::string_view reserved_file_name_characters() const override { return reserved; }
+  bool is_regular_file(const std::string& name) override {
+    return files.count(name) != 0 && not_regular.count(name) == 0;
+  }
+  bool standard_input_is_regular_file() override { return standard_input_regular; }
 };
 
 struct FakePlatform {
@@ -86,7 +97,8 @@ struct FakePlatform {
   FakeClock clock;
   FakePause pause;
   FakeFileSystem files;
-  Platform platform() { return {console, errors, clock, pause, files}; }
+  unsigned processors = 1;
+  Platform platform() { return {console, errors, clock, pause, files, processors}; }
 };
 
 }  // namespace nuperika::testing

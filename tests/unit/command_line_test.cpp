@@ -29,6 +29,9 @@ TEST(CommandLineParse, reads_each_form_of_the_command_line) {
       {{"a.txt", "--rate", "--jobs", "2"}, Mode::rate, "", {"a.txt"}, 2},
       {{"--rate", "--jobs=16", "a.txt"}, Mode::rate, "", {"a.txt"}, 16},
       {{"--rate", "-j", "1", "a.txt"}, Mode::rate, "", {"a.txt"}, 1},
+      {{"--rate", "--jobs", "256", "a.txt"}, Mode::rate, "", {"a.txt"}, 256},
+      {{"--help", "--version"}, Mode::help, "", {}, 0},
+      {{"--version", "--help"}, Mode::help, "", {}, 0},
       {{"--help"}, Mode::help, "", {}, 0},
       {{"-h", "a.txt", "b.txt"}, Mode::help, "", {}, 0},
       {{"--version", "--rate"}, Mode::version, "", {}, 0},
@@ -48,6 +51,7 @@ TEST(CommandLineParse, refuses_what_it_cannot_do_and_says_why) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"--rat"}, "知らないオプションです：--rat"},
       {{"-x", "a.txt"}, "知らないオプションです：-x"},
+      {{"--rate=yes", "a.txt"}, "知らないオプションです：--rate=yes"},
       {{"--rate"}, "--rate には問題集のファイルを指定してください"},
       {{"--rate", "a.txt", "--jobs"}, "--jobs の後に数を指定してください"},
       {{"--rate", "--jobs", "0", "a.txt"}, "--jobs には1から256までの数を指定してください（0）"},

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "cli/run_command_line.hpp"
 #include "fake_platform.hpp"
 #include "puzzles.hpp"
 #include "rate/rating_csv.hpp"
@@ -39,19 +38,19 @@ TEST(RateCollection, writes_one_row_per_puzzle_line_in_input_order) {
   rated.go({"c.txt"}, 2);
   EXPECT_EQ(rated.status, 0);
   EXPECT_EQ(rated.csv(),
-            "file,line,puzzle,result,backtracks,level,coefficient,answers\n"
+            "file,line,puzzle,result,backtracks,level,coefficient,answers,note\n"
             "c.txt,2," +
                 typical +
-                ",solved,32,初級,42,1\n"
+                ",solved,32,初級,42,1,\n"
                 "c.txt,4," +
                 clash +
-                ",conflict,,,,0\n"
-                "c.txt,5,,invalid,,,,\n"
+                ",conflict,,,,0,1行1列と1行5列に同じ数字5があります\n"
+                "c.txt,5,,invalid,,,,,マスが80個あります、81個にしてください\n"
                 "c.txt,6," +
                 limit +
-                ",limit,200001,,,1\n"
+                ",limit,200001,,,1,\n"
                 "c.txt,7," +
-                intermediate + ",solved,238,中級,262,1\n");
+                intermediate + ",solved,238,中級,262,1,\n");
   EXPECT_TRUE(rated.errors().starts_with(
       "nuperika: c.txtの5行目：マスが80個あります、81個にしてください\n"));
   EXPECT_EQ(rated.fake.console.reads, 0);  // no prompt
@@ -60,20 +59,21 @@ TEST(RateCollection, writes_one_row_per_puzzle_line_in_input_order) {
 }
 
 // Enough lines for many batches in flight at once, of very different costs.
+// The file's name needs quoting: a comma, quotes and a line break.
 TEST(RateCollection, gives_the_same_rows_in_the_same_order_on_any_number_of_threads) {
   const std::string kinds[] = {typical, limit, clash, intermediate, "x", ""};
-  const std::string name = "a,\"b\".txt";
+  const std::string name = "a,\"b\"\n.txt";
   std::string collection;
   std::string expected(rating_csv_header());
   for (std::size_t i = 0; i < 600; ++i) {
     const std::string& line = kinds[(i * 7 + i / 5) % std::size(kinds)];
     collection += line + "\n";
     if (line.empty()) continue;
-    expected += csv_row(line == "x" ? invalid_record(name, i + 1)
-                                    : rated_record(name, i + 1, testing::grid_from(line),
+    expected += line == "x" ? "\"a,\"\"b\"\"\n.txt\"," + std::to_string(i + 1) +
+                                  ",,invalid,,,,,1文字目「x」：マスは数字か.にしてください\n"
+                            : csv_row(rated_record(name, i + 1, testing::grid_from(line),
                                                    rate_grid(testing::grid_from(line))));
   }
-  ASSERT_EQ(csv_field(name), "\"a,\"\"b\"\".txt\"");
   for (const unsigned jobs : {1u, 2u, 5u}) {
     Rated rated;
     rated.fake.files.files[name] = collection;
@@ -82,27 +82,55 @@ TEST(RateCollection, gives_the_same_rows_in_the_same_order_on_any_number_of_thre
   }
 }
 
+// A file that cannot be read gets a row of its own where its rows would have
+// been, and its message in its place among those of the lines.
 TEST(RateCollection, rates_the_other_files_when_one_cannot_be_read_and_exits_with_1) {
   Rated rated;
-  rated.fake.files.files["a.txt"] = typical + "\n";
+  rated.fake.files.files["a.txt"] = typical + "\nx\n";
   rated.fake.files.files["broken.txt"] = clash + "\n";
   rated.fake.files.fail_midway.insert("broken.txt");
   rated.fake.files.standard_input = intermediate + "\n";
   rated.go({"a.txt", "missing.txt", "broken.txt", "-"}, 2);
   EXPECT_EQ(rated.status, 1);
+  const std::string missing = "missing.txtを開けません（ファイルがないか、フォルダか、読めません）";
+  const std::string broken = "broken.txtの1行目より後を読めませんでした";
   EXPECT_EQ(rated.csv(),
-            "file,line,puzzle,result,backtracks,level,coefficient,answers\n"
+            "file,line,puzzle,result,backtracks,level,coefficient,answers,note\n"
             "a.txt,1," +
                 typical +
-                ",solved,32,初級,42,1\n"
+                ",solved,32,初級,42,1,\n"
+                "a.txt,2,,invalid,,,,,1文字目「x」：マスは数字か.にしてください\n"
+                "missing.txt,,,unreadable,,,,," +
+                missing +
+                "\n"
                 "broken.txt,1," +
                 clash +
-                ",conflict,,,,0\n"
+                ",conflict,,,,0,1行1列と1行5列に同じ数字5があります\n"
+                "broken.txt,2,,unreadable,,,,," +
+                broken +
+                "\n"
                 "-,1," +
-                intermediate + ",solved,238,中級,262,1\n");
+                intermediate + ",solved,238,中級,262,1,\n");
   EXPECT_TRUE(rated.errors().starts_with(
-      "nuperika: missing.txtを開けません（ファイルがないか、フォルダか、読めません）\n"
-      "nuperika: broken.txtの1行目より後を読めませんでした\n"));
+      "nuperika: a.txtの2行目：1文字目「x」：マスは数字か.にしてください\n"
+      "nuperika: " +
+      missing + "\nnuperika: " + broken + "\n"))
+      << rated.errors();
+  EXPECT_NE(rated.errors().find("\nunreadable             2\n合計                   4\n"),
+            std::string::npos)
+      << rated.errors();
+}
+
+// Rows that cannot be written would be lost: the rater stops at once and says so.
+TEST(RateCollection, stops_when_its_output_cannot_be_written) {
+  Rated rated;
+  rated.fake.console.full = true;
+  rated.fake.files.files["c.txt"] = typical + "\n" + limit + "\n";
+  rated.go({"c.txt"}, 1);
+  EXPECT_EQ(rated.status, 1);
+  EXPECT_EQ(rated.errors(),
+            "nuperika: 標準出力に書き込めませんでした（ディスクがいっぱいか、書き込めない先です）。"
+            "止めます\n");
 }
 
 TEST(RateCollection, ends_with_a_summary_of_results_levels_and_answers) {
@@ -123,6 +151,7 @@ TEST(RateCollection, ends_with_a_summary_of_results_levels_and_answers) {
       "limit                  1\n"
       "conflict               1\n"
       "invalid                1\n"
+      "unreadable             0\n"
       "合計                   6\n"
       "答えが2つ以上          0\n"
       "時間(秒)： 2.000\n"
@@ -155,42 +184,6 @@ TEST(RateCollection, draws_a_progress_line_only_at_a_terminal) {
     ASSERT_NE(summary, std::string::npos);
     EXPECT_EQ(shown.rfind('\r'), summary - 1);
   }
-}
-
-TEST(RunCommandLine, answers_help_version_and_bad_usage_without_a_run) {
-  const auto run = [](std::vector<std::string> args) {
-    auto fake = std::make_unique<testing::FakePlatform>();
-    Platform platform = fake->platform();
-    const int status = run_command_line(platform, args);
-    return std::make_tuple(status, fake->console.shown, fake->errors.shown,
-                           fake->pause.waits.size());
-  };
-  const auto [help_status, help, help_errors, help_pauses] = run({"--help"});
-  EXPECT_EQ(help_status, 0);
-  EXPECT_TRUE(help.starts_with("使い方：\n")) << help;
-  EXPECT_NE(help.find("nuperika --rate"), std::string::npos);
-  EXPECT_EQ(help_errors, "");
-  EXPECT_EQ(help_pauses, 0u);
-
-  const auto [version_status, version, version_errors, version_pauses] = run({"--version"});
-  EXPECT_EQ(version_status, 0);
-  EXPECT_EQ(version, "ヌペリカ(C++版) Ver：B1\n");
-
-  const auto [bad_status, bad, bad_errors, bad_pauses] = run({"--rate"});
-  EXPECT_EQ(bad_status, 2);
-  EXPECT_EQ(bad, "");
-  EXPECT_TRUE(bad_errors.starts_with(
-      "nuperika: --rate には問題集のファイルを指定してください\n\n使い方：\n"));
-  EXPECT_EQ(bad_pauses, 0u);
-
-  // Files dropped together get a stop of the run, with its prompt and farewell.
-  const auto [several_status, several, several_errors, several_pauses] = run({"a", "b"});
-  EXPECT_EQ(several_status, 2);
-  EXPECT_EQ(several,
-            "\n \n ☆問題のファイルは1つずつにしてください（2個あります）！☆\n"
-            "\n                                OK？"
-            "\n                       終了します・・・\n");
-  EXPECT_EQ(several_pauses, 1u);
 }
 
 }  // namespace

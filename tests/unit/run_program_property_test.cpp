@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "common/farewell.hpp"
 #include "fake_platform.hpp"
 #include "reading/puzzle_file.hpp"
 #include "run/run_program.hpp"
@@ -98,7 +99,7 @@ std::vector<std::string> random_typing(Draw& draw) {
 }
 
 TEST(RunProperty, every_run_ends_through_the_farewell_and_reports_under_a_safe_name) {
-  const std::string farewell = "\n                       終了します・・・\n";
+  const std::string farewell(farewell_line);
   const std::string head_before_name =
       "\n ヌペリカ(C++版）\n                \u3000\u3000\u3000Ver：B1\n     問題名：";
   Draw draw(4099);

@@ -5,6 +5,7 @@
 
 #include <tuple>
 
+#include "common/farewell.hpp"
 #include "fake_platform.hpp"
 #include "puzzles.hpp"
 #include "report/result_file.hpp"
@@ -16,7 +17,7 @@ namespace {
 using testing::FakePlatform;
 using testing::grid_from;
 
-const std::string farewell = "\n                       終了します・・・\n";
+const std::string farewell(farewell_line);
 
 std::string csv_of(std::string_view compact) {
   std::string csv;
@@ -56,18 +57,66 @@ void expect_farewell(const DrivenRun& run) {
 TEST(RunProgram, solves_rates_and_reports_the_typical_puzzle) {
   DrivenRun run(csv_of(testing::typical_puzzle), {"例題1", ""});
   run.go();
-  const Grid puzzle = grid_from(testing::typical_puzzle);
-  const Grid answer = grid_from(testing::typical_answer);
-  // The fake clock advances 0.25 s a reading: start and stop are one reading apart.
-  const Rating rating{Level::beginner, 0.25 * 1.7, 32 * 1.3};
-  EXPECT_EQ(run.shown(), banner_text() + std::string(name_prompt) + std::string(puzzle_heading) +
-                             grid_block(puzzle) + std::string(answer_heading) + grid_block(answer) +
-                             "\n\u3000レベル：■初級 □中級 □上級 □マニア\n"
-                             "\u3000時間(秒)： 0.425\n"
-                             "\u3000試行係数： 42\n" +
-                             std::string(confirm_prompt) + farewell);
+  // The fake clock advances 0.25 s a reading: start and stop are one reading
+  // apart, and 0.25 s at 初級 shows as 0.425.
+  EXPECT_EQ(run.shown(),
+            "\n＊＊＊＊＊＊＊＊＊＊＊＊＊＊＊＊\n"
+            "\u3000ヌペリカ(C++版)\u3000\n"
+            "                    \u3000 Ver：B1\n"
+            "＊＊＊＊＊＊＊＊＊＊＊＊＊＊＊＊\n"
+            "\u3000\u3000問題名："
+            "\n       ■\u3000\u3000問題\u3000\u3000■\n"
+            "[[1, 2, 3, 4, 0, 0, 0, 8, 0],\n"
+            " [0, 5, 0, 0, 0, 0, 1, 0, 0],\n"
+            " [0, 8, 0, 0, 0, 3, 4, 5, 6],\n"
+            " [2, 3, 4, 5, 6, 7, 0, 9, 0],\n"
+            " [5, 6, 0, 0, 0, 1, 0, 0, 4],\n"
+            " [8, 0, 0, 0, 0, 0, 0, 0, 0],\n"
+            " [0, 0, 0, 6, 7, 0, 0, 0, 0],\n"
+            " [0, 7, 8, 9, 0, 2, 3, 4, 0],\n"
+            " [9, 0, 0, 3, 0, 5, 0, 0, 0]]\n"
+            "\n \u3000 \u3000 ■\u3000解答\u3000\u3000■\n"
+            "[[1, 2, 3, 4, 5, 6, 7, 8, 9],\n"
+            " [4, 5, 6, 7, 8, 9, 1, 2, 3],\n"
+            " [7, 8, 9, 1, 2, 3, 4, 5, 6],\n"
+            " [2, 3, 4, 5, 6, 7, 8, 9, 1],\n"
+            " [5, 6, 7, 8, 9, 1, 2, 3, 4],\n"
+            " [8, 9, 1, 2, 3, 4, 5, 6, 7],\n"
+            " [3, 4, 5, 6, 7, 8, 9, 1, 2],\n"
+            " [6, 7, 8, 9, 1, 2, 3, 4, 5],\n"
+            " [9, 1, 2, 3, 4, 5, 6, 7, 8]]\n"
+            "\n\u3000レベル：■初級 □中級 □上級 □マニア\n"
+            "\u3000時間(秒)： 0.425\n"
+            "\u3000試行係数： 42\n"
+            "     \u3000\u3000\u3000\u3000\u3000確認\u3000OK？" +
+                farewell);
   EXPECT_EQ(run.file("Solqbu_例題1.txt"),
-            result_file_head("例題1", puzzle) + result_file_tail(answer, rating));
+            "\n ヌペリカ(C++版）\n"
+            "                \u3000\u3000\u3000Ver：B1\n"
+            "     問題名：例題1\n"
+            "\n\u3000\u3000\u3000\u3000■\u3000問題\u3000■ \n"
+            "[1, 2, 3, 4, 0, 0, 0, 8, 0]\n"
+            "[0, 5, 0, 0, 0, 0, 1, 0, 0]\n"
+            "[0, 8, 0, 0, 0, 3, 4, 5, 6]\n"
+            "[2, 3, 4, 5, 6, 7, 0, 9, 0]\n"
+            "[5, 6, 0, 0, 0, 1, 0, 0, 4]\n"
+            "[8, 0, 0, 0, 0, 0, 0, 0, 0]\n"
+            "[0, 0, 0, 6, 7, 0, 0, 0, 0]\n"
+            "[0, 7, 8, 9, 0, 2, 3, 4, 0]\n"
+            "[9, 0, 0, 3, 0, 5, 0, 0, 0]\n"
+            "\n\u3000\u3000\u3000\u3000■\u3000解答\u3000■\n"
+            "[1, 2, 3, 4, 5, 6, 7, 8, 9]\n"
+            "[4, 5, 6, 7, 8, 9, 1, 2, 3]\n"
+            "[7, 8, 9, 1, 2, 3, 4, 5, 6]\n"
+            "[2, 3, 4, 5, 6, 7, 8, 9, 1]\n"
+            "[5, 6, 7, 8, 9, 1, 2, 3, 4]\n"
+            "[8, 9, 1, 2, 3, 4, 5, 6, 7]\n"
+            "[3, 4, 5, 6, 7, 8, 9, 1, 2]\n"
+            "[6, 7, 8, 9, 1, 2, 3, 4, 5]\n"
+            "[9, 1, 2, 3, 4, 5, 6, 7, 8]\n"
+            "\nレベル：■初級 □中級 □上級 □マニア\n"
+            "時間（秒）：0.425\n"
+            "試行係数：42");
   EXPECT_EQ(run.fake.console.reads, 2);
   expect_farewell(run);
 }
@@ -139,7 +188,13 @@ TEST(RunProgram, says_under_the_puzzle_which_fields_it_read_as_empty) {
                              std::string(answer_heading)),
             std::string::npos)
       << run.shown();
-  EXPECT_EQ(run.file("Solqbu_q.txt").find("数ではない"), std::string::npos);
+  // The report keeps the note after the puzzle's rows, on a line of its own.
+  EXPECT_NE(run.file("Solqbu_q.txt")
+                .find("[9, 0, 0, 3, 0, 5, 0, 0, 0]\n"
+                      "\n☆Solq.txtの2行目の1番目「l」ほか1個は数ではないので空きにしました！☆\n"
+                      "\n\u3000\u3000\u3000\u3000■\u3000解答"),
+            std::string::npos)
+      << run.file("Solqbu_q.txt");
   expect_farewell(run);
 }
 
@@ -152,8 +207,9 @@ TEST(RunProgram, refuses_a_solq_txt_past_the_size_limit) {
   expect_farewell(run);
 }
 
-// Each stop of the search leaves the report with its head and the puzzle only.
-TEST(RunProgram, stops_the_search_with_the_head_of_the_report_written) {
+// Each stop of the search: the reason and the prompt on the console, and the
+// report with its head, the puzzle and the same two lines.
+TEST(RunProgram, stops_the_search_and_the_report_says_why) {
   const std::string conflicting = "5...5" + std::string(76, '.');
   std::string no_answer = "12345678." + std::string(72, '.');
   no_answer[4 * 9 + 8] = '9';
@@ -164,28 +220,33 @@ TEST(RunProgram, stops_the_search_with_the_head_of_the_report_written) {
       "52...6...4.....7.13...........4..8..6......5...........418.........3..2...87.....";
   const std::string limit_two_answers =
       "8..7....4.5....6............3.97...8....43..5....2.9....6......2...6...7..1..83.2";
-  const std::string check = "\n\n ☆解答不能、問題をチェックしてください！☆";
-  const std::string cut = "\n ☆試行が200000回を超えたので打ち切りました：";
+  const std::string check = "解答不能、問題をチェックしてください！";
+  const std::string cut = "試行が200000回を超えたので打ち切りました：";
   const std::tuple<std::string, std::string, std::string> cases[] = {
-      {conflicting, "\n ☆1行1列と1行5列に同じ数字5があります！☆\n", check},
-      {no_answer, "\n ☆この問題には答えがありません！☆\n", check},
+      {conflicting, "1行1列と1行5列に同じ数字5があります！", check},
+      {no_answer, "この問題には答えがありません！", check},
       // Sound: nothing in it needs checking.
-      {limit, cut + "答えが1つに決まる正しい問題です！☆\n",
-       "\n\n ☆解答不能、マニアを超える難問です！☆"},
-      {limit_no_answer, cut + "この問題には答えがありません！☆\n", check},
-      {limit_two_answers, cut + "答えが2つ以上ある問題です！☆\n", check},
+      {limit, cut + "答えが1つに決まる正しい問題です！", "解答不能、マニアを超える難問です！"},
+      {limit_no_answer, cut + "この問題には答えがありません！", check},
+      {limit_two_answers, cut + "答えが2つ以上ある問題です！", check},
   };
-  for (const auto& [puzzle, reason, prompt] : cases) {
+  for (const auto& [puzzle, reason, verdict] : cases) {
     DrivenRun run(csv_of(puzzle), {"q", ""});
     run.go();
-    const std::string expected_end = grid_block(grid_from(puzzle)) + reason + prompt + farewell;
+    const std::string expected_end = grid_block(grid_from(puzzle)) + "\n ☆" + reason + "☆\n" +
+                                     "\n\n ☆" + verdict + "☆" + farewell;
     EXPECT_TRUE(run.shown().ends_with(expected_end)) << puzzle << "\n" << run.shown();
-    EXPECT_EQ(run.file("Solqbu_q.txt"), result_file_head("q", grid_from(puzzle))) << puzzle;
+    const std::string& report = run.file("Solqbu_q.txt");
+    EXPECT_TRUE(report.starts_with("\n ヌペリカ(C++版）\n")) << puzzle;
+    EXPECT_TRUE(report.ends_with(row_text(grid_from(puzzle)[8]) + "\n\n☆" + reason + "☆\n☆" +
+                                 verdict + "☆"))
+        << puzzle << "\n"
+        << report;
     expect_farewell(run);
   }
 }
 
-// The answer shown is the search's first; the report stays as for any puzzle.
+// The answer shown is the search's first; the report ends with the same note.
 TEST(RunProgram, says_so_after_the_rating_when_a_puzzle_has_two_answers) {
   const std::string two_answers =
       "1234...8..5....1...8...3456234567.9.56...1..48...........67.....789.234.9..3.....";
@@ -196,12 +257,14 @@ TEST(RunProgram, says_so_after_the_rating_when_a_puzzle_has_two_answers) {
                              std::string(confirm_prompt) + farewell),
             std::string::npos)
       << run.shown();
-  EXPECT_TRUE(run.file("Solqbu_q.txt").ends_with("\n試行係数：35"));
+  EXPECT_TRUE(run.file("Solqbu_q.txt")
+                  .ends_with("\n試行係数：35\n☆別解あり：答えが2つ以上ある問題です！☆"));
   expect_farewell(run);
 
   DrivenRun sound(csv_of(testing::typical_puzzle), {"q", ""});
   sound.go();
   EXPECT_EQ(sound.shown().find("別解"), std::string::npos);
+  EXPECT_TRUE(sound.file("Solqbu_q.txt").ends_with("\n試行係数：42"));
 }
 
 TEST(RunProgram, takes_an_ended_input_as_enter_at_every_prompt) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "puzzles.hpp"
@@ -37,7 +38,8 @@ TEST(Screens, grid_block_brackets_the_rows_on_nine_lines) {
 TEST(Screens, stop_messages_say_where_the_puzzle_is_wrong) {
   using Kind = PuzzleProblem::Kind;
   const std::pair<PuzzleProblem, std::string> cases[] = {
-      {{Kind::undecodable, 3}, "Solq.txtの3行目に読めない文字があります"},
+      {{Kind::undecodable, 3},
+       "Solq.txtの3行目に読めない文字があります（UTF-8で保存してください）"},
       {{Kind::undecodable, 0}, "Solq.txtに読めない文字があります"},
       {{Kind::too_large}, "Solq.txtが大きすぎます（1MBまで）"},
       {{Kind::unclosed_quote, 9}, "Solq.txtの9行目の\"が閉じていません"},
@@ -57,8 +59,34 @@ TEST(Screens, stop_messages_say_where_the_puzzle_is_wrong) {
   }
   EXPECT_EQ(missing_file_message(qfile),
             "\n \n ☆Solq.txtファイルがありませんので作成してください！☆\n");
-  EXPECT_EQ(given_conflict_message({{0, 0}, {0, 4}, 5}),
-            "\n ☆1行1列と1行5列に同じ数字5があります！☆\n");
+}
+
+// Each stop of the search: why, then the prompt with what to make of it.
+TEST(Screens, search_stops_say_why_and_what_to_do) {
+  GridRating clash;
+  clash.conflict = GivenConflict{{0, 0}, {0, 4}, 5};
+  GridRating no_answer;
+  no_answer.verdict = Verdict::no_answer;
+  const auto limit = [](int answers) {
+    GridRating rating;
+    rating.verdict = Verdict::limit;
+    rating.answers = answers;
+    return rating;
+  };
+  const std::string check = "\n\n ☆解答不能、問題をチェックしてください！☆";
+  const std::string beyond = "\n\n ☆解答不能、マニアを超える難問です！☆";
+  const std::string cut = "試行が200000回を超えたので打ち切りました：";
+  const std::tuple<GridRating, std::string, std::string> cases[] = {
+      {clash, "1行1列と1行5列に同じ数字5があります！", check},
+      {no_answer, "この問題には答えがありません！", check},
+      {limit(0), cut + "この問題には答えがありません！", check},
+      {limit(1), cut + "答えが1つに決まる正しい問題です！", beyond},
+      {limit(2), cut + "答えが2つ以上ある問題です！", check},
+  };
+  for (const auto& [rating, reason, prompt] : cases) {
+    EXPECT_EQ(search_stop_message(rating), "\n ☆" + reason + "☆\n");
+    EXPECT_EQ(search_stop_prompt(rating), prompt) << reason;
+  }
 }
 
 TEST(Screens, the_note_names_the_first_field_read_as_empty_and_counts_the_rest) {

@@ -1,0 +1,51 @@
+#include "report/stop_text.hpp"
+
+#include "solver/search.hpp"
+
+namespace nuperika {
+
+namespace {
+
+constexpr std::string_view no_answer_words = "この問題には答えがありません！";
+constexpr std::string_view several_answers_words = "答えが2つ以上ある問題です！";
+constexpr std::string_view one_answer_words = "答えが1つに決まる正しい問題です！";
+
+std::string cell_name(CellPosition cell) {
+  return std::to_string(cell.y + 1) + "行" + std::to_string(cell.x + 1) + "列";
+}
+
+}  // namespace
+
+std::string given_conflict_text(const GivenConflict& conflict) {
+  return cell_name(conflict.first) + "と" + cell_name(conflict.second) + "に同じ数字" +
+         std::to_string(conflict.digit) + "があります";
+}
+
+std::string stop_reason_text(const GridRating& rating) {
+  switch (rating.verdict) {
+    case Verdict::conflict:
+      return rating.conflict ? given_conflict_text(*rating.conflict) + "！" : "";
+    case Verdict::no_answer:
+      return std::string(no_answer_words);
+    case Verdict::limit: {
+      // The answers, counted up to 2, tell a broken puzzle from a sound hard one.
+      const std::string_view answers = rating.answers == 0   ? no_answer_words
+                                       : rating.answers == 1 ? one_answer_words
+                                                             : several_answers_words;
+      return "試行が" + std::to_string(backtrack_limit) + "回を超えたので打ち切りました：" +
+             std::string(answers);
+    }
+    case Verdict::solved:
+      break;
+  }
+  return "";
+}
+
+std::string_view stop_verdict_text(const GridRating& rating) {
+  if (rating.verdict == Verdict::limit && rating.answers == 1) {
+    return "解答不能、マニアを超える難問です！";
+  }
+  return "解答不能、問題をチェックしてください！";
+}
+
+}  // namespace nuperika
