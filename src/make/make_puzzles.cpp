@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/exit_status.hpp"
+#include "common/message_text.hpp"
 #include "common/ordered_pipeline.hpp"
 #include "common/progress_line.hpp"
 #include "make/make_screens.hpp"
@@ -60,9 +61,15 @@ int make_puzzles(Platform& platform, const MakeOptions& options) {
 
   MakeTally tally;
   std::optional<std::uint64_t> failed;  // the index of the puzzle that could not be made
+  // Once the output cannot be written, nothing more is made: the puzzles would be lost.
+  bool output_failed = false;
   const auto deliver = [&](Batch& batch) {
-    if (failed) return;  // abandoned after an earlier failure
-    if (!batch.lines.empty()) platform.console.write(batch.lines);
+    if (failed || output_failed) return;  // abandoned after an earlier stop
+    if (!batch.lines.empty() && !platform.console.write(batch.lines)) {
+      output_failed = true;
+      stopped = true;
+      return;
+    }
     tally.made += batch.tally.made;
     tally.tries += batch.tally.tries;
     if (batch.gave_up) {
@@ -78,7 +85,8 @@ int make_puzzles(Platform& platform, const MakeOptions& options) {
   {
     OrderedPipeline<Batch> pipeline(workers, batches_per_worker * workers, make_batch);
     Batch batch;
-    for (std::uint64_t first = 0; first < options.count && !failed; first += per_batch) {
+    for (std::uint64_t first = 0; first < options.count && !failed && !output_failed;
+         first += per_batch) {
       batch.first = first;
       batch.count = std::min<std::size_t>(per_batch, options.count - first);
       pipeline.push(batch, deliver);
@@ -86,6 +94,10 @@ int make_puzzles(Platform& platform, const MakeOptions& options) {
     pipeline.drain(deliver);
   }
   if (progress) progress->wipe();
+  if (output_failed) {
+    platform.errors.write(message_line(output_failure_reason()));
+    return exit_unreadable_input;
+  }
   if (failed) {
     platform.errors.write(
         target_not_found_message(*failed, options.tries_per_puzzle, options.target));

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 #include <variant>
 #include <vector>
 
 #include "cli/run_command_line.hpp"
+#include "common/message_text.hpp"
 #include "fake_platform.hpp"
 #include "make/make_target.hpp"
 #include "make/puzzle_maker.hpp"
@@ -58,22 +60,34 @@ MakeOptions options_for(std::string_view level, std::size_t count, bool symmetri
   return options;
 }
 
-// The CSV rows of the rater on the lines, split into fields.
-std::vector<std::vector<std::string>> rated_rows(const std::string& collection) {
+// The CSV rows of the rater on the lines, each field by its column's name.
+// Made puzzles hold no comma or quote, so a plain split reads every field.
+std::vector<std::map<std::string, std::string>> rated_rows(const std::string& collection) {
   testing::FakePlatform fake;
   fake.files.files["made.txt"] = collection;
   Platform platform = fake.platform();
   EXPECT_EQ(run_command_line(platform, {"--rate", "made.txt"}), 0);
-  std::vector<std::vector<std::string>> rows;
+  const auto split = [](const std::string& line) {
+    std::vector<std::string> fields(1);
+    for (const char c : line) {
+      if (c == ',') {
+        fields.emplace_back();
+      } else {
+        fields.back() += c;
+      }
+    }
+    return fields;
+  };
   std::istringstream in(fake.console.shown);
   std::string line;
-  std::getline(in, line);  // the header
+  std::getline(in, line);
+  const std::vector<std::string> names = split(line);
+  std::vector<std::map<std::string, std::string>> rows;
   while (std::getline(in, line)) {
-    std::vector<std::string> fields;
-    std::istringstream row(line);
-    for (std::string field; std::getline(row, field, ',');) fields.push_back(field);
-    if (line.ends_with(',')) fields.emplace_back();
-    rows.push_back(fields);
+    const std::vector<std::string> fields = split(line);
+    EXPECT_EQ(fields.size(), names.size()) << line;
+    std::map<std::string, std::string>& row = rows.emplace_back();
+    for (std::size_t i = 0; i < fields.size() && i < names.size(); ++i) row[names[i]] = fields[i];
   }
   return rows;
 }
@@ -133,17 +147,16 @@ TEST(MakePuzzles, makes_puzzles_the_rater_rates_as_asked_with_one_answer_and_no_
     for (std::size_t i = 0; i < c.count; ++i) {
       const std::string& line = lines[i];
       ASSERT_TRUE(is_puzzle_line(line)) << line;
-      const auto& row = rows[i];
-      ASSERT_EQ(row.size(), 8u) << line;
-      EXPECT_EQ(row[2], line);
+      std::map<std::string, std::string> row = rows[i];
+      EXPECT_EQ(row["puzzle"], line);
       const bool beyond = c.level_shown == "limit";
-      EXPECT_EQ(beyond ? row[3] : row[5], c.level_shown) << line;
+      EXPECT_EQ(beyond ? row["result"] : row["level"], c.level_shown) << line;
       if (!beyond) {
-        const std::int64_t backtracks = std::stoll(row[4]);
+        const std::int64_t backtracks = std::stoll(row["backtracks"]);
         EXPECT_GE(backtracks, c.least) << line;
         EXPECT_LE(backtracks, c.most) << line;
       }
-      EXPECT_EQ(row[7], "1") << line;
+      EXPECT_EQ(row["answers"], "1") << line;
       const Grid puzzle = testing::grid_from(line);
       EXPECT_EQ(testing::reference_count_answers(puzzle, 2), 1) << line;
       if (c.symmetric) {
@@ -214,6 +227,14 @@ TEST(MakePuzzles, stops_at_the_first_puzzle_out_of_reach_keeping_those_before_it
       std::string::npos)
       << errors;
   EXPECT_NE(errors.find("\n試した盤"), std::string::npos) << errors;
+}
+
+TEST(MakePuzzles, stops_at_once_with_status_1_when_the_output_cannot_be_written) {
+  Made made;
+  made.fake.console.full = true;
+  made.go(options_for("初級", 1000));
+  EXPECT_EQ(made.status, 1);
+  EXPECT_EQ(made.fake.errors.shown, message_line(output_failure_reason()));
 }
 
 TEST(MakePuzzles, ends_with_a_summary_and_shows_a_chosen_seed_first) {
