@@ -167,7 +167,11 @@ std::string options_text() {
     std::string names =
         option.short_name.empty() ? "      " : "  " + std::string(option.short_name) + ", ";
     names += option.name;
-    if (!option.value.empty()) names += " " + std::string(option.value);
+    // Appended piece by piece: GCC 12 warns falsely on " " + a string here.
+    if (!option.value.empty()) {
+      names += ' ';
+      names += option.value;
+    }
     constexpr std::size_t help_column = 22;
     const std::size_t width = display_width(names);
     names.append(width < help_column ? help_column - width : 1, ' ');
