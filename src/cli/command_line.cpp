@@ -114,10 +114,14 @@ std::optional<std::string> read_arguments(const std::vector<std::string>& args, 
 std::string options_text() {
   std::string text = "オプション：\n";
   for (const Option& option : options) {
-    std::string names =
-        option.short_name.empty() ? "      " : "  " + std::string(option.short_name) + ", ";
+    // Appended piece by piece: GCC 12 warns falsely on a literal + a string.
+    std::string names = "  ";
+    names += option.short_name.empty() ? "    " : std::string(option.short_name) + ", ";
     names += option.name;
-    if (!option.value.empty()) names += " " + std::string(option.value);
+    if (!option.value.empty()) {
+      names += ' ';
+      names += option.value;
+    }
     constexpr std::size_t help_column = 22;
     const std::size_t width = display_width(names);
     names.append(width < help_column ? help_column - width : 1, ' ');
@@ -129,7 +133,8 @@ std::string options_text() {
 std::string csv_columns_text() {
   std::string text = "CSV の列（--rate）：\n";
   for (const CsvColumn& column : csv_columns) {
-    std::string row = "  " + std::string(column.name);
+    std::string row = "  ";
+    row += column.name;
     row.append(row.size() < 16 ? 16 - row.size() : 1, ' ');
     text += row + std::string(column.meaning) + "\n";
   }
