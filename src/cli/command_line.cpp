@@ -164,10 +164,10 @@ std::optional<std::string> read_arguments(const std::vector<std::string>& args, 
 std::string options_text() {
   std::string text = "オプション：\n";
   for (const Option& option : options) {
-    std::string names =
-        option.short_name.empty() ? "      " : "  " + std::string(option.short_name) + ", ";
+    // Appended piece by piece: GCC 12 warns falsely on a literal + a string.
+    std::string names = "  ";
+    names += option.short_name.empty() ? "    " : std::string(option.short_name) + ", ";
     names += option.name;
-    // Appended piece by piece: GCC 12 warns falsely on " " + a string here.
     if (!option.value.empty()) {
       names += ' ';
       names += option.value;
@@ -183,7 +183,8 @@ std::string options_text() {
 std::string csv_columns_text() {
   std::string text = "CSV の列（--rate）：\n";
   for (const CsvColumn& column : csv_columns) {
-    std::string row = "  " + std::string(column.name);
+    std::string row = "  ";
+    row += column.name;
     row.append(row.size() < 16 ? 16 - row.size() : 1, ' ');
     text += row + std::string(column.meaning) + "\n";
   }

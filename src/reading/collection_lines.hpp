@@ -8,11 +8,11 @@
 
 namespace nuperika {
 
-// What a puzzle line needs of a line of a collection: 81 cells and the
-// character after them, with room for a multi-byte character there. The rest
-// of a longer line is passed over unread, so that a line of any length costs
-// no memory.
-inline constexpr std::size_t collection_line_head_bytes = 96;
+// What a puzzle line needs of a line of a collection: 81 cells of up to four
+// bytes each (full-width digits take three), the character after them, and
+// room for some leading white space of the wide kinds. The rest of a longer
+// line is passed over unread, so that a line of any length costs no memory.
+inline constexpr std::size_t collection_line_head_bytes = 512;
 
 // One line of a collection, without its line end (LF, or CR LF).
 struct CollectionLine {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/unicode_text.hpp"
+#include "reading/cell_marks.hpp"
 
 namespace nuperika {
 
@@ -17,11 +18,11 @@ constexpr char32_t byte_order_mark = 0xFEFF;
 constexpr int saturated_magnitude = 10;
 constexpr std::size_t puzzle_cells = std::size_t{grid_size} * grid_size;
 constexpr std::size_t shown_length = 10;
+constexpr std::u32string_view spreadsheet_empty_row = U"\t\t\t\t\t\t\t\t";
 
 bool is_line_end(char32_t c) { return c == U'\n' || c == U'\r'; }
 bool is_comma(char32_t c) { return c == U',' || c == U'\uFF0C' || c == U'\u3001'; }
 bool is_tab(char32_t c) { return c == U'\t'; }
-bool is_empty_mark(char32_t c) { return c == U'.' || c == U'\uFF0E'; }
 bool is_rule_mark(char32_t c) { return c == U'-' || c == U'+' || c == U'|' || c == U'='; }
 
 std::u32string_view trim_white_space(std::u32string_view text) {
@@ -155,7 +156,7 @@ Scan scan_fields(Cursor cursor, bool (*is_separator)(char32_t)) {
 // A line that is neither blank nor a rule line, with the quoted line breaks it
 // carries.
 struct Record {
-  enum class Form { separated, compact, unclosed_quote };
+  enum class Form { separated, compact, empty_row, unclosed_quote };
   Form form;
   std::size_t line = 0;
   std::vector<Field> fields{};       // separated
@@ -168,6 +169,14 @@ std::vector<Record> read_records(std::u32string_view text) {
   Cursor cursor{text};
   while (!cursor.at_end()) {
     const std::u32string_view line = cursor.rest_of_line();
+    // What a spreadsheet copies for a row of nine empty cells; whether it is
+    // one is known only once the rows around it are.
+    if (line == spreadsheet_empty_row) {
+      records.push_back({Form::empty_row, cursor.line});
+      cursor.pos += line.size();
+      cursor.take_line_end();
+      continue;
+    }
     if (trim_white_space(line).empty() || is_rule_line(line)) {
       cursor.pos += line.size();
       cursor.take_line_end();
@@ -235,11 +244,11 @@ std::optional<PuzzleProblem> read_compact_row(const Record& record, std::size_t 
   for (const char32_t c : record.characters) {
     ++place;
     if (is_white_space(c) || c == U'|') continue;
-    const std::optional<int> digit = decimal_digit_value(c);
-    if (!digit && !is_empty_mark(c)) {
+    const std::optional<int> value = cell_value(c);
+    if (!value) {
       return PuzzleProblem{Kind::bad_character, record.line, place, 0, 0, shown_text({&c, 1})};
     }
-    if (count < cells.size()) cells[count] = digit.value_or(0);
+    if (count < cells.size()) cells[count] = *value;
     ++count;
   }
   if (count != wanted) return PuzzleProblem{Kind::wrong_cell_count, record.line, 0, count, wanted};
@@ -284,13 +293,25 @@ std::variant<PuzzleRead, PuzzleProblem> parse_puzzle(std::string_view text) {
   if (!content.empty() && content.front() == byte_order_mark) content.remove_prefix(1);
 
   const std::vector<Record> records = read_records(content);
-  // A compact row holds the whole puzzle only when nothing else in the file could.
-  const std::size_t compact_cells = records.size() == 1 ? puzzle_cells : std::size_t{grid_size};
+  // A compact row holds the whole puzzle only when nothing else in the file
+  // could; empty spreadsheet rows beside it are blank lines.
+  std::vector<const Record*> with_cells;
+  for (const Record& record : records) {
+    if (record.form != Record::Form::empty_row) with_cells.push_back(&record);
+  }
+  const bool whole_puzzle_line =
+      with_cells.size() == 1 && with_cells.front()->form == Record::Form::compact;
+  const std::size_t compact_cells = whole_puzzle_line ? puzzle_cells : std::size_t{grid_size};
   PuzzleRead read{};
   std::size_t rows = 0;
   for (const Record& record : records) {
     if (record.form == Record::Form::unclosed_quote) {
       return PuzzleProblem{Kind::unclosed_quote, record.line};
+    }
+    if (record.form == Record::Form::empty_row) {
+      // Past the puzzle it stays blank, as it always was: no file read today stops.
+      if (rows < grid_size && !whole_puzzle_line) read.grid[rows++] = Row{};
+      continue;
     }
     if (rows == grid_size) return PuzzleProblem{Kind::too_many_rows, record.line};
     const bool separated = record.form == Record::Form::separated;

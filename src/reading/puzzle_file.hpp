@@ -63,11 +63,12 @@ std::optional<int> field_number(std::u32string_view field);
 // line by line. Blank lines and rule lines (only - + | = and white space) are
 // skipped. A line with a comma , ， or 、 outside double quotes is split there;
 // else one with a TAB outside quotes is split at its TABs. Each field is a
-// number, or empty (blank, ".", "．" or any text that is no number, which is
+// number, or empty (blank, an empty mark alone, or any text that is no number, which is
 // noted). Blank fields past the ninth are dropped. Any other line is a compact
-// row: its white space and | dropped, each character left a digit of any script
-// or "." / "．" for an empty cell; 9 of them, or 81 when it is the file's only
-// line.
+// row: its white space and | dropped, each character left a cell (see
+// cell_value); 9 of them, or 81 when it is the file's only line. A line of
+// exactly eight TABs, as a spreadsheet copies an empty row, is a row of nine
+// empty cells among the nine rows, and blank past them or beside a line of 81.
 std::variant<PuzzleRead, PuzzleProblem> parse_puzzle(std::string_view text);
 
 }  // namespace nuperika

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "common/unicode_text.hpp"
+#include "reading/cell_marks.hpp"
 
 namespace nuperika {
 
@@ -10,63 +11,85 @@ namespace {
 
 constexpr std::size_t cell_count = std::size_t{grid_size} * grid_size;
 
-bool is_cell(char c) { return c == '.' || (c >= '0' && c <= '9'); }
+// One character of the line's head: its code point and bytes, or a byte that
+// starts no UTF-8 character (ok false, one byte long).
+struct Character {
+  char32_t code_point = 0;
+  std::size_t length = 1;
+  bool ok = false;
+};
 
-bool ends_the_cells(char c) {
-  return is_collection_space(c) || c == ',' || c == ';' || c == '|' || c == '#';
-}
-
-// The character at `at` as a message shows it: a printable character as it
-// stands, anything else (a control, a byte that starts no UTF-8 character) as
-// its bytes in hex, so that no message carries a broken or invisible character.
-std::string shown_character(std::string_view head, std::size_t at) {
+Character character_at(std::string_view head, std::size_t at) {
   const auto lead = static_cast<unsigned char>(head[at]);
   const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-  if (at + length <= head.size()) {
-    const Utf8DecodeResult decoded = decode_utf8(head.substr(at, length));
-    const bool control =
-        decoded.text.size() == 1 &&
-        (decoded.text[0] < 0x20 || (decoded.text[0] >= 0x7F && decoded.text[0] < 0xA0));
-    if (!decoded.error_offset && decoded.text.size() == 1 && !control) {
-      return std::string(head.substr(at, length));
-    }
-  }
-  constexpr std::string_view hex = "0123456789ABCDEF";
-  return std::string("0x") + hex[lead >> 4] + hex[lead & 0xF];
+  if (at + length > head.size()) return {};
+  const Utf8DecodeResult decoded = decode_utf8(head.substr(at, length));
+  if (decoded.error_offset || decoded.text.size() != 1) return {};
+  return {decoded.text[0], length, true};
 }
 
-PuzzleLine invalid(PuzzleLineFault::Kind kind, const CollectionLine& line, std::size_t at,
-                   std::size_t cells) {
-  PuzzleLine result;
-  result.kind = PuzzleLine::Kind::invalid;
-  result.fault.kind = kind;
-  result.fault.cells = cells;
-  if (at < line.head.size()) {
-    result.fault.place = line.skipped + at + 1;
-    result.fault.character = shown_character(line.head, at);
-  }
-  return result;
+bool ends_the_cells(const Character& c) {
+  return c.ok && (is_white_space(c.code_point) || c.code_point == U',' || c.code_point == U';' ||
+                  c.code_point == U'|' || c.code_point == U'#');
+}
+
+std::optional<int> cell_of(const Character& c) {
+  return c.ok ? cell_value(c.code_point) : std::nullopt;
+}
+
+// The character as a message shows it: a printable character as it stands,
+// anything else (a control, a byte that starts no UTF-8 character) as its
+// first byte in hex, so that no message carries a broken or invisible character.
+std::string shown_character(std::string_view head, std::size_t at, const Character& c) {
+  if (c.ok && !is_control(c.code_point)) return std::string(head.substr(at, c.length));
+  constexpr std::string_view hex = "0123456789ABCDEF";
+  const auto lead = static_cast<unsigned char>(head[at]);
+  return std::string("0x") + hex[lead >> 4] + hex[lead & 0xF];
 }
 
 }  // namespace
 
 PuzzleLine parse_puzzle_line(const CollectionLine& line) {
   using Fault = PuzzleLineFault::Kind;
-  const std::string& head = line.head;
+  const std::string_view head = line.head;
   PuzzleLine result;
-  if (head.empty() || head.front() == '#') return result;
+  // Places count characters, the leading white space the reader skipped included.
+  std::size_t place = line.skipped;
+  std::size_t at = 0;
+  const auto invalid = [&](Fault kind, std::size_t cells, const Character* c) {
+    result.kind = PuzzleLine::Kind::invalid;
+    result.fault.kind = kind;
+    result.fault.cells = cells;
+    if (c != nullptr) {
+      result.fault.place = place + 1;
+      result.fault.character = shown_character(head, at, *c);
+    }
+    return result;
+  };
+
+  // Leading white space of any kind, the ideographic space too.
+  while (at < head.size()) {
+    const Character c = character_at(head, at);
+    if (!c.ok || !is_white_space(c.code_point)) break;
+    at += c.length;
+    ++place;
+  }
+  if (at == head.size() || head[at] == '#') return result;
 
   for (std::size_t i = 0; i < cell_count; ++i) {
-    if (i == head.size() || ends_the_cells(head[i])) {
-      return invalid(Fault::too_few_cells, line, head.size(), i);
-    }
-    if (!is_cell(head[i])) return invalid(Fault::bad_cell, line, i, i);
-    result.grid[i / grid_size][i % grid_size] = head[i] == '.' ? 0 : head[i] - '0';
+    if (at == head.size()) return invalid(Fault::too_few_cells, i, nullptr);
+    const Character c = character_at(head, at);
+    if (ends_the_cells(c)) return invalid(Fault::too_few_cells, i, nullptr);
+    const std::optional<int> value = cell_of(c);
+    if (!value) return invalid(Fault::bad_cell, i, &c);
+    result.grid[i / grid_size][i % grid_size] = *value;
+    at += c.length;
+    ++place;
   }
-  if (head.size() > cell_count) {
-    const char after = head[cell_count];
-    if (is_cell(after)) return invalid(Fault::too_many_cells, line, head.size(), cell_count);
-    if (!ends_the_cells(after)) return invalid(Fault::no_separator, line, cell_count, cell_count);
+  if (at < head.size()) {
+    const Character after = character_at(head, at);
+    if (cell_of(after)) return invalid(Fault::too_many_cells, cell_count, nullptr);
+    if (!ends_the_cells(after)) return invalid(Fault::no_separator, cell_count, &after);
   }
   result.kind = PuzzleLine::Kind::puzzle;
   return result;

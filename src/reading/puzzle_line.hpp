@@ -8,13 +8,13 @@
 
 namespace nuperika {
 
-// Why a line of a collection holds no puzzle. Places count characters from 1 at
-// the line's start, its leading white space included.
+// Why a line of a collection holds no puzzle. Places count characters (not
+// bytes) from 1 at the line's start, its leading white space included.
 struct PuzzleLineFault {
   enum class Kind {
-    bad_cell,        // place, character: neither a digit nor '.'
+    bad_cell,        // place, character: no cell (see cell_value)
     too_few_cells,   // cells: how many came before the line or the puzzle ended
-    too_many_cells,  // a digit or '.' right after the 81st cell
+    too_many_cells,  // a cell right after the 81st
     no_separator,    // place, character: what follows the 81st cell
   };
   Kind kind = Kind::bad_cell;
@@ -35,9 +35,10 @@ struct PuzzleLine {
   PuzzleLineFault fault;
 };
 
-// A line of a collection: leading white space, then 81 characters of 0-9 and
-// '.' (0 and '.' are empty), then the end of the line, or white space, ',', ';',
-// '|' or '#' followed by anything at all.
+// A line of a collection: leading white space (any Unicode White_Space), then
+// 81 cells, one character each as cell_value reads them, with nothing between
+// them, then the end of the line, or white space, ',', ';', '|' or '#'
+// followed by anything at all.
 PuzzleLine parse_puzzle_line(const CollectionLine& line);
 
 }  // namespace nuperika

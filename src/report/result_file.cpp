@@ -20,7 +20,13 @@ std::string rows_text(const Grid& grid) {
 bool is_c0_control(unsigned char byte) { return byte < 0x20 || byte == 0x7F; }
 
 // "☆text☆": a line of the report that the console showed as a notice.
-std::string starred(std::string_view text) { return "☆" + std::string(text) + "☆"; }
+// Appended piece by piece: GCC 12 warns falsely on a literal + a string.
+std::string starred(std::string_view text) {
+  std::string line = "☆";
+  line += text;
+  line += "☆";
+  return line;
+}
 
 }  // namespace
 
@@ -54,19 +60,30 @@ std::string result_file_head(std::string_view qname, const Grid& puzzle, std::st
   text += qname;
   text += "\n\n\u3000\u3000\u3000\u3000■\u3000問題\u3000■ \n";
   text += rows_text(puzzle);
-  if (!notice.empty()) text += "\n" + starred(notice) + "\n";
+  if (!notice.empty()) {
+    text += '\n';
+    text += starred(notice);
+    text += '\n';
+  }
   return text;
 }
 
 std::string result_file_tail(const Grid& answer, const Rating& rating, bool several_answers) {
   std::string text = "\n\u3000\u3000\u3000\u3000■\u3000解答\u3000■\n" + rows_text(answer) +
                      rating_file_lines(rating);
-  if (several_answers) text += "\n" + starred(several_answers_text);
+  if (several_answers) {
+    text += '\n';
+    text += starred(several_answers_text);
+  }
   return text;
 }
 
 std::string result_file_stop(std::string_view reason, std::string_view verdict) {
-  return "\n" + starred(reason) + "\n" + starred(verdict);
+  std::string text(1, '\n');
+  text += starred(reason);
+  text += '\n';
+  text += starred(verdict);
+  return text;
 }
 
 ResultFile::ResultFile(FileSystem& files, const std::string& folder, std::string_view qname,

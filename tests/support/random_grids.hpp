@@ -2,9 +2,11 @@
 
 // Puzzles made from a fixed seed, the same on every machine.
 
+#include <cstddef>
 #include <cstdint>
 #include <random>
 #include <utility>
+#include <vector>
 
 #include "common/grid.hpp"
 
@@ -16,6 +18,11 @@ class Draw {
  public:
   explicit Draw(std::uint32_t seed) : engine_(seed) {}
   int below(int n) { return static_cast<int>(engine_() % static_cast<std::uint32_t>(n)); }
+  std::size_t below(std::size_t n) { return engine_() % n; }
+  template <typename T>
+  const T& pick(const std::vector<T>& items) {
+    return items[below(items.size())];
+  }
   template <typename T>
   void shuffle(T& items) {
     for (int i = static_cast<int>(items.size()) - 1; i > 0; --i) {

@@ -35,6 +35,23 @@ const std::string typical = [] {
   return dotted;
 }();
 
+std::string replaced(const std::string& text, char from, const std::string& to) {
+  std::string out;
+  for (const char c : text) out += c == from ? to : std::string(1, c);
+  return out;
+}
+std::string replaced(const std::string& text, const char* from, const std::string& to) {
+  return replaced(text, from[0], to);
+}
+
+// Full-width digits, U+FF10 + d: three bytes each, EF BC 90+d.
+const std::string full_width = [] {
+  std::string wide;
+  for (const char c : testing::typical_puzzle)
+    wide += std::string("\xEF\xBC") + static_cast<char>(0x90 + (c - '0'));
+  return wide;
+}();
+
 TEST(CollectionLines, splits_at_line_ends_and_keeps_only_the_head_of_a_long_line) {
   const std::string long_line = "  " + std::string(1000, '7');
   const std::vector<CollectionLine> lines = lines_of(
@@ -71,6 +88,12 @@ TEST(PuzzleLineParse, reads_81_cells_and_ignores_what_follows_a_separator) {
       typical + ";",
       typical + "|anything\x01",
       typical + "#" + std::string(500, '#'),
+      // Any cell the puzzle file takes, and white space of any kind.
+      full_width,
+      "\u3000 " + full_width + "\u3000rated",
+      replaced(typical, ".", "\u30FB"),
+      replaced(typical, ".", "\uFF65") + "\u00A0",
+      replaced(typical, ".", "\uFF0E"),
   };
   for (const std::string& form : forms) {
     const PuzzleLine line = parsed(form);
@@ -98,7 +121,12 @@ TEST(PuzzleLineParse, says_why_a_line_holds_no_puzzle) {
       {"  x" + typical, {Fault::bad_cell, 3, 0, "x"}},
       {nul, {Fault::bad_cell, 4, 3, "0x00"}},
       {"\xFF" + typical, {Fault::bad_cell, 1, 0, "0xFF"}},
-      {"\xEF\xBC\x95" + typical, {Fault::bad_cell, 1, 0, "\xEF\xBC\x95"}},  // a full-width 5
+      {"\xEF\xBC\x95" + typical, {Fault::too_many_cells, 0, 81, ""}},  // a full-width 5
+      // Places count characters, wide ones and leading ideographic spaces alike.
+      {"\u3000" + full_width.substr(0, 40 * 3) + "x", {Fault::bad_cell, 42, 40, "x"}},
+      {"\u3000" + full_width + "\u25CB", {Fault::no_separator, 83, 81, "\u25CB"}},
+      {full_width.substr(0, 40 * 3) + "\u3000" + full_width.substr(40 * 3),
+       {Fault::too_few_cells, 0, 40, ""}},
       {std::string(200, '1'), {Fault::too_many_cells, 0, 81, ""}},
   };
   for (const Case& c : cases) {

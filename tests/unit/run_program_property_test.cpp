@@ -3,31 +3,20 @@
 // made, is named from the typed name and opens with the head.
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "common/farewell.hpp"
 #include "fake_platform.hpp"
+#include "random_grids.hpp"
 #include "reading/puzzle_file.hpp"
 #include "run/run_program.hpp"
 
 namespace nuperika {
 namespace {
 
-class Draw {
- public:
-  explicit Draw(std::uint32_t seed) : engine_(seed) {}
-  std::size_t below(std::size_t n) { return engine_() % n; }
-  template <typename T>
-  const T& pick(const std::vector<T>& items) {
-    return items[below(items.size())];
-  }
-
- private:
-  std::mt19937 engine_;
-};
+using testing::Draw;
 
 const std::vector<std::string> file_pieces = {"0",
                                               "1",

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Checks that the rooms of src/ depend on each other one way: the front ends
+# (cli, run, rate, make) on reading and rating, those on the solver, all on
+# common; only cli/main.cpp reaches the platform's implementations.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+declare -A allowed=(
+  [common]="common"
+  [solver]="common solver"
+  [reading]="common reading"
+  [report]="common solver report"
+  [platform]="common platform"
+  [run]="common solver reading report run"
+  [rate]="common solver reading report rate"
+  [make]="common solver reading report make"
+  [cli]="common reading report run rate make cli"
+)
+status=0
+for dir in src/*/; do
+  room=$(basename "$dir")
+  if [ -z "${allowed[$room]+set}" ]; then
+    echo "src/$room: a room the layout check does not know" >&2
+    status=1
+    continue
+  fi
+  while IFS=: read -r file used; do
+    [ "$file" = src/cli/main.cpp ] && [ "$used" = platform ] && continue
+    case " ${allowed[$room]} " in
+      *" $used "*) ;;
+      *) echo "$file includes $used/, against the direction of the rooms" >&2; status=1 ;;
+    esac
+  done < <(grep -o '#include "[a-z_]*/' "$dir"*.?pp | sed -E 's|^([^:]*):#include "([a-z_]*)/$|\1:\2|')
+done
+exit "$status"
