@@ -9,7 +9,6 @@
 #include "common/title.hpp"
 #include "rate/rating_csv.hpp"
 #include "reading/puzzle_file.hpp"
-#include "solver/search.hpp"
 
 namespace nuperika {
 
@@ -258,7 +257,7 @@ std::string usage_text() {
          "      難しさ LEVEL の問題を N 問作り、1行1問（81文字の数字と.）で標準出力に書きます。\n"
          "      LEVEL は 初級 中級 上級 マニア 難問（beginner intermediate advanced expert\n"
          "      limit、1〜4）か、8000-9000 のような手戻りの範囲（0〜" +
-         std::to_string(backtrack_limit) +
+         std::to_string(band_top) +
          "、〜 と全角数字も可）。\n"
          "      どの問題も答えは1つで、どのヒントを除いても答えが1つでなくなるか難しさが\n"
          "      変わります（--symmetric では点対称の組ごとに）。1問を " +

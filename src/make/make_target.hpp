@@ -6,8 +6,12 @@
 #include <variant>
 
 #include "report/grid_rating.hpp"
+#include "solver/search.hpp"
 
 namespace nuperika {
+
+// The top of a band of backtracks that may be asked for: the search's limit.
+inline constexpr std::int64_t band_top = backtrack_limit;
 
 // What the maker is asked to make: puzzles whose rating search takes back
 // `least` to `most` placements, both included, or puzzles the search gives up on.
@@ -29,7 +33,7 @@ MakeTarget beyond_limit_target();
 
 // Reads LEVEL as the command line gives it: 初級 中級 上級 マニア, beginner
 // intermediate advanced expert, 1 to 4, 難問 or limit, or a band "A-B" of
-// backtracks with 0 <= A <= B <= backtrack_limit. 〜 and ～ may stand for the
+// backtracks with 0 <= A <= B <= band_top. 〜 and ～ may stand for the
 // hyphen and the digits may be full-width. On failure, the message to show.
 std::variant<MakeTarget, std::string> parse_make_target(std::string_view text);
 
