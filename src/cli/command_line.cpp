@@ -256,9 +256,10 @@ std::string usage_text() {
          "  nuperika --make LEVEL [--count N] [--seed S] [--symmetric] [--jobs N]\n"
          "      難しさ LEVEL の問題を N 問作り、1行1問（81文字の数字と.）で標準出力に書きます。\n"
          "      LEVEL は 初級 中級 上級 マニア 難問（beginner intermediate advanced expert\n"
-         "      limit、1〜4）か、8000-9000 のような手戻りの範囲（0〜" +
+         "      limit、1から4）か、8000-9000 のような手戻りの範囲（0から" +
          std::to_string(band_top) +
-         "、〜 と全角数字も可）。\n"
+         "）。\n"
+         "      範囲には全角の数字と波ダッシュ（～）も使えます。\n"
          "      どの問題も答えは1つで、どのヒントを除いても答えが1つでなくなるか難しさが\n"
          "      変わります（--symmetric では点対称の組ごとに）。1問を " +
          std::string(qfile) +

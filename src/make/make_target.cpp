@@ -26,8 +26,10 @@ constexpr std::array<LevelWords, 4> level_words{{
     {Level::expert, "expert", "4"},
 }};
 
-// Full-width digits and the two wave dashes as their ASCII forms, so that
-// "８０００〜９０００" reads as "8000-9000"; other characters stay as they are.
+// Full-width digits and the two wave dashes (U+301C, and U+FF5E, which code
+// page 932 gives for the same key) as their ASCII forms, so that "８０００〜９０００"
+// reads as "8000-9000"; other characters stay as they are. The texts shown
+// never hold U+301C, which code page 932 cannot show.
 std::string ascii_form(std::string_view text) {
   const Utf8DecodeResult decoded = decode_utf8(text);
   if (decoded.error_offset) return std::string(text);
@@ -58,8 +60,9 @@ std::optional<std::int64_t> count_value(std::string_view digits) {
 }
 
 std::string unknown_level(std::string_view given) {
-  return "難しさは 初級 中級 上級 マニア 難問（beginner intermediate advanced expert limit、1〜4）"
-         "か、8000-9000 のような手戻りの範囲（0〜" +
+  return "難しさは 初級 中級 上級 マニア 難問（beginner intermediate advanced expert "
+         "limit、1から4）"
+         "か、8000-9000 のような手戻りの範囲（0から" +
          std::to_string(backtrack_limit) + "）で指定してください（" + std::string(given) + "）";
 }
 

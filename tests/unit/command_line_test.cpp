@@ -145,8 +145,8 @@ TEST(CommandLineParse, reads_what_to_make) {
 
 TEST(CommandLineParse, refuses_a_make_it_cannot_do_and_says_why) {
   const std::string levels =
-      "難しさは 初級 中級 上級 マニア 難問（beginner intermediate advanced expert limit、1〜4）"
-      "か、8000-9000 のような手戻りの範囲（0〜200000）で指定してください";
+      "難しさは 初級 中級 上級 マニア 難問（beginner intermediate advanced expert limit、1から4）"
+      "か、8000-9000 のような手戻りの範囲（0から200000）で指定してください";
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"--make"}, "--make の後に難しさを指定してください"},
       {{"--make", "やさしい"}, levels + "（やさしい）"},
