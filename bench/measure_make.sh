@@ -2,7 +2,7 @@
 # The maker's speed beside its goals: 1,000 puzzles at each level, with and
 # without --symmetric, and at 難問, on one thread and on two, beside QQWing's
 # rate for 1,000 puzzles in the same run (QQWing is only timed); then the peak
-# memory of 100,000 puzzles at 中級. Each figure is the best of three rounds:
+# memory of 100,000 puzzles at 中級. Each figure is the best of five rounds:
 # the machine's noise only ever adds time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,7 +11,7 @@ cmake --build --preset bench >/dev/null
 nuperika=build/bench/src/nuperika
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-rounds=3
+rounds=5
 count=1000
 
 seconds_of() {
@@ -21,6 +21,9 @@ seconds_of() {
   end=$(date +%s.%N)
   awk -v s="$start" -v e="$end" 'BEGIN {print e - s}'
 }
+
+# The machine is shared: a busy one shows in the two-thread figures first.
+echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 
 # One line per figure: "name jobs seconds".
 configs=("初級" "中級" "上級" "マニア" "初級 --symmetric" "中級 --symmetric" "上級 --symmetric"
@@ -63,5 +66,6 @@ awk -v count="$count" -v rounds="$rounds" '
     }
   }' "$work/times"
 
+echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
 /usr/bin/time -f %M -o "$work/peak" "$nuperika" --make 中級 --count 100000 --seed 1 >/dev/null 2>&1
 awk '{printf "maker, 100000 puzzles at 中級: peak memory %.1f MB (goal 20 MB at most: %s)\n", $1 * 1024 / 1e6, ($1 * 1024 / 1e6 <= 20 ? "met" : "MISSED")}' "$work/peak"
