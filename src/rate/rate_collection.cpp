@@ -124,7 +124,8 @@ int rate_collections(Platform& platform, const RateOptions& options) {
   };
   // A file that could not be read, or not to its end, gets a row of its own
   // where its rows would have gone on.
-  const auto unreadable = [&](const std::string& file, std::size_t line, std::string message) {
+  const auto unreadable = [&](const std::string& file, std::size_t line,
+                              const std::string& message) {
     if (progress) progress->wipe();
     platform.errors.write(message_line(message));
     if (!platform.console.write(csv_row(unreadable_record(file, line, message)))) {

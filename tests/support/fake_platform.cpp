@@ -36,6 +36,10 @@ class FakeByteReader : public ByteReader {
     return count;
   }
   bool failed() const override { return fail_at_end_ && at_ == bytes_.size(); }
+  bool rewind() override {
+    at_ = 0;
+    return true;
+  }
 
  private:
   std::string bytes_;

@@ -160,29 +160,47 @@ TEST(RateCollection, ends_with_a_summary_of_results_levels_and_answers) {
 }
 
 // A person at a terminal sees the count, the total, the rate and the time
-// left, redrawn in place; none of it stays once the summary is written.
+// left, redrawn in place; none of it stays once the summary is written. The
+// total is counted first only when every input can be read twice.
 TEST(RateCollection, draws_a_progress_line_only_at_a_terminal) {
   std::string collection;
   for (int i = 0; i < 1000; ++i) collection += typical + "\n";
-  for (const bool terminal : {false, true}) {
+  struct Case {
+    bool terminal;
+    std::string input;  // "-" for standard input
+    bool regular;
+    bool total;
+  };
+  const Case cases[] = {
+      {false, "c.txt", true, false}, {true, "c.txt", true, true}, {true, "c.txt", false, false},
+      {true, "-", true, true},       {true, "-", false, false},
+  };
+  for (const Case& c : cases) {
+    const std::string what = c.input + (c.regular ? " regular" : " a pipe");
     Rated rated;
-    rated.fake.errors.terminal = terminal;
+    rated.fake.errors.terminal = c.terminal;
     rated.fake.clock = testing::FakeClock(0.1);
     rated.fake.files.files["c.txt"] = collection;
-    rated.go({"c.txt"}, 1);
+    if (!c.regular) rated.fake.files.not_regular.insert("c.txt");
+    rated.fake.files.standard_input = collection;
+    rated.fake.files.standard_input_regular = c.regular;
+    rated.go({c.input}, 1);
     const std::string& shown = rated.errors();
-    if (!terminal) {
+    EXPECT_NE(rated.csv().find("," + std::to_string(1000) + "," + typical), std::string::npos)
+        << what;
+    if (!c.terminal) {
       EXPECT_EQ(shown.find('\r'), std::string::npos);
       continue;
     }
     const std::size_t first = shown.find("\r");
-    ASSERT_NE(first, std::string::npos);
-    EXPECT_NE(shown.find(" / 1000 問\u3000", first), std::string::npos) << shown;
-    EXPECT_NE(shown.find(" 問/秒\u3000残り ", first), std::string::npos) << shown;
+    ASSERT_NE(first, std::string::npos) << what;
+    EXPECT_EQ(shown.find(" / 1000 問\u3000", first) != std::string::npos, c.total) << what << shown;
+    EXPECT_EQ(shown.find("\u3000残り ", first) != std::string::npos, c.total) << what << shown;
+    EXPECT_NE(shown.find(" 問/秒", first), std::string::npos) << what << shown;
     // Wiped: the last carriage return comes right before the summary.
     const std::size_t summary = shown.find("\n結果");
-    ASSERT_NE(summary, std::string::npos);
-    EXPECT_EQ(shown.rfind('\r'), summary - 1);
+    ASSERT_NE(summary, std::string::npos) << what;
+    EXPECT_EQ(shown.rfind('\r'), summary - 1) << what;
   }
 }
 
