@@ -249,9 +249,15 @@ TEST(MakePuzzles, ends_with_a_summary_and_shows_a_chosen_seed_first) {
       errors.starts_with("nuperika: 種は 18446744073709551615 です（--seed "
                          "18446744073709551615 で同じ問題をもう一度作れます）\n"))
       << errors;
+  std::size_t tries = 0;
+  for (std::uint64_t i = 0; i < 3; ++i) {
+    tries += make_puzzle({options.target, options.seed, false}, i).tries;
+  }
+  const std::string tried = std::to_string(tries);
   EXPECT_NE(
       errors.find("\n難しさ              初級\n点対称            いいえ\n作った問題             3\n"
-                  "試した盤               3\n時間(秒)： "),
+                  "試した盤" +
+                  std::string(24 - 8 - tried.size(), ' ') + tried + "\n時間(秒)： "),
       std::string::npos)
       << errors;
   EXPECT_TRUE(errors.ends_with("\n種： 18446744073709551615\n")) << errors;
