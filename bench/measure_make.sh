@@ -56,7 +56,10 @@ awk -v count="$count" -v rounds="$rounds" '
       one = count / best[name " 1"]
       two = count / best[name " 2"]
       shown = name; gsub("_", " ", shown)
-      line = sprintf("  %-22s one thread %7.1f/s", shown, one)
+      # Padded by columns: each Japanese character is three bytes and two columns wide.
+      wide = shown; ascii = gsub(/[\001-\177]/, "", wide)
+      columns = ascii + length(wide) / 3 * 2
+      line = sprintf("  %s%*s one thread %7.1f/s", shown, 22 - columns, "", one)
       if (qq > 0) {
         factor = (name == "難問") ? 1 : 5
         line = line sprintf(" = %5.2f x QQWing (goal %d x: %s)", one / qq, factor, verdict(one >= factor * qq))
