@@ -95,6 +95,10 @@ class FileSystem {
   // twice; a pipe, a FIFO or a device is read once.
   virtual bool is_regular_file(const std::string& path) = 0;
   virtual bool standard_input_is_regular_file() = 0;
+  // A line's bytes as UTF-8, read as the platform reads a text file (on
+  // Windows, the ANSI code page when they are not UTF-8); nothing when they
+  // are neither. Safe to call from any thread.
+  virtual std::optional<std::string> text_of_line(std::string_view bytes) const = 0;
   // Characters that may not stand in a file name here, besides / \ and controls.
   virtual std::string_view reserved_file_name_characters() const = 0;
 };

@@ -29,6 +29,9 @@ class StandardFileSystem : public FileSystem {
   std::unique_ptr<ByteReader> open_standard_input() override;
   bool is_regular_file(const std::string& path) override;
   bool standard_input_is_regular_file() override;
+  std::optional<std::string> text_of_line(std::string_view bytes) const override {
+    return codec_.decode(bytes);
+  }
   std::string_view reserved_file_name_characters() const override { return reserved_; }
 
  private:

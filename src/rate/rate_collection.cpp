@@ -34,11 +34,24 @@ struct Batch {
   RateTally tally;
 };
 
-void rate_batch(Batch& batch) {
+// A line in the platform's own encoding (Shift_JIS on a Japanese Windows) is
+// read as the run reads Solq.txt, so that its cells read alike. A head cut
+// short may end inside a character: it is tried once more without its last byte.
+void decode_line(CollectionLine& line, const FileSystem& files) {
+  const auto non_ascii = [](char c) { return static_cast<unsigned char>(c) >= 0x80; };
+  if (std::none_of(line.head.begin(), line.head.end(), non_ascii)) return;
+  std::optional<std::string> text = files.text_of_line(line.head);
+  if (!text && line.cut)
+    text = files.text_of_line(std::string_view(line.head).substr(0, line.head.size() - 1));
+  if (text) line.head = std::move(*text);
+}
+
+void rate_batch(Batch& batch, const FileSystem& files) {
   batch.csv.clear();
   batch.messages.clear();
   batch.tally = {};
-  for (const CollectionLine& line : batch.lines) {
+  for (CollectionLine& line : batch.lines) {
+    decode_line(line, files);
     const PuzzleLine parsed = parse_puzzle_line(line);
     switch (parsed.kind) {
       case PuzzleLine::Kind::none:
@@ -92,6 +105,7 @@ std::optional<std::size_t> count_puzzle_lines(FileSystem& files,
     CollectionLineReader reader(*bytes);
     CollectionLine line;
     while (reader.next(line)) {
+      decode_line(line, files);
       if (parse_puzzle_line(line).kind != PuzzleLine::Kind::none) ++total;
     }
     if (name == "-" && !bytes->rewind()) return std::nullopt;
@@ -135,7 +149,9 @@ int rate_collections(Platform& platform, const RateOptions& options) {
   };
 
   const unsigned workers = std::max(options.jobs, 1u);
-  OrderedPipeline<Batch> pipeline(workers, batches_per_worker * workers, rate_batch);
+  const FileSystem& files = platform.files;
+  OrderedPipeline<Batch> pipeline(workers, batches_per_worker * workers,
+                                  [&files](Batch& batch) { rate_batch(batch, files); });
   int status = exit_success;
   Batch batch;
   for (const std::string& file : options.files) {

@@ -85,6 +85,9 @@ class FakeFileSystem : public FileSystem {
   std::unique_ptr<ByteReader> open_bytes(const std::string& name) override;
   std::unique_ptr<ByteReader> open_standard_input() override;
   std::string_view reserved_file_name_characters() const override { return reserved; }
+  std::optional<std::string> text_of_line(std::string_view bytes) const override {
+    return std::string(bytes);
+  }
   bool is_regular_file(const std::string& name) override {
     return files.count(name) != 0 && not_regular.count(name) == 0;
   }
