@@ -22,6 +22,11 @@ struct Layout {
   std::array<std::uint32_t, cell_count> unit_bits;  // the same three units as bits of a set
   // The other cells of a cell's row, column and box, each once.
   std::array<std::array<std::uint8_t, peer_count>, cell_count> peers;
+  // The three cells where a row or a column crosses a box: row y and stack s
+  // are segment 3y + s, column x and band t segment 27 + 3x + t.
+  std::array<std::array<std::uint8_t, box_size>, 2 * unit_count> segment_cells;
+  // For each segment, the other two of its line and then the other two of its box.
+  std::array<std::array<std::uint8_t, 4>, 2 * unit_count> segment_others;
   // The number of digits in a mask; std::popcount is a library call on the
   // plain x86-64 the program is built for.
   std::array<std::uint8_t, all_digits + 1> digit_count;
@@ -48,6 +53,26 @@ constexpr Layout make_layout() {
       const bool same_box = oy / box_size == y / box_size && ox / box_size == x / box_size;
       if (other != cell && (oy == y || ox == x || same_box)) {
         layout.peers[cell][peers++] = static_cast<std::uint8_t>(other);
+      }
+    }
+  }
+  for (int line = 0; line < grid_size; ++line) {
+    for (int across = 0; across < box_size; ++across) {
+      for (int k = 0; k < box_size; ++k) {
+        const int along = across * box_size + k;
+        layout.segment_cells[line * box_size + across][k] =
+            static_cast<std::uint8_t>(line * grid_size + along);
+        layout.segment_cells[unit_count + line * box_size + across][k] =
+            static_cast<std::uint8_t>(along * grid_size + line);
+      }
+      const int within = line % box_size;
+      for (int half = 0; half < 2; ++half) {
+        const int segment = half * unit_count + line * box_size + across;
+        layout.segment_others[segment] = {
+            static_cast<std::uint8_t>(segment - across + (across + 1) % box_size),
+            static_cast<std::uint8_t>(segment - across + (across + 2) % box_size),
+            static_cast<std::uint8_t>(segment + box_size * ((within + 1) % box_size - within)),
+            static_cast<std::uint8_t>(segment + box_size * ((within + 2) % box_size - within))};
       }
     }
   }
@@ -140,33 +165,159 @@ bool settle_hidden_singles(Board& board) {
   return true;
 }
 
-class AnswerCount {
- public:
-  explicit AnswerCount(int bound) : bound_(bound) {}
+// Takes `digits` from the candidates of the cells of a segment, settling any
+// cell this leaves with one. False when a cell is left with none; `removed`
+// tells whether anything was taken.
+bool remove_from_segment(Board& board, int segment, unsigned digits, bool& removed) {
+  for (const std::uint8_t cell : layout.segment_cells[segment]) {
+    const unsigned before = board.candidates[cell];
+    if ((before & digits) == 0) continue;
+    const unsigned after = before & ~digits;
+    if (after == 0) return false;
+    removed = true;
+    board.candidates[cell] = static_cast<std::uint16_t>(after);
+    board.changed |= layout.unit_bits[cell];
+    if (is_single(after) && !settle(board, cell, after)) return false;
+  }
+  return true;
+}
 
+// Locked candidates: a digit whose places in a box all lie in one row (or
+// column) leaves the rest of that row, and one whose places in a row all lie
+// in one box leaves the rest of the box. Taking candidates away only ever
+// narrows what is left, so each conclusion drawn from the places as they stood
+// at the start stays sound. False when a cell is left without candidates.
+bool settle_locked_candidates(Board& board, bool& removed) {
+  std::array<unsigned, 2 * unit_count> places{};
+  for (int segment = 0; segment < 2 * unit_count; ++segment) {
+    unsigned digits = 0;
+    for (const std::uint8_t cell : layout.segment_cells[segment]) digits |= board.candidates[cell];
+    places[segment] = digits;
+  }
+  for (int segment = 0; segment < 2 * unit_count; ++segment) {
+    const std::array<std::uint8_t, 4>& others = layout.segment_others[segment];
+    const unsigned here = places[segment];
+    const unsigned rest_of_line = places[others[0]] | places[others[1]];
+    const unsigned rest_of_box = places[others[2]] | places[others[3]];
+    // Only digits that are still somewhere to take away.
+    const unsigned pointing = here & ~rest_of_box & rest_of_line;
+    const unsigned claiming = here & ~rest_of_line & rest_of_box;
+    if (pointing != 0 && (!remove_from_segment(board, others[0], pointing, removed) ||
+                          !remove_from_segment(board, others[1], pointing, removed))) {
+      return false;
+    }
+    if (claiming != 0 && (!remove_from_segment(board, others[2], claiming, removed) ||
+                          !remove_from_segment(board, others[3], claiming, removed))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Hidden singles and locked candidates, each after the other, until neither
+// finds anything.
+bool propagate(Board& board) {
+  for (;;) {
+    if (!settle_hidden_singles(board)) return false;
+    if (board.open == 0) return true;
+    bool removed = false;
+    if (!settle_locked_candidates(board, removed)) return false;
+    if (!removed) return true;
+  }
+}
+
+// Where a search step branches: on the candidates of a cell, or on the places
+// left to a digit in a unit.
+struct Branch {
+  std::uint8_t cell_or_unit;
+  bool on_places;
+  std::uint16_t digit;    // the digit placed, for a branch on places
+  std::uint16_t options;  // candidates of the cell, or places 0..8 of the unit
+};
+
+// A depth-first count of the answers below a board that can stop after a
+// number of trials and go on later. Two of them take turns, with a different
+// order each: every order of search has puzzles whose first choices lead into
+// a large part with no answer, and the other order seldom has the same.
+class Search {
+ public:
+  // The board has an open cell and no singles left; `shuffled` draws the
+  // order of cells, places and digits from `seed` instead of taking the first.
+  Search(const Board& root, bool shuffled, std::uint32_t seed) : shuffled_(shuffled), seed_(seed) {
+    frames_[0].board = root;
+    frames_[0].branch = choose(root);
+    depth_ = 1;
+  }
+
+  bool finished() const { return depth_ == 0; }
   int found() const { return found_; }
 
-  // Counts the answers of a board with an open cell and no singles left, trying
-  // each candidate of a cell with the fewest. Each level settles a cell, so the
-  // recursion is at most 81 deep.
-  void count(const Board& board) {
-    const int cell = fewest_candidates(board);
-    for (unsigned rest = board.candidates[cell]; rest != 0 && found_ < bound_; rest &= rest - 1) {
-      Board trial = board;
-      if (!settle(trial, cell, rest & (0u - rest)) || !settle_hidden_singles(trial)) continue;
+  // Goes on for at most `trials` trials, or until `bound` answers are found or
+  // nothing is left to try.
+  void run(std::int64_t trials, int bound) {
+    while (depth_ > 0 && found_ < bound && trials > 0) {
+      Frame& frame = frames_[depth_ - 1];
+      Branch& branch = frame.branch;
+      if (branch.options == 0) {
+        --depth_;
+        continue;
+      }
+      const unsigned option = take(branch.options);
+      branch.options = static_cast<std::uint16_t>(branch.options & ~option);
+      --trials;
+      Board& trial = frames_[depth_].board;
+      trial = frame.board;
+      bool fits = false;
+      if (branch.on_places) {
+        const int cell = layout.unit_cells[branch.cell_or_unit][std::countr_zero(option)];
+        fits = settle(trial, cell, branch.digit);
+      } else {
+        fits = settle(trial, branch.cell_or_unit, option);
+      }
+      if (!fits || !propagate(trial)) continue;
       if (trial.open == 0) {
         ++found_;
-      } else {
-        count(trial);
+        continue;
       }
+      frames_[depth_].branch = choose(trial);
+      ++depth_;
     }
   }
 
  private:
-  static int fewest_candidates(const Board& board) {
+  struct Frame {
+    Board board;
+    Branch branch;
+  };
+
+  // xorshift32: cheap, and the same on every machine.
+  std::uint32_t next() {
+    seed_ ^= seed_ << 13;
+    seed_ ^= seed_ >> 17;
+    seed_ ^= seed_ << 5;
+    return seed_;
+  }
+
+  // One option of a mask that has some: the lowest, or one drawn.
+  unsigned take(unsigned options) {
+    if (shuffled_) {
+      for (std::uint32_t skip = next() % layout.digit_count[options & all_digits]; skip > 0;
+           --skip) {
+        options &= options - 1;
+      }
+    }
+    return options & (0u - options);
+  }
+
+  // The cell with the fewest candidates, unless a digit has only two places in
+  // a unit while every cell has more than two candidates.
+  Branch choose(const Board& board) {
+    const int offset = shuffled_ ? static_cast<int>(next() % cell_count) : 0;
     int best = 0;
     int best_count = grid_size + 1;
-    for (int cell = 0; cell < cell_count; ++cell) {
+    for (int k = 0; k < cell_count; ++k) {
+      int cell = offset + k;
+      if (cell >= cell_count) cell -= cell_count;
       const unsigned candidates = board.candidates[cell];
       if (candidates == 0) continue;
       const int count = layout.digit_count[candidates];
@@ -176,12 +327,61 @@ class AnswerCount {
         if (count == 2) break;  // none has fewer once the singles are settled
       }
     }
-    return best;
+    if (best_count > 2) {
+      const int unit_offset = shuffled_ ? static_cast<int>(next() % unit_count) : 0;
+      for (int k = 0; k < unit_count; ++k) {
+        int unit = unit_offset + k;
+        if (unit >= unit_count) unit -= unit_count;
+        unsigned once = 0;
+        unsigned twice = 0;
+        unsigned thrice = 0;
+        for (const std::uint8_t cell : layout.unit_cells[unit]) {
+          const unsigned candidates = board.candidates[cell];
+          thrice |= twice & candidates;
+          twice |= once & candidates;
+          once |= candidates;
+        }
+        const unsigned pairs = twice & ~thrice;
+        if (pairs == 0) continue;
+        const unsigned digit = take(pairs);
+        unsigned places = 0;
+        for (int place = 0; place < grid_size; ++place) {
+          if ((board.candidates[layout.unit_cells[unit][place]] & digit) != 0) {
+            places |= 1u << place;
+          }
+        }
+        return Branch{static_cast<std::uint8_t>(unit), true, static_cast<std::uint16_t>(digit),
+                      static_cast<std::uint16_t>(places)};
+      }
+    }
+    return Branch{static_cast<std::uint8_t>(best), false, 0, board.candidates[best]};
   }
 
-  int bound_;
+  // Each level settles a cell, so the search is at most 81 deep.
+  std::array<Frame, cell_count + 1> frames_;
+  int depth_ = 0;
   int found_ = 0;
+  bool shuffled_;
+  std::uint32_t seed_;
 };
+
+// The first turns are short, so that a search trapped early costs little; each
+// turn doubles, so that the two together never take much more than twice the
+// faster one.
+constexpr std::int64_t first_turn = 64;
+
+int count_from(const Board& root, int bound) {
+  Search plain(root, false, 0);
+  std::uint32_t seed = 0x9E3779B9u;
+  for (std::int64_t turn = first_turn;; turn *= 2) {
+    plain.run(turn, bound);
+    if (plain.finished() || plain.found() >= bound) return plain.found();
+    Search shuffled(root, true, seed);
+    seed += 0x9E3779B9u;
+    shuffled.run(turn, bound);
+    if (shuffled.finished() || shuffled.found() >= bound) return shuffled.found();
+  }
+}
 
 }  // namespace
 
@@ -212,11 +412,9 @@ int count_answers(const Grid& grid, int bound) {
     if (candidates != 0 && is_single(candidates) && !settle(board, cell, candidates)) return 0;
   }
   board.changed = all_units;
-  if (!settle_hidden_singles(board)) return 0;
+  if (!propagate(board)) return 0;
   if (board.open == 0) return 1;
-  AnswerCount answers(bound);
-  answers.count(board);
-  return answers.found();
+  return count_from(board, bound);
 }
 
 }  // namespace nuperika
