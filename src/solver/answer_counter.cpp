@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <optional>
 
 namespace nuperika {
 
@@ -11,7 +12,8 @@ namespace {
 constexpr int cell_count = grid_size * grid_size;
 constexpr int unit_count = 3 * grid_size;
 constexpr int peer_count = 20;
-constexpr unsigned all_digits = 0x3FEu;  // bit v stands for digit v, 1..9, as in the search
+constexpr int segment_count = 2 * unit_count;  // where a row or a column crosses a box
+constexpr unsigned all_digits = 0x3FEu;        // bit v stands for digit v, 1..9, as in the search
 constexpr std::uint32_t all_units = (1u << unit_count) - 1;
 
 // Cells are numbered 0..80 in reading order; units are the rows 0..8, the
@@ -24,9 +26,9 @@ struct Layout {
   std::array<std::array<std::uint8_t, peer_count>, cell_count> peers;
   // The three cells where a row or a column crosses a box: row y and stack s
   // are segment 3y + s, column x and band t segment 27 + 3x + t.
-  std::array<std::array<std::uint8_t, box_size>, 2 * unit_count> segment_cells;
+  std::array<std::array<std::uint8_t, box_size>, segment_count> segment_cells;
   // For each segment, the other two of its line and then the other two of its box.
-  std::array<std::array<std::uint8_t, 4>, 2 * unit_count> segment_others;
+  std::array<std::array<std::uint8_t, 4>, segment_count> segment_others;
   // The number of digits in a mask; std::popcount is a library call on the
   // plain x86-64 the program is built for.
   std::array<std::uint8_t, all_digits + 1> digit_count;
@@ -188,13 +190,23 @@ bool remove_from_segment(Board& board, int segment, unsigned digits, bool& remov
 // narrows what is left, so each conclusion drawn from the places as they stood
 // at the start stays sound. False when a cell is left without candidates.
 bool settle_locked_candidates(Board& board, bool& removed) {
-  std::array<unsigned, 2 * unit_count> places{};
-  for (int segment = 0; segment < 2 * unit_count; ++segment) {
-    unsigned digits = 0;
-    for (const std::uint8_t cell : layout.segment_cells[segment]) digits |= board.candidates[cell];
-    places[segment] = digits;
+  // Written out by rows and columns rather than through the segments' cells,
+  // which the compiler turns into far fewer instructions.
+  std::array<std::uint16_t, segment_count> places;
+  const std::array<std::uint16_t, cell_count>& candidates = board.candidates;
+  for (int segment = 0; segment < unit_count; ++segment) {
+    const int first = segment * box_size;
+    places[segment] = static_cast<std::uint16_t>(candidates[first] | candidates[first + 1] |
+                                                 candidates[first + 2]);
   }
-  for (int segment = 0; segment < 2 * unit_count; ++segment) {
+  for (int band = 0; band < box_size; ++band) {
+    for (int x = 0; x < grid_size; ++x) {
+      const int first = band * box_size * grid_size + x;
+      places[unit_count + x * box_size + band] = static_cast<std::uint16_t>(
+          candidates[first] | candidates[first + grid_size] | candidates[first + 2 * grid_size]);
+    }
+  }
+  for (int segment = 0; segment < segment_count; ++segment) {
     const std::array<std::uint8_t, 4>& others = layout.segment_others[segment];
     const unsigned here = places[segment];
     const unsigned rest_of_line = places[others[0]] | places[others[1]];
@@ -243,7 +255,8 @@ class Search {
  public:
   // The board has an open cell and no singles left; `shuffled` draws the
   // order of cells, places and digits from `seed` instead of taking the first.
-  Search(const Board& root, bool shuffled, std::uint32_t seed) : shuffled_(shuffled), seed_(seed) {
+  Search(const Board& root, bool places_first, bool shuffled, std::uint32_t seed)
+      : places_first_(places_first), shuffled_(shuffled), seed_(seed) {
     frames_[0].board = root;
     frames_[0].branch = choose(root);
     depth_ = 1;
@@ -309,9 +322,47 @@ class Search {
     return options & (0u - options);
   }
 
-  // The cell with the fewest candidates, unless a digit has only two places in
-  // a unit while every cell has more than two candidates.
+  // A digit with two places left in a unit, or the cell with the fewest
+  // candidates, in the order of the search.
   Branch choose(const Board& board) {
+    if (places_first_) {
+      if (const std::optional<Branch> pair = two_places(board)) return *pair;
+      return fewest_candidates(board);
+    }
+    const Branch cell = fewest_candidates(board);
+    if (layout.digit_count[cell.options] == 2) return cell;
+    if (const std::optional<Branch> pair = two_places(board)) return *pair;
+    return cell;
+  }
+
+  std::optional<Branch> two_places(const Board& board) {
+    const int unit_offset = shuffled_ ? static_cast<int>(next() % unit_count) : 0;
+    for (int k = 0; k < unit_count; ++k) {
+      int unit = unit_offset + k;
+      if (unit >= unit_count) unit -= unit_count;
+      unsigned once = 0;
+      unsigned twice = 0;
+      unsigned thrice = 0;
+      for (const std::uint8_t cell : layout.unit_cells[unit]) {
+        const unsigned candidates = board.candidates[cell];
+        thrice |= twice & candidates;
+        twice |= once & candidates;
+        once |= candidates;
+      }
+      const unsigned pairs = twice & ~thrice;
+      if (pairs == 0) continue;
+      const unsigned digit = take(pairs);
+      unsigned places = 0;
+      for (int place = 0; place < grid_size; ++place) {
+        if ((board.candidates[layout.unit_cells[unit][place]] & digit) != 0) places |= 1u << place;
+      }
+      return Branch{static_cast<std::uint8_t>(unit), true, static_cast<std::uint16_t>(digit),
+                    static_cast<std::uint16_t>(places)};
+    }
+    return std::nullopt;
+  }
+
+  Branch fewest_candidates(const Board& board) {
     const int offset = shuffled_ ? static_cast<int>(next() % cell_count) : 0;
     int best = 0;
     int best_count = grid_size + 1;
@@ -327,33 +378,6 @@ class Search {
         if (count == 2) break;  // none has fewer once the singles are settled
       }
     }
-    if (best_count > 2) {
-      const int unit_offset = shuffled_ ? static_cast<int>(next() % unit_count) : 0;
-      for (int k = 0; k < unit_count; ++k) {
-        int unit = unit_offset + k;
-        if (unit >= unit_count) unit -= unit_count;
-        unsigned once = 0;
-        unsigned twice = 0;
-        unsigned thrice = 0;
-        for (const std::uint8_t cell : layout.unit_cells[unit]) {
-          const unsigned candidates = board.candidates[cell];
-          thrice |= twice & candidates;
-          twice |= once & candidates;
-          once |= candidates;
-        }
-        const unsigned pairs = twice & ~thrice;
-        if (pairs == 0) continue;
-        const unsigned digit = take(pairs);
-        unsigned places = 0;
-        for (int place = 0; place < grid_size; ++place) {
-          if ((board.candidates[layout.unit_cells[unit][place]] & digit) != 0) {
-            places |= 1u << place;
-          }
-        }
-        return Branch{static_cast<std::uint8_t>(unit), true, static_cast<std::uint16_t>(digit),
-                      static_cast<std::uint16_t>(places)};
-      }
-    }
     return Branch{static_cast<std::uint8_t>(best), false, 0, board.candidates[best]};
   }
 
@@ -361,25 +385,33 @@ class Search {
   std::array<Frame, cell_count + 1> frames_;
   int depth_ = 0;
   int found_ = 0;
+  bool places_first_;
   bool shuffled_;
   std::uint32_t seed_;
 };
 
 // The first turns are short, so that a search trapped early costs little; each
-// turn doubles, so that the two together never take much more than twice the
-// faster one.
+// turn doubles, so that all of them together take a few times the shortest
+// search that finishes.
 constexpr std::int64_t first_turn = 64;
 
+// One search in reading order goes on from turn to turn; between its turns,
+// searches in drawn orders start afresh, one led by cells and one by places.
+// Restarting them keeps any one unlucky first choice from costing more than a
+// turn, and any that finishes, by finding `bound` answers or trying every way,
+// gives the count.
 int count_from(const Board& root, int bound) {
-  Search plain(root, false, 0);
-  std::uint32_t seed = 0x9E3779B9u;
+  Search plain(root, true, false, 0);
+  std::uint32_t seed = 0;
   for (std::int64_t turn = first_turn;; turn *= 2) {
     plain.run(turn, bound);
     if (plain.finished() || plain.found() >= bound) return plain.found();
-    Search shuffled(root, true, seed);
-    seed += 0x9E3779B9u;
-    shuffled.run(turn, bound);
-    if (shuffled.finished() || shuffled.found() >= bound) return shuffled.found();
+    for (const bool places_first : {true, false}) {
+      seed += 0x9E3779B9u;  // never 0, which xorshift would keep
+      Search drawn(root, places_first, true, seed);
+      drawn.run(turn, bound);
+      if (drawn.finished() || drawn.found() >= bound) return drawn.found();
+    }
   }
 }
 
