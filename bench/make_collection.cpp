@@ -19,7 +19,6 @@
 #include <cstdint>
 #include <iostream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "common/grid.hpp"
@@ -35,8 +34,6 @@ using nuperika::testing::Draw;
 
 constexpr std::int64_t hard_above = 5000;
 constexpr std::uint32_t seed = 20261216;
-constexpr std::string_view sparse_puzzle =
-    ".....6....59.....82....8....45........3........6..3.54...325..6..................";
 
 int usage() {
   std::cerr << "usage: nuperika-make-collection hard COUNT < SEEDS\n"
@@ -135,7 +132,7 @@ int make_stress(long count) {
   Draw draw(seed);
   for (long made = 0; made < count; ++made) {
     if (made == 0) {
-      std::cout << sparse_puzzle << '\n';
+      std::cout << nuperika::testing::sparse_puzzle << '\n';
     } else if (draw.below(4) != 0) {
       const Grid& base = seeds[draw.below(static_cast<int>(seeds.size()))];
       std::cout << nuperika::compact_text(stress_variant(base, draw)) << '\n';
