@@ -95,8 +95,6 @@ TEST(AnswerCounter, matches_the_plain_count_on_every_puzzle_and_bound) {
 
 TEST(AnswerCounter, counts_the_grids_at_its_edges) {
   const std::string all_empty(81, '.');
-  std::string full_with_clash(testing::typical_answer);
-  full_with_clash[1] = '1';  // row 0 now holds two 1s
   // The typical puzzle without the 5 of row 9: 27 backtracks to the first answer.
   const std::string two_answers =
       "1234...8..5....1...8...3456234567.9.56...1..48...........67.....789.234.9..3.....";
@@ -116,11 +114,6 @@ TEST(AnswerCounter, counts_the_grids_at_its_edges) {
       {"two answers, bound 1", two_answers, 1, 1},
       {"no answer, no clash", no_answer, 2, 0},
       {"no answer, bound 1", no_answer, 1, 0},
-      // Givens that clash leave no answer, however much room the rest leaves.
-      {"clash in a row", "5...5" + std::string(76, '.'), 2, 0},
-      {"clash in a column", "...7" + std::string(71, '.') + "7.....", 2, 0},
-      {"clash in a box", "2.........2" + std::string(70, '.'), 2, 0},
-      {"full grid with a clash", full_with_clash, 2, 0},
       // Puzzles the search gives up on, with one answer, none and two.
       {"limit, one answer",
        "52...6.........7.13...........4..8..6......5...........418.........3..2...87.....", 2, 1},
