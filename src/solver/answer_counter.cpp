@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace nuperika {
@@ -323,7 +324,10 @@ class Search {
   }
 
   // A digit with two places left in a unit, or the cell with the fewest
-  // candidates, in the order of the search.
+  // candidates, in the order of the search. Among equals each takes the one
+  // where the fewest digits are settled around it: measured on puzzles with no
+  // answer, the slowest to count, that makes the searches many times smaller
+  // than taking the first.
   Branch choose(const Board& board) {
     if (places_first_) {
       if (const std::optional<Branch> pair = two_places(board)) return *pair;
@@ -335,11 +339,18 @@ class Search {
     return cell;
   }
 
+  // A digit with two places in the unit with the fewest settled digits that
+  // has one.
   std::optional<Branch> two_places(const Board& board) {
-    const int unit_offset = shuffled_ ? static_cast<int>(next() % unit_count) : 0;
+    const int offset = shuffled_ ? static_cast<int>(next() % unit_count) : 0;
+    int best = -1;
+    int best_settled = grid_size + 1;
+    unsigned best_pairs = 0;
     for (int k = 0; k < unit_count; ++k) {
-      int unit = unit_offset + k;
+      int unit = offset + k;
       if (unit >= unit_count) unit -= unit_count;
+      const int settled = layout.digit_count[board.settled[unit]];
+      if (settled >= best_settled) continue;
       unsigned once = 0;
       unsigned twice = 0;
       unsigned thrice = 0;
@@ -351,31 +362,40 @@ class Search {
       }
       const unsigned pairs = twice & ~thrice;
       if (pairs == 0) continue;
-      const unsigned digit = take(pairs);
-      unsigned places = 0;
-      for (int place = 0; place < grid_size; ++place) {
-        if ((board.candidates[layout.unit_cells[unit][place]] & digit) != 0) places |= 1u << place;
-      }
-      return Branch{static_cast<std::uint8_t>(unit), true, static_cast<std::uint16_t>(digit),
-                    static_cast<std::uint16_t>(places)};
+      best = unit;
+      best_settled = settled;
+      best_pairs = pairs;
     }
-    return std::nullopt;
+    if (best < 0) return std::nullopt;
+    const unsigned digit = take(best_pairs);
+    unsigned places = 0;
+    for (int place = 0; place < grid_size; ++place) {
+      if ((board.candidates[layout.unit_cells[best][place]] & digit) != 0) places |= 1u << place;
+    }
+    return Branch{static_cast<std::uint8_t>(best), true, static_cast<std::uint16_t>(digit),
+                  static_cast<std::uint16_t>(places)};
   }
 
+  // The open cell with the fewest candidates, and among those the one whose
+  // row, column and box have the fewest settled digits.
   Branch fewest_candidates(const Board& board) {
     const int offset = shuffled_ ? static_cast<int>(next() % cell_count) : 0;
     int best = 0;
-    int best_count = grid_size + 1;
+    int best_score = std::numeric_limits<int>::max();
     for (int k = 0; k < cell_count; ++k) {
       int cell = offset + k;
       if (cell >= cell_count) cell -= cell_count;
       const unsigned candidates = board.candidates[cell];
       if (candidates == 0) continue;
-      const int count = layout.digit_count[candidates];
-      if (count < best_count) {
+      const std::array<std::uint8_t, 3>& units = layout.cell_units[cell];
+      const int settled = layout.digit_count[board.settled[units[0]]] +
+                          layout.digit_count[board.settled[units[1]]] +
+                          layout.digit_count[board.settled[units[2]]];
+      // Settled digits count for less than one candidate: at most 24 around an open cell.
+      const int score = layout.digit_count[candidates] * unit_count + settled;
+      if (score < best_score) {
         best = cell;
-        best_count = count;
-        if (count == 2) break;  // none has fewer once the singles are settled
+        best_score = score;
       }
     }
     return Branch{static_cast<std::uint8_t>(best), false, 0, board.candidates[best]};
@@ -395,21 +415,25 @@ class Search {
 // search that finishes.
 constexpr std::int64_t first_turn = 64;
 
-// One search in reading order goes on from turn to turn; between its turns,
-// searches in drawn orders start afresh, one led by cells and one by places.
-// Restarting them keeps any one unlucky first choice from costing more than a
-// turn, and any that finishes, by finding `bound` answers or trying every way,
-// gives the count.
+// Two searches go on from turn to turn, one led by places and one by cells;
+// between their turns, searches in drawn orders start afresh, one of each kind,
+// with half a turn each. Every order of search has puzzles whose first choices
+// lead it into a large part without answers, seldom the same for all of them,
+// and restarting keeps an unlucky draw from costing more than half a turn. Any
+// search that finishes, by finding `bound` answers or trying every way, gives
+// the count.
 int count_from(const Board& root, int bound) {
-  Search plain(root, true, false, 0);
+  std::array<Search, 2> steady{Search(root, true, false, 0), Search(root, false, false, 0)};
   std::uint32_t seed = 0;
   for (std::int64_t turn = first_turn;; turn *= 2) {
-    plain.run(turn, bound);
-    if (plain.finished() || plain.found() >= bound) return plain.found();
+    for (Search& search : steady) {
+      search.run(turn, bound);
+      if (search.finished() || search.found() >= bound) return search.found();
+    }
     for (const bool places_first : {true, false}) {
       seed += 0x9E3779B9u;  // never 0, which xorshift would keep
       Search drawn(root, places_first, true, seed);
-      drawn.run(turn, bound);
+      drawn.run(turn / 2, bound);
       if (drawn.finished() || drawn.found() >= bound) return drawn.found();
     }
   }
