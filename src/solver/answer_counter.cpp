@@ -15,6 +15,8 @@ constexpr int unit_count = 3 * grid_size;
 constexpr int peer_count = 20;
 constexpr int segment_count = 2 * unit_count;  // where a row or a column crosses a box
 constexpr unsigned all_digits = 0x3FEu;        // bit v stands for digit v, 1..9, as in the search
+constexpr unsigned all_places = 0x1FFu;        // bit k stands for the k-th cell of a unit, 0..8
+constexpr unsigned all_bits = all_digits | all_places;
 constexpr std::uint32_t all_units = (1u << unit_count) - 1;
 
 // Cells are numbered 0..80 in reading order; units are the rows 0..8, the
@@ -30,9 +32,9 @@ struct Layout {
   std::array<std::array<std::uint8_t, box_size>, segment_count> segment_cells;
   // For each segment, the other two of its line and then the other two of its box.
   std::array<std::array<std::uint8_t, 4>, segment_count> segment_others;
-  // The number of digits in a mask; std::popcount is a library call on the
-  // plain x86-64 the program is built for.
-  std::array<std::uint8_t, all_digits + 1> digit_count;
+  // The number of bits in a mask of digits or places; std::popcount is a
+  // library call on the plain x86-64 the program is built for.
+  std::array<std::uint8_t, all_bits + 1> digit_count;
 };
 
 constexpr Layout make_layout() {
@@ -79,7 +81,7 @@ constexpr Layout make_layout() {
       }
     }
   }
-  for (unsigned mask = 0; mask <= all_digits; ++mask) {
+  for (unsigned mask = 0; mask <= all_bits; ++mask) {
     int digits = 0;
     for (unsigned rest = mask; rest != 0; rest &= rest - 1) ++digits;
     layout.digit_count[mask] = static_cast<std::uint8_t>(digits);
@@ -249,13 +251,14 @@ struct Branch {
 };
 
 // A depth-first count of the answers below a board that can stop after a
-// number of trials and go on later. Two of them take turns, with a different
-// order each: every order of search has puzzles whose first choices lead into
-// a large part with no answer, and the other order seldom has the same.
+// number of trials and go on later, so that searches in different orders can
+// take turns.
 class Search {
  public:
-  // The board has an open cell and no singles left; `shuffled` draws the
-  // order of cells, places and digits from `seed` instead of taking the first.
+  // The board has an open cell and no singles left. `places_first` branches on
+  // a digit's two places before a cell's two candidates; `shuffled` draws from
+  // `seed` where to start looking and which option to try first, instead of
+  // taking the first.
   Search(const Board& root, bool places_first, bool shuffled, std::uint32_t seed)
       : places_first_(places_first), shuffled_(shuffled), seed_(seed) {
     frames_[0].board = root;
@@ -315,8 +318,7 @@ class Search {
   // One option of a mask that has some: the lowest, or one drawn.
   unsigned take(unsigned options) {
     if (shuffled_) {
-      for (std::uint32_t skip = next() % layout.digit_count[options & all_digits]; skip > 0;
-           --skip) {
+      for (std::uint32_t skip = next() % layout.digit_count[options]; skip > 0; --skip) {
         options &= options - 1;
       }
     }
