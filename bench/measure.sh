@@ -60,9 +60,9 @@ done | awk '
   END {
     printf "rater, 10000 hard puzzles: --jobs 1 %.2f s, --jobs 2 %.2f s, bare search %.2f s\n", best["one"], best["two"], best["bare"]
     speed_up = best["one"] / best["two"]
-    printf "  --jobs 2 rates %.3f times as fast as --jobs 1 (target: 1.80 or more: %s)\n", speed_up, speed_up >= 1.8 ? "met" : "missed"
+    printf "  --jobs 2 rates %.3f times as fast as --jobs 1 (target: 1.80 or more: %s)\n", speed_up, (speed_up >= 1.8 ? "met" : "missed")
     cost = best["one"] / best["bare"]
-    printf "  --jobs 1 takes %.3f times the bare search (target: 1.25 at most: %s)\n", cost, cost <= 1.25 ? "met" : "missed"
+    printf "  --jobs 1 takes %.3f times the bare search (target: 1.25 at most: %s)\n", cost, (cost <= 1.25 ? "met" : "missed")
   }'
 # The answer count on 100,000 stress puzzles: the sparse puzzle, puzzles of 17
 # givens with givens taken away and added, and random sparse givens; each
@@ -70,7 +70,7 @@ done | awk '
 # search there, three rounds, as above.
 "$maker" stress 100000 <"$puzzles17" >"$work/stress.txt"
 "$bench" "$work/stress.txt" 5 --answers | awk '$1 == "answers" {
-  printf "answer count, 100000 stress puzzles, worst: %.1f us on %s (target: 2000 us at most: %s)\n", $3, $5, $3 <= 2000 ? "met" : "missed"
+  printf "answer count, 100000 stress puzzles, worst: %.1f us on %s (target: 2000 us at most: %s)\n", $3, $5, ($3 <= 2000 ? "met" : "missed")
 }'
 for _ in 1 2 3; do
   "$bench" "$work/stress.txt" 1 | awk '$1 == "total" {print "bare", $4}'
@@ -80,12 +80,12 @@ done | awk '
   END {
     printf "rater, 100000 stress puzzles: --jobs 1 %.2f s, bare search %.2f s\n", best["one"], best["bare"]
     cost = best["one"] / best["bare"]
-    printf "  --jobs 1 takes %.3f times the bare search (target: 1.25 at most: %s)\n", cost, cost <= 1.25 ? "met" : "missed"
+    printf "  --jobs 1 takes %.3f times the bare search (target: 1.25 at most: %s)\n", cost, (cost <= 1.25 ? "met" : "missed")
   }'
 
 "$maker" lines 1000000 >"$work/lines.txt"
 /usr/bin/time -f %M -o "$work/peak" "$nuperika" --rate "$work/lines.txt" >/dev/null 2>&1
-awk '{mb = $1 * 1024 / 1e6; printf "rater, 1000000 lines: peak memory %.1f MB (target: 20 MB at most: %s)\n", mb, mb <= 20 ? "met" : "missed"}' "$work/peak"
+awk '{mb = $1 * 1024 / 1e6; printf "rater, 1000000 lines: peak memory %.1f MB (target: 20 MB at most: %s)\n", mb, (mb <= 20 ? "met" : "missed")}' "$work/peak"
 
 # The puzzles of 17 givens, real data with one answer each: the rate on one and
 # two threads, and every row's answer count, found by its column's name.
