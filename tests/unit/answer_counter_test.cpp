@@ -68,6 +68,10 @@ std::vector<Grid> corpus() {
     }
     puzzles.push_back(grid);
   }
+  // Few givens and many answers, where a count by the fewest candidates alone
+  // once spent 100 ms before its second answer. Puzzles like those of the stress
+  // collection take the plain count minutes; this one a tenth of a second.
+  puzzles.push_back(testing::grid_from(testing::sparse_puzzle));
   return puzzles;
 }
 
@@ -87,7 +91,7 @@ TEST(AnswerCounter, matches_the_plain_count_on_every_puzzle_and_bound) {
       if (bound == 3) ++seen[expected < 2 ? expected : 2];
     }
   }
-  EXPECT_EQ(compared, 3 * 700);
+  EXPECT_EQ(compared, 3 * 701);
   std::cout << "none " << seen[0] << ", one " << seen[1] << ", more " << seen[2] << "\n";
   // Each kind of puzzle must be there in numbers, or the comparison proves less than it seems.
   for (const int count : seen) EXPECT_GE(count, 100);
