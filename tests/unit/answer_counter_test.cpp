@@ -70,7 +70,7 @@ std::vector<Grid> corpus() {
   }
   // Few givens and many answers, where a count by the fewest candidates alone
   // once spent 100 ms before its second answer. Puzzles like those of the stress
-  // collection take the plain count minutes; this one a tenth of a second.
+  // collection can take the plain count a minute; this one a tenth of a second.
   puzzles.push_back(testing::grid_from(testing::sparse_puzzle));
   return puzzles;
 }
