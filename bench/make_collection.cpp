@@ -12,9 +12,11 @@
 //       givens: first the sparse puzzle that once took it longest, then three
 //       quarters made from the puzzles of 17 givens (one a line; other lines are
 //       skipped), each moved, with one to three givens taken away and up to three
-//       added where they fit, and a quarter of 8 to 30 givens placed at random
-//       where they fit. Taking a given from a puzzle of 17 leaves many answers;
-//       adding one may leave none, one or still many.
+//       added, for half of them digits of the puzzle's answer and for the other
+//       half any digits that fit, and a quarter of 8 to 30 givens placed at
+//       random where they fit. Taking a given from a puzzle of 17 leaves many
+//       answers; adding digits of the answer may leave one again, and digits
+//       that merely fit often leave none.
 
 #include <cstdint>
 #include <iostream>
@@ -25,6 +27,7 @@
 #include "placement_rule.hpp"
 #include "puzzles.hpp"
 #include "random_grids.hpp"
+#include "solver/answer_counter.hpp"
 #include "solver/search.hpp"
 
 namespace {
@@ -98,16 +101,38 @@ bool add_given(Grid& grid, Draw& draw) {
   return false;
 }
 
+// The digit of the answer at an empty cell of a puzzle with one answer: the one
+// digit there that leaves an answer.
+int answer_digit(const Grid& puzzle, int y, int x) {
+  for (int value = 1; value <= 9; ++value) {
+    if (!nuperika::testing::is_valid(puzzle, y, x, value)) continue;
+    Grid trial = puzzle;
+    trial[y][x] = value;
+    if (nuperika::count_answers(trial, 1) == 1) return value;
+  }
+  return 0;
+}
+
 Grid stress_variant(const Grid& seed_puzzle, Draw& draw) {
-  Grid grid = nuperika::testing::transformed(seed_puzzle, draw);
+  const Grid moved = nuperika::testing::transformed(seed_puzzle, draw);
+  Grid grid = moved;
   for (int taken = 0, take = 1 + draw.below(3); taken < take;) {
     int& cell = grid[draw.below(9)][draw.below(9)];
     if (cell == 0) continue;
     cell = 0;
     ++taken;
   }
+  const bool from_answer = draw.below(2) == 0;
   for (int added = 0, add = draw.below(4); added < add;) {
-    if (add_given(grid, draw)) ++added;
+    if (!from_answer) {
+      if (add_given(grid, draw)) ++added;
+      continue;
+    }
+    const int y = draw.below(9);
+    const int x = draw.below(9);
+    if (grid[y][x] != 0) continue;
+    grid[y][x] = moved[y][x] != 0 ? moved[y][x] : answer_digit(moved, y, x);
+    ++added;
   }
   return grid;
 }
