@@ -229,12 +229,12 @@ bool settle_locked_candidates(Board& board, bool& removed) {
   return true;
 }
 
-// Hidden singles and locked candidates, each after the other, until neither
-// finds anything.
-bool propagate(Board& board) {
+// Hidden singles and, when `locked`, locked candidates, each after the other,
+// until neither finds anything.
+bool propagate(Board& board, bool locked) {
   for (;;) {
     if (!settle_hidden_singles(board)) return false;
-    if (board.open == 0) return true;
+    if (board.open == 0 || !locked) return true;
     bool removed = false;
     if (!settle_locked_candidates(board, removed)) return false;
     if (!removed) return true;
@@ -255,12 +255,15 @@ struct Branch {
 // take turns.
 class Search {
  public:
-  // The board has an open cell and no singles left. `places_first` branches on
-  // a digit's two places before a cell's two candidates; `shuffled` draws from
-  // `seed` where to start looking and which option to try first, instead of
-  // taking the first.
-  Search(const Board& root, bool places_first, bool shuffled, std::uint32_t seed)
-      : places_first_(places_first), shuffled_(shuffled), seed_(seed) {
+  // How a search chooses and what it concludes after each trial.
+  struct Order {
+    bool places_first;  // a digit's two places before a cell's two candidates
+    bool locked;        // locked candidates after the singles
+    bool shuffled;      // where to start looking and which option first drawn from the seed
+  };
+
+  // The board has an open cell and nothing left that the order concludes.
+  Search(const Board& root, Order order, std::uint32_t seed) : order_(order), seed_(seed) {
     frames_[0].board = root;
     frames_[0].branch = choose(root);
     depth_ = 1;
@@ -291,7 +294,7 @@ class Search {
       } else {
         fits = settle(trial, branch.cell_or_unit, option);
       }
-      if (!fits || !propagate(trial)) continue;
+      if (!fits || !propagate(trial, order_.locked)) continue;
       if (trial.open == 0) {
         ++found_;
         continue;
@@ -317,7 +320,7 @@ class Search {
 
   // One option of a mask that has some: the lowest, or one drawn.
   unsigned take(unsigned options) {
-    if (shuffled_) {
+    if (order_.shuffled) {
       for (std::uint32_t skip = next() % layout.digit_count[options]; skip > 0; --skip) {
         options &= options - 1;
       }
@@ -331,7 +334,7 @@ class Search {
   // answer, the slowest to count, that makes the searches many times smaller
   // than taking the first.
   Branch choose(const Board& board) {
-    if (places_first_) {
+    if (order_.places_first) {
       if (const std::optional<Branch> pair = two_places(board)) return *pair;
       return fewest_candidates(board);
     }
@@ -344,7 +347,7 @@ class Search {
   // A digit with two places in the unit with the fewest settled digits that
   // has one.
   std::optional<Branch> two_places(const Board& board) {
-    const int offset = shuffled_ ? static_cast<int>(next() % unit_count) : 0;
+    const int offset = order_.shuffled ? static_cast<int>(next() % unit_count) : 0;
     int best = -1;
     int best_settled = grid_size + 1;
     unsigned best_pairs = 0;
@@ -381,7 +384,7 @@ class Search {
   // The open cell with the fewest candidates, and among those the one whose
   // row, column and box have the fewest settled digits.
   Branch fewest_candidates(const Board& board) {
-    const int offset = shuffled_ ? static_cast<int>(next() % cell_count) : 0;
+    const int offset = order_.shuffled ? static_cast<int>(next() % cell_count) : 0;
     int best = 0;
     int best_score = std::numeric_limits<int>::max();
     for (int k = 0; k < cell_count; ++k) {
@@ -407,8 +410,7 @@ class Search {
   std::array<Frame, cell_count + 1> frames_;
   int depth_ = 0;
   int found_ = 0;
-  bool places_first_;
-  bool shuffled_;
+  Order order_;
   std::uint32_t seed_;
 };
 
@@ -417,15 +419,17 @@ class Search {
 // search that finishes.
 constexpr std::int64_t first_turn = 64;
 
-// Two searches go on from turn to turn, one led by places and one by cells;
-// between their turns, searches in drawn orders start afresh, one of each kind,
-// with half a turn each. Every order of search has puzzles whose first choices
-// lead it into a large part without answers, seldom the same for all of them,
-// and restarting keeps an unlucky draw from costing more than half a turn. Any
-// search that finishes, by finding `bound` answers or trying every way, gives
-// the count.
-int count_from(const Board& root, int bound) {
-  std::array<Search, 2> steady{Search(root, true, false, 0), Search(root, false, false, 0)};
+// Two searches go on from turn to turn: one led by places that takes locked
+// candidates, and one led by cells that takes singles only, from a board with
+// no locked candidates taken. Between their turns, searches in drawn orders
+// start afresh, one led by each, with half a turn each. Every order of search
+// has puzzles whose first choices lead it into a large part without answers,
+// seldom the same for all of them, and restarting keeps an unlucky draw from
+// costing more than half a turn. Any search that finishes, by finding `bound`
+// answers or trying every way, gives the count.
+int count_from(const Board& singles_root, const Board& locked_root, int bound) {
+  std::array<Search, 2> steady{Search(locked_root, {true, true, false}, 0),
+                               Search(singles_root, {false, false, false}, 0)};
   std::uint32_t seed = 0;
   for (std::int64_t turn = first_turn;; turn *= 2) {
     for (Search& search : steady) {
@@ -434,7 +438,7 @@ int count_from(const Board& root, int bound) {
     }
     for (const bool places_first : {true, false}) {
       seed += 0x9E3779B9u;  // never 0, which xorshift would keep
-      Search drawn(root, places_first, true, seed);
+      Search drawn(locked_root, {places_first, true, true}, seed);
       drawn.run(turn / 2, bound);
       if (drawn.finished() || drawn.found() >= bound) return drawn.found();
     }
@@ -470,9 +474,12 @@ int count_answers(const Grid& grid, int bound) {
     if (candidates != 0 && is_single(candidates) && !settle(board, cell, candidates)) return 0;
   }
   board.changed = all_units;
-  if (!propagate(board)) return 0;
+  if (!propagate(board, false)) return 0;
   if (board.open == 0) return 1;
-  return count_from(board, bound);
+  const Board singles_root = board;
+  if (!propagate(board, true)) return 0;
+  if (board.open == 0) return 1;
+  return count_from(singles_root, board, bound);
 }
 
 }  // namespace nuperika
