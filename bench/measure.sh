@@ -2,9 +2,13 @@
 # Builds the benchmark and prints what the README's performance section quotes:
 # ns per backtrack of the fast and the plain search over bench/puzzles.txt, the
 # answer count's worst time there, callgrind's instruction count per backtrack
-# on the limit puzzle, and the rater's three figures beside their targets: the
+# on the limit puzzle, and the rater's figures beside their targets: the
 # speed-up of --jobs 2 and the cost of --jobs 1 over the bare search on 10,000
-# hard puzzles, and the peak memory on a collection of 1,000,000 lines.
+# hard puzzles, the answer count's worst time and the cost of --jobs 1 on
+# 100,000 stress puzzles, the peak memory on a collection of 1,000,000 lines,
+# and the rate on the puzzles of 17 givens, each of which must show one answer.
+# It fails when a puzzle of 17 givens shows any other count; a target missed is
+# printed as missed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset bench >/dev/null
@@ -12,6 +16,7 @@ cmake --build --preset bench >/dev/null
 bench=build/bench/bench/nuperika-bench
 maker=build/bench/bench/nuperika-make-collection
 nuperika=build/bench/src/nuperika
+puzzles17=../shared/data/puzzles17.txt
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -54,10 +59,52 @@ done | awk '
   !($1 in best) || $2 < best[$1] {best[$1] = $2}
   END {
     printf "rater, 10000 hard puzzles: --jobs 1 %.2f s, --jobs 2 %.2f s, bare search %.2f s\n", best["one"], best["two"], best["bare"]
-    printf "  --jobs 2 rates %.2f times as fast as --jobs 1 (target: 1.80 or more)\n", best["one"] / best["two"]
-    printf "  --jobs 1 takes %.2f times the bare search (target: 1.25 at most)\n", best["one"] / best["bare"]
+    speed_up = best["one"] / best["two"]
+    printf "  --jobs 2 rates %.3f times as fast as --jobs 1 (target: 1.80 or more: %s)\n", speed_up, (speed_up >= 1.8 ? "met" : "missed")
+    cost = best["one"] / best["bare"]
+    printf "  --jobs 1 takes %.3f times the bare search (target: 1.25 at most: %s)\n", cost, (cost <= 1.25 ? "met" : "missed")
   }'
+# The answer count on 100,000 stress puzzles: the sparse puzzle, puzzles of 17
+# givens with givens taken away and added, and random sparse givens; each
+# puzzle counted five times and its best kept. Then the rater against the bare
+# search there, three rounds, as above.
+"$maker" stress 100000 <"$puzzles17" >"$work/stress.txt"
+"$bench" "$work/stress.txt" 5 --answers | awk '$1 == "answers" {
+  printf "answer count, 100000 stress puzzles, worst: %.1f us on %s (target: 2000 us at most: %s)\n", $3, $5, ($3 <= 2000 ? "met" : "missed")
+}'
+for _ in 1 2 3; do
+  "$bench" "$work/stress.txt" 1 | awk '$1 == "total" {print "bare", $4}'
+  echo "one $(seconds_of "$nuperika" --rate --jobs 1 "$work/stress.txt")"
+done | awk '
+  !($1 in best) || $2 < best[$1] {best[$1] = $2}
+  END {
+    printf "rater, 100000 stress puzzles: --jobs 1 %.2f s, bare search %.2f s\n", best["one"], best["bare"]
+    cost = best["one"] / best["bare"]
+    printf "  --jobs 1 takes %.3f times the bare search (target: 1.25 at most: %s)\n", cost, (cost <= 1.25 ? "met" : "missed")
+  }'
+
 "$maker" lines 1000000 >"$work/lines.txt"
 /usr/bin/time -f %M -o "$work/peak" "$nuperika" --rate "$work/lines.txt" >/dev/null 2>&1
-awk '{printf "rater, 1000000 lines: peak memory %.1f MB (target: 20 MB at most)\n", $1 * 1024 / 1e6}' "$work/peak"
+awk '{mb = $1 * 1024 / 1e6; printf "rater, 1000000 lines: peak memory %.1f MB (target: 20 MB at most: %s)\n", mb, (mb <= 20 ? "met" : "missed")}' "$work/peak"
+
+# The puzzles of 17 givens, real data with one answer each: the rate on one and
+# two threads, and every row's answer count, found by its column's name.
+count17=$(grep -c -v '^#' "$puzzles17")
+for jobs in 1 2; do
+  start=$(date +%s.%N)
+  "$nuperika" --rate --jobs "$jobs" "$puzzles17" >"$work/puzzles17.csv" 2>/dev/null
+  end=$(date +%s.%N)
+  awk -v n="$count17" -v j="$jobs" -v s="$start" -v e="$end" \
+    'BEGIN {printf "rater, %d puzzles of 17 givens, --jobs %d: %.0f puzzles/s (%.2f s)\n", n, j, n / (e - s), e - s}'
+done
+# Only the fields before the answers are read, and none of them holds a comma.
+awk -F, -v n="$count17" '
+  NR == 1 {for (i = 1; i <= NF; i++) if ($i == "answers") column = i; next}
+  {rows++; if ($column != "1") other++}
+  END {
+    if (!column) {print "  the CSV has no answers column"; exit 1}
+    if (rows != n || other) {printf "  %d of %d rows show a count other than one answer, of %d puzzles: failed\n", other, rows, n; exit 1}
+    printf "  all %d rows show one answer\n", rows
+  }' "$work/puzzles17.csv"
+
 bench/measure_make.sh

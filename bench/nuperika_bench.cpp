@@ -1,16 +1,19 @@
 // Measures the search per backtrack on a file of puzzles.
 //
-//   nuperika-bench FILE [REPEATS] [--reference]
+//   nuperika-bench FILE [REPEATS] [--reference | --answers]
 //
 // FILE holds one puzzle a line (81 characters of digits and '.'). Each puzzle is
 // searched REPEATS times (5 unless given) and printed as
 //   <solved|failed|limit> <backtracks> <ns per backtrack, best of the repeats>
 // then the line "total <backtracks> <ns per backtrack over the file> <seconds>"
 // (the search's time over the file, the best of the repeats of each puzzle) and a last
-// line "answers worst <microseconds> us": the longest that count_answers with
-// the program's bound of 2 took on a puzzle of the file, best of the repeats.
+// line "answers worst <microseconds> us <puzzle>": the longest that
+// count_answers with the program's bound of 2 took on a puzzle of the file or on
+// the sparse puzzle of the tests, best of the repeats, and that puzzle.
 // --reference measures the plain search that the tests check the fast one by;
-// the answer count is always the program's.
+// the answer count is always the program's. --answers measures the answer count
+// alone and prints only its last line, for collections where searching each
+// puzzle again and again would take too long.
 // A puzzle solved without backtracks counts as one backtrack, so that its time
 // still shows.
 
@@ -24,8 +27,10 @@
 #include <string>
 #include <variant>
 
+#include "puzzles.hpp"
 #include "reading/puzzle_file.hpp"
 #include "reference_search.hpp"
+#include "report/grid_rating.hpp"
 #include "solver/answer_counter.hpp"
 #include "solver/search.hpp"
 
@@ -34,8 +39,21 @@ namespace {
 using nuperika::Grid;
 using nuperika::SearchStatus;
 
+// The answer count's time on the puzzle in ns, best of the repeats.
+double answers_ns(const Grid& puzzle, int repeats) {
+  double best = std::numeric_limits<double>::infinity();
+  for (int r = 0; r < repeats; ++r) {
+    const auto started = std::chrono::steady_clock::now();
+    static_cast<void>(nuperika::count_answers(puzzle, nuperika::answers_bound));
+    const std::chrono::duration<double, std::nano> took =
+        std::chrono::steady_clock::now() - started;
+    best = std::min(best, took.count());
+  }
+  return best;
+}
+
 int usage() {
-  std::cerr << "usage: nuperika-bench FILE [REPEATS] [--reference]\n";
+  std::cerr << "usage: nuperika-bench FILE [REPEATS] [--reference | --answers]\n";
   return 2;
 }
 
@@ -45,10 +63,13 @@ int main(int argc, char** argv) {
   std::string file;
   int repeats = 5;
   bool reference = false;
+  bool answers_only = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--reference") {
       reference = true;
+    } else if (arg == "--answers") {
+      answers_only = true;
     } else if (file.empty()) {
       file = arg;
     } else {
@@ -60,7 +81,7 @@ int main(int argc, char** argv) {
       if (repeats < 1) return usage();
     }
   }
-  if (file.empty()) return usage();
+  if (file.empty() || (reference && answers_only)) return usage();
   std::ifstream in(file);
   if (!in) {
     std::cerr << "nuperika-bench: cannot open " << file << "\n";
@@ -70,7 +91,9 @@ int main(int argc, char** argv) {
   const auto search = reference ? nuperika::testing::reference_solve : nuperika::solve_sudoku;
   std::int64_t total_backtracks = 0;
   double total_ns = 0;
-  double answers_worst_ns = 0;
+  const Grid sparse = nuperika::testing::grid_from(nuperika::testing::sparse_puzzle);
+  double answers_worst_ns = answers_ns(sparse, repeats);
+  Grid answers_worst = sparse;
   std::string line;
   int line_number = 0;
   while (std::getline(in, line)) {
@@ -82,37 +105,38 @@ int main(int argc, char** argv) {
       std::cerr << "nuperika-bench: line " << line_number << " is no puzzle of 81 characters\n";
       return 1;
     }
-    SearchStatus status = SearchStatus::solved;
-    std::int64_t backtracks = 0;
-    double best_ns = std::numeric_limits<double>::infinity();
-    for (int r = 0; r < repeats; ++r) {
-      Grid grid = read->grid;
-      backtracks = 0;
-      const auto started = std::chrono::steady_clock::now();
-      status = search(grid, backtracks);
-      const std::chrono::duration<double, std::nano> took =
-          std::chrono::steady_clock::now() - started;
-      best_ns = std::min(best_ns, took.count());
+    if (!answers_only) {
+      SearchStatus status = SearchStatus::solved;
+      std::int64_t backtracks = 0;
+      double best_ns = std::numeric_limits<double>::infinity();
+      for (int r = 0; r < repeats; ++r) {
+        Grid grid = read->grid;
+        backtracks = 0;
+        const auto started = std::chrono::steady_clock::now();
+        status = search(grid, backtracks);
+        const std::chrono::duration<double, std::nano> took =
+            std::chrono::steady_clock::now() - started;
+        best_ns = std::min(best_ns, took.count());
+      }
+      const auto per = static_cast<double>(std::max<std::int64_t>(backtracks, 1));
+      std::printf("%s %lld %.1f\n", std::string(nuperika::search_status_name(status)).c_str(),
+                  static_cast<long long>(backtracks), best_ns / per);
+      total_backtracks += backtracks;
+      total_ns += best_ns;
     }
-    const auto per = static_cast<double>(std::max<std::int64_t>(backtracks, 1));
-    std::printf("%s %lld %.1f\n", std::string(nuperika::search_status_name(status)).c_str(),
-                static_cast<long long>(backtracks), best_ns / per);
-    total_backtracks += backtracks;
-    total_ns += best_ns;
 
-    double answers_ns = std::numeric_limits<double>::infinity();
-    for (int r = 0; r < repeats; ++r) {
-      const auto started = std::chrono::steady_clock::now();
-      static_cast<void>(nuperika::count_answers(read->grid, 2));
-      const std::chrono::duration<double, std::nano> took =
-          std::chrono::steady_clock::now() - started;
-      answers_ns = std::min(answers_ns, took.count());
+    const double answers = answers_ns(read->grid, repeats);
+    if (answers > answers_worst_ns) {
+      answers_worst_ns = answers;
+      answers_worst = read->grid;
     }
-    answers_worst_ns = std::max(answers_worst_ns, answers_ns);
   }
-  const auto per = static_cast<double>(std::max<std::int64_t>(total_backtracks, 1));
-  std::printf("total %lld %.1f %.6f\n", static_cast<long long>(total_backtracks), total_ns / per,
-              total_ns / 1e9);
-  std::printf("answers worst %.1f us\n", answers_worst_ns / 1000);
+  if (!answers_only) {
+    const auto per = static_cast<double>(std::max<std::int64_t>(total_backtracks, 1));
+    std::printf("total %lld %.1f %.6f\n", static_cast<long long>(total_backtracks), total_ns / per,
+                total_ns / 1e9);
+  }
+  std::printf("answers worst %.1f us %s\n", answers_worst_ns / 1000,
+              nuperika::compact_text(answers_worst).c_str());
   return 0;
 }

@@ -3,6 +3,8 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <limits>
+#include <optional>
 
 namespace nuperika {
 
@@ -11,7 +13,10 @@ namespace {
 constexpr int cell_count = grid_size * grid_size;
 constexpr int unit_count = 3 * grid_size;
 constexpr int peer_count = 20;
-constexpr unsigned all_digits = 0x3FEu;  // bit v stands for digit v, 1..9, as in the search
+constexpr int segment_count = 2 * unit_count;  // where a row or a column crosses a box
+constexpr unsigned all_digits = 0x3FEu;        // bit v stands for digit v, 1..9, as in the search
+constexpr unsigned all_places = 0x1FFu;        // bit k stands for the k-th cell of a unit, 0..8
+constexpr unsigned all_bits = all_digits | all_places;
 constexpr std::uint32_t all_units = (1u << unit_count) - 1;
 
 // Cells are numbered 0..80 in reading order; units are the rows 0..8, the
@@ -22,9 +27,14 @@ struct Layout {
   std::array<std::uint32_t, cell_count> unit_bits;  // the same three units as bits of a set
   // The other cells of a cell's row, column and box, each once.
   std::array<std::array<std::uint8_t, peer_count>, cell_count> peers;
-  // The number of digits in a mask; std::popcount is a library call on the
-  // plain x86-64 the program is built for.
-  std::array<std::uint8_t, all_digits + 1> digit_count;
+  // The three cells where a row or a column crosses a box: row y and stack s
+  // are segment 3y + s, column x and band t segment 27 + 3x + t.
+  std::array<std::array<std::uint8_t, box_size>, segment_count> segment_cells;
+  // For each segment, the other two of its line and then the other two of its box.
+  std::array<std::array<std::uint8_t, 4>, segment_count> segment_others;
+  // The number of bits in a mask of digits or places; std::popcount is a
+  // library call on the plain x86-64 the program is built for.
+  std::array<std::uint8_t, all_bits + 1> digit_count;
 };
 
 constexpr Layout make_layout() {
@@ -51,7 +61,27 @@ constexpr Layout make_layout() {
       }
     }
   }
-  for (unsigned mask = 0; mask <= all_digits; ++mask) {
+  for (int line = 0; line < grid_size; ++line) {
+    for (int across = 0; across < box_size; ++across) {
+      for (int k = 0; k < box_size; ++k) {
+        const int along = across * box_size + k;
+        layout.segment_cells[line * box_size + across][k] =
+            static_cast<std::uint8_t>(line * grid_size + along);
+        layout.segment_cells[unit_count + line * box_size + across][k] =
+            static_cast<std::uint8_t>(along * grid_size + line);
+      }
+      const int within = line % box_size;
+      for (int half = 0; half < 2; ++half) {
+        const int segment = half * unit_count + line * box_size + across;
+        layout.segment_others[segment] = {
+            static_cast<std::uint8_t>(segment - across + (across + 1) % box_size),
+            static_cast<std::uint8_t>(segment - across + (across + 2) % box_size),
+            static_cast<std::uint8_t>(segment + box_size * ((within + 1) % box_size - within)),
+            static_cast<std::uint8_t>(segment + box_size * ((within + 2) % box_size - within))};
+      }
+    }
+  }
+  for (unsigned mask = 0; mask <= all_bits; ++mask) {
     int digits = 0;
     for (unsigned rest = mask; rest != 0; rest &= rest - 1) ++digits;
     layout.digit_count[mask] = static_cast<std::uint8_t>(digits);
@@ -140,48 +170,280 @@ bool settle_hidden_singles(Board& board) {
   return true;
 }
 
-class AnswerCount {
- public:
-  explicit AnswerCount(int bound) : bound_(bound) {}
+// Takes `digits` from the candidates of the cells of a segment, settling any
+// cell this leaves with one. False when a cell is left with none; `removed`
+// tells whether anything was taken.
+bool remove_from_segment(Board& board, int segment, unsigned digits, bool& removed) {
+  for (const std::uint8_t cell : layout.segment_cells[segment]) {
+    const unsigned before = board.candidates[cell];
+    if ((before & digits) == 0) continue;
+    const unsigned after = before & ~digits;
+    if (after == 0) return false;
+    removed = true;
+    board.candidates[cell] = static_cast<std::uint16_t>(after);
+    board.changed |= layout.unit_bits[cell];
+    if (is_single(after) && !settle(board, cell, after)) return false;
+  }
+  return true;
+}
 
+// Locked candidates: a digit whose places in a box all lie in one row (or
+// column) leaves the rest of that row, and one whose places in a row all lie
+// in one box leaves the rest of the box. Taking candidates away only ever
+// narrows what is left, so each conclusion drawn from the places as they stood
+// at the start stays sound. False when a cell is left without candidates.
+bool settle_locked_candidates(Board& board, bool& removed) {
+  // Written out by rows and columns rather than through the segments' cells,
+  // which the compiler turns into far fewer instructions.
+  std::array<std::uint16_t, segment_count> places;
+  const std::array<std::uint16_t, cell_count>& candidates = board.candidates;
+  for (int segment = 0; segment < unit_count; ++segment) {
+    const int first = segment * box_size;
+    places[segment] = static_cast<std::uint16_t>(candidates[first] | candidates[first + 1] |
+                                                 candidates[first + 2]);
+  }
+  for (int band = 0; band < box_size; ++band) {
+    for (int x = 0; x < grid_size; ++x) {
+      const int first = band * box_size * grid_size + x;
+      places[unit_count + x * box_size + band] = static_cast<std::uint16_t>(
+          candidates[first] | candidates[first + grid_size] | candidates[first + 2 * grid_size]);
+    }
+  }
+  for (int segment = 0; segment < segment_count; ++segment) {
+    const std::array<std::uint8_t, 4>& others = layout.segment_others[segment];
+    const unsigned here = places[segment];
+    const unsigned rest_of_line = places[others[0]] | places[others[1]];
+    const unsigned rest_of_box = places[others[2]] | places[others[3]];
+    // Only digits that are still somewhere to take away.
+    const unsigned pointing = here & ~rest_of_box & rest_of_line;
+    const unsigned claiming = here & ~rest_of_line & rest_of_box;
+    if (pointing != 0 && (!remove_from_segment(board, others[0], pointing, removed) ||
+                          !remove_from_segment(board, others[1], pointing, removed))) {
+      return false;
+    }
+    if (claiming != 0 && (!remove_from_segment(board, others[2], claiming, removed) ||
+                          !remove_from_segment(board, others[3], claiming, removed))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Hidden singles and, when `locked`, locked candidates, each after the other,
+// until neither finds anything.
+bool propagate(Board& board, bool locked) {
+  for (;;) {
+    if (!settle_hidden_singles(board)) return false;
+    if (board.open == 0 || !locked) return true;
+    bool removed = false;
+    if (!settle_locked_candidates(board, removed)) return false;
+    if (!removed) return true;
+  }
+}
+
+// Where a search step branches: on the candidates of a cell, or on the places
+// left to a digit in a unit.
+struct Branch {
+  std::uint8_t cell_or_unit;
+  bool on_places;
+  std::uint16_t digit;    // the digit placed, for a branch on places
+  std::uint16_t options;  // candidates of the cell, or places 0..8 of the unit
+};
+
+// A depth-first count of the answers below a board that can stop after a
+// number of trials and go on later, so that searches in different orders can
+// take turns.
+class Search {
+ public:
+  // How a search chooses and what it concludes after each trial.
+  struct Order {
+    bool places_first;  // a digit's two places before a cell's two candidates
+    bool locked;        // locked candidates after the singles
+    bool shuffled;      // where to start looking and which option first drawn from the seed
+  };
+
+  // The board has an open cell and nothing left that the order concludes.
+  Search(const Board& root, Order order, std::uint32_t seed) : order_(order), seed_(seed) {
+    frames_[0].board = root;
+    frames_[0].branch = choose(root);
+    depth_ = 1;
+  }
+
+  bool finished() const { return depth_ == 0; }
   int found() const { return found_; }
 
-  // Counts the answers of a board with an open cell and no singles left, trying
-  // each candidate of a cell with the fewest. Each level settles a cell, so the
-  // recursion is at most 81 deep.
-  void count(const Board& board) {
-    const int cell = fewest_candidates(board);
-    for (unsigned rest = board.candidates[cell]; rest != 0 && found_ < bound_; rest &= rest - 1) {
-      Board trial = board;
-      if (!settle(trial, cell, rest & (0u - rest)) || !settle_hidden_singles(trial)) continue;
+  // Goes on for at most `trials` trials, or until `bound` answers are found or
+  // nothing is left to try.
+  void run(std::int64_t trials, int bound) {
+    while (depth_ > 0 && found_ < bound && trials > 0) {
+      Frame& frame = frames_[depth_ - 1];
+      Branch& branch = frame.branch;
+      if (branch.options == 0) {
+        --depth_;
+        continue;
+      }
+      const unsigned option = take(branch.options);
+      branch.options = static_cast<std::uint16_t>(branch.options & ~option);
+      --trials;
+      Board& trial = frames_[depth_].board;
+      trial = frame.board;
+      bool fits = false;
+      if (branch.on_places) {
+        const int cell = layout.unit_cells[branch.cell_or_unit][std::countr_zero(option)];
+        fits = settle(trial, cell, branch.digit);
+      } else {
+        fits = settle(trial, branch.cell_or_unit, option);
+      }
+      if (!fits || !propagate(trial, order_.locked)) continue;
       if (trial.open == 0) {
         ++found_;
-      } else {
-        count(trial);
+        continue;
       }
+      frames_[depth_].branch = choose(trial);
+      ++depth_;
     }
   }
 
  private:
-  static int fewest_candidates(const Board& board) {
-    int best = 0;
-    int best_count = grid_size + 1;
-    for (int cell = 0; cell < cell_count; ++cell) {
-      const unsigned candidates = board.candidates[cell];
-      if (candidates == 0) continue;
-      const int count = layout.digit_count[candidates];
-      if (count < best_count) {
-        best = cell;
-        best_count = count;
-        if (count == 2) break;  // none has fewer once the singles are settled
-      }
-    }
-    return best;
+  struct Frame {
+    Board board;
+    Branch branch;
+  };
+
+  // xorshift32: cheap, and the same on every machine.
+  std::uint32_t next() {
+    seed_ ^= seed_ << 13;
+    seed_ ^= seed_ >> 17;
+    seed_ ^= seed_ << 5;
+    return seed_;
   }
 
-  int bound_;
+  // One option of a mask that has some: the lowest, or one drawn.
+  unsigned take(unsigned options) {
+    if (order_.shuffled) {
+      for (std::uint32_t skip = next() % layout.digit_count[options]; skip > 0; --skip) {
+        options &= options - 1;
+      }
+    }
+    return options & (0u - options);
+  }
+
+  // A digit with two places left in a unit, or the cell with the fewest
+  // candidates, in the order of the search. Among equals each takes the one
+  // where the fewest digits are settled around it: measured on puzzles with no
+  // answer, the slowest to count, that makes the searches many times smaller
+  // than taking the first.
+  Branch choose(const Board& board) {
+    if (order_.places_first) {
+      if (const std::optional<Branch> pair = two_places(board)) return *pair;
+      return fewest_candidates(board);
+    }
+    const Branch cell = fewest_candidates(board);
+    if (layout.digit_count[cell.options] == 2) return cell;
+    if (const std::optional<Branch> pair = two_places(board)) return *pair;
+    return cell;
+  }
+
+  // A digit with two places in the unit with the fewest settled digits that
+  // has one.
+  std::optional<Branch> two_places(const Board& board) {
+    const int offset = order_.shuffled ? static_cast<int>(next() % unit_count) : 0;
+    int best = -1;
+    int best_settled = grid_size + 1;
+    unsigned best_pairs = 0;
+    for (int k = 0; k < unit_count; ++k) {
+      int unit = offset + k;
+      if (unit >= unit_count) unit -= unit_count;
+      const int settled = layout.digit_count[board.settled[unit]];
+      if (settled >= best_settled) continue;
+      unsigned once = 0;
+      unsigned twice = 0;
+      unsigned thrice = 0;
+      for (const std::uint8_t cell : layout.unit_cells[unit]) {
+        const unsigned candidates = board.candidates[cell];
+        thrice |= twice & candidates;
+        twice |= once & candidates;
+        once |= candidates;
+      }
+      const unsigned pairs = twice & ~thrice;
+      if (pairs == 0) continue;
+      best = unit;
+      best_settled = settled;
+      best_pairs = pairs;
+    }
+    if (best < 0) return std::nullopt;
+    const unsigned digit = take(best_pairs);
+    unsigned places = 0;
+    for (int place = 0; place < grid_size; ++place) {
+      if ((board.candidates[layout.unit_cells[best][place]] & digit) != 0) places |= 1u << place;
+    }
+    return Branch{static_cast<std::uint8_t>(best), true, static_cast<std::uint16_t>(digit),
+                  static_cast<std::uint16_t>(places)};
+  }
+
+  // The open cell with the fewest candidates, and among those the one whose
+  // row, column and box have the fewest settled digits.
+  Branch fewest_candidates(const Board& board) {
+    const int offset = order_.shuffled ? static_cast<int>(next() % cell_count) : 0;
+    int best = 0;
+    int best_score = std::numeric_limits<int>::max();
+    for (int k = 0; k < cell_count; ++k) {
+      int cell = offset + k;
+      if (cell >= cell_count) cell -= cell_count;
+      const unsigned candidates = board.candidates[cell];
+      if (candidates == 0) continue;
+      const std::array<std::uint8_t, 3>& units = layout.cell_units[cell];
+      const int settled = layout.digit_count[board.settled[units[0]]] +
+                          layout.digit_count[board.settled[units[1]]] +
+                          layout.digit_count[board.settled[units[2]]];
+      // Settled digits count for less than one candidate: at most 24 around an open cell.
+      const int score = layout.digit_count[candidates] * unit_count + settled;
+      if (score < best_score) {
+        best = cell;
+        best_score = score;
+      }
+    }
+    return Branch{static_cast<std::uint8_t>(best), false, 0, board.candidates[best]};
+  }
+
+  // Each level settles a cell, so the search is at most 81 deep.
+  std::array<Frame, cell_count + 1> frames_;
+  int depth_ = 0;
   int found_ = 0;
+  Order order_;
+  std::uint32_t seed_;
 };
+
+// The first turns are short, so that a search trapped early costs little; each
+// turn doubles, so that all of them together take a few times the shortest
+// search that finishes.
+constexpr std::int64_t first_turn = 64;
+
+// Two searches go on from turn to turn: one led by places that takes locked
+// candidates, and one led by cells that takes singles only, from a board with
+// no locked candidates taken. Between their turns, searches in drawn orders
+// start afresh, one led by each, with half a turn each. Every order of search
+// has puzzles whose first choices lead it into a large part without answers,
+// seldom the same for all of them, and restarting keeps an unlucky draw from
+// costing more than half a turn. Any search that finishes, by finding `bound`
+// answers or trying every way, gives the count.
+int count_from(const Board& singles_root, const Board& locked_root, int bound) {
+  std::array<Search, 2> steady{Search(locked_root, {true, true, false}, 0),
+                               Search(singles_root, {false, false, false}, 0)};
+  std::uint32_t seed = 0;
+  for (std::int64_t turn = first_turn;; turn *= 2) {
+    for (Search& search : steady) {
+      search.run(turn, bound);
+      if (search.finished() || search.found() >= bound) return search.found();
+    }
+    for (const bool places_first : {true, false}) {
+      seed += 0x9E3779B9u;  // never 0, which xorshift would keep
+      Search drawn(locked_root, {places_first, true, true}, seed);
+      drawn.run(turn / 2, bound);
+      if (drawn.finished() || drawn.found() >= bound) return drawn.found();
+    }
+  }
+}
 
 }  // namespace
 
@@ -212,11 +474,12 @@ int count_answers(const Grid& grid, int bound) {
     if (candidates != 0 && is_single(candidates) && !settle(board, cell, candidates)) return 0;
   }
   board.changed = all_units;
-  if (!settle_hidden_singles(board)) return 0;
+  if (!propagate(board, false)) return 0;
   if (board.open == 0) return 1;
-  AnswerCount answers(bound);
-  answers.count(board);
-  return answers.found();
+  const Board singles_root = board;
+  if (!propagate(board, true)) return 0;
+  if (board.open == 0) return 1;
+  return count_from(singles_root, board, bound);
 }
 
 }  // namespace nuperika

@@ -32,6 +32,11 @@ inline constexpr std::string_view typical_answer =
     "678912345"
     "912345678";
 
+// Few givens and many answers: a plain count by the fewest candidates once
+// took 100 ms to find two of them here.
+inline constexpr std::string_view sparse_puzzle =
+    ".....6....59.....82....8....45........3........6..3.54...325..6..................";
+
 Grid grid_from(std::string_view compact);
 
 }  // namespace nuperika::testing
