@@ -43,13 +43,8 @@ fi
 # The rater on 10,000 hard puzzles, against the bare search as the rater does
 # it, each puzzle searched once. The three are run in turn, five rounds, and
 # each keeps its best round: the machine's noise only ever adds time.
-seconds_of() {
-  local start end
-  start=$(date +%s.%N)
-  "$@" >/dev/null 2>&1
-  end=$(date +%s.%N)
-  awk -v s="$start" -v e="$end" 'BEGIN {print e - s}'
-}
+# shellcheck source=bench/seconds_of.sh
+source bench/seconds_of.sh
 "$maker" hard 10000 <bench/puzzles.txt >"$work/hard.txt"
 for _ in 1 2 3 4 5; do
   "$bench" "$work/hard.txt" 1 | awk '$1 == "total" {print "bare", $4}'

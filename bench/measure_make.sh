@@ -14,13 +14,8 @@ trap 'rm -rf "$work"' EXIT
 rounds=5
 count=1000
 
-seconds_of() {
-  local start end
-  start=$(date +%s.%N)
-  "$@" >/dev/null 2>&1
-  end=$(date +%s.%N)
-  awk -v s="$start" -v e="$end" 'BEGIN {print e - s}'
-}
+# shellcheck source=bench/seconds_of.sh
+source bench/seconds_of.sh
 
 # The machine is shared: a busy one shows in the two-thread figures first.
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
