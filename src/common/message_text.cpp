@@ -1,5 +1,6 @@
 #include "common/message_text.hpp"
 
+#include "common/number_text.hpp"
 #include "common/progress_line.hpp"
 
 namespace nuperika {
@@ -29,6 +30,11 @@ std::string summary_row(std::string_view label, std::string_view value) {
   row.append(label_width + count_width > used ? label_width + count_width - used : 1, ' ');
   row += value;
   return row + "\n";
+}
+
+std::string time_and_rate_lines(std::size_t count, double seconds) {
+  return "時間(秒)： " + seconds_text(seconds) + "\n速さ(問/秒)： " + per_second(count, seconds) +
+         "\n";
 }
 
 std::string summary_row(std::string_view label, std::size_t count) {

@@ -20,4 +20,7 @@ std::string output_failure_reason();
 std::string summary_row(std::string_view label, std::string_view value);
 std::string summary_row(std::string_view label, std::size_t count);
 
+// The last lines of a summary: the time taken and how many a second.
+std::string time_and_rate_lines(std::size_t count, double seconds);
+
 }  // namespace nuperika

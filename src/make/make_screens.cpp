@@ -1,8 +1,6 @@
 #include "make/make_screens.hpp"
 
 #include "common/message_text.hpp"
-#include "common/number_text.hpp"
-#include "common/progress_line.hpp"
 
 namespace nuperika {
 
@@ -25,8 +23,7 @@ std::string make_summary_text(const MakeTally& tally, const MakeTarget& target, 
   text += summary_row("点対称", symmetric ? "はい" : "いいえ");
   text += summary_row("作った問題", tally.made);
   text += summary_row("試した盤", tally.tries);
-  text += "時間(秒)： " + seconds_text(seconds) + "\n";
-  text += "速さ(問/秒)： " + per_second(tally.made, seconds) + "\n";
+  text += time_and_rate_lines(tally.made, seconds);
   text += "種： " + std::to_string(seed) + "\n";
   return text;
 }

@@ -26,17 +26,18 @@ constexpr std::array<LevelWords, 4> level_words{{
     {Level::expert, "expert", "4"},
 }};
 
-// Full-width digits and the two wave dashes (U+301C, and U+FF5E, which code
-// page 932 gives for the same key) as their ASCII forms, so that "８０００〜９０００"
-// reads as "8000-9000"; other characters stay as they are. The texts shown
-// never hold U+301C, which code page 932 cannot show.
+// Decimal digits of any script (full-width ones above all, as the puzzle file
+// reads them) and the two wave dashes (U+301C, and U+FF5E, which code page 932
+// gives for the same key) as their ASCII forms, so that "８０００〜９０００" reads
+// as "8000-9000"; other characters stay as they are. The texts shown never
+// hold U+301C, which code page 932 cannot show.
 std::string ascii_form(std::string_view text) {
   const Utf8DecodeResult decoded = decode_utf8(text);
   if (decoded.error_offset) return std::string(text);
   std::u32string folded;
   for (const char32_t c : decoded.text) {
-    if (c >= U'０' && c <= U'９') {
-      folded += static_cast<char32_t>(U'0' + (c - U'０'));
+    if (const std::optional<int> digit = decimal_digit_value(c)) {
+      folded += static_cast<char32_t>(U'0' + *digit);
     } else if (c == U'〜' || c == U'～') {
       folded += U'-';
     } else {

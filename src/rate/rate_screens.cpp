@@ -1,8 +1,6 @@
 #include "rate/rate_screens.hpp"
 
 #include "common/message_text.hpp"
-#include "common/number_text.hpp"
-#include "common/progress_line.hpp"
 #include "rate/rating_csv.hpp"
 #include "report/rating.hpp"
 
@@ -78,8 +76,7 @@ std::string rate_summary_text(const RateTally& tally, double seconds) {
   text += summary_row("unreadable", tally.unreadable);
   text += summary_row("合計", tally.rows());
   text += summary_row("答えが2つ以上", tally.several_answers);
-  text += "時間(秒)： " + seconds_text(seconds) + "\n";
-  text += "速さ(問/秒)： " + per_second(tally.rows(), seconds) + "\n";
+  text += time_and_rate_lines(tally.rows(), seconds);
   return text;
 }
 
