@@ -30,6 +30,9 @@ class MessageOutput {
   virtual void write(std::string_view text) = 0;
   // A person watches it, so a progress line may be drawn there.
   virtual bool is_terminal() const = 0;
+  // Standard output shows on the same terminal, so that output and the
+  // progress line must take turns on one line.
+  virtual bool shares_terminal_with_output() const { return false; }
 };
 
 class Clock {
@@ -95,6 +98,11 @@ class FileSystem {
   // twice; a pipe, a FIFO or a device is read once.
   virtual bool is_regular_file(const std::string& path) = 0;
   virtual bool standard_input_is_regular_file() = 0;
+  // Whether the path, or standard input, is a plain file that is standard
+  // output itself (`>> file`): reading it would read back what is written.
+  // Pipes, devices and the like never are.
+  virtual bool is_standard_output(const std::string& path) = 0;
+  virtual bool standard_input_is_standard_output() = 0;
   // A line's bytes as UTF-8, read as the platform reads a text file (on
   // Windows, the ANSI code page when they are not UTF-8); nothing when they
   // are neither. Safe to call from any thread.

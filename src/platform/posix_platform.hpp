@@ -16,6 +16,8 @@ class StreamErrors : public MessageOutput {
  public:
   void write(std::string_view text) override;
   bool is_terminal() const override;
+  // Both are terminals, and the same one.
+  bool shares_terminal_with_output() const override;
 };
 
 class SleepPause : public Pause {

@@ -14,6 +14,7 @@
 #endif
 
 #include "common/file_path.hpp"
+#include "platform/file_identity.hpp"
 
 namespace nuperika {
 
@@ -110,6 +111,16 @@ bool StandardFileSystem::is_regular_file(const std::string& utf8_path) {
 bool StandardFileSystem::standard_input_is_regular_file() {
   struct stat status {};
   return fstat(fileno(stdin), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+bool StandardFileSystem::is_standard_output(const std::string& utf8_path) {
+  const std::optional<FileIdentity> output = regular_file_identity(StandardStream::output);
+  return output && regular_file_identity(path_of(utf8_path)) == output;
+}
+
+bool StandardFileSystem::standard_input_is_standard_output() {
+  const std::optional<FileIdentity> output = regular_file_identity(StandardStream::output);
+  return output && regular_file_identity(StandardStream::input) == output;
 }
 
 std::unique_ptr<ByteReader> StandardFileSystem::open_standard_input() {

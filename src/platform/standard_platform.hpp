@@ -29,6 +29,8 @@ class StandardFileSystem : public FileSystem {
   std::unique_ptr<ByteReader> open_standard_input() override;
   bool is_regular_file(const std::string& path) override;
   bool standard_input_is_regular_file() override;
+  bool is_standard_output(const std::string& path) override;
+  bool standard_input_is_standard_output() override;
   std::optional<std::string> text_of_line(std::string_view bytes) const override {
     return codec_.decode(bytes);
   }

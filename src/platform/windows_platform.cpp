@@ -3,9 +3,11 @@
 
 #include <windows.h>
 
+#include <cstring>
 #include <string>
 
 #include "common/unicode_text.hpp"
+#include "platform/file_identity.hpp"
 #include "platform/standard_platform.hpp"
 
 namespace nuperika {
@@ -139,6 +141,49 @@ WindowsErrors::WindowsErrors()
 
 void WindowsErrors::write(std::string_view text) {
   (void)write_to(output_, output_is_console_, text, codec_);
+}
+
+// A process has one console: standard error and standard output both at it share it.
+bool WindowsErrors::shares_terminal_with_output() const {
+  return output_is_console_ && is_console(GetStdHandle(STD_OUTPUT_HANDLE));
+}
+
+namespace {
+
+// By FileIdInfo, which Wine answers for standard handles as well, where
+// GetFileInformationByHandle fails on them.
+std::optional<FileIdentity> identity_of(HANDLE handle) {
+  if (handle == INVALID_HANDLE_VALUE || handle == nullptr || GetFileType(handle) != FILE_TYPE_DISK)
+    return std::nullopt;
+  FILE_STANDARD_INFO standard{};
+  FILE_ID_INFO id{};
+  if (!GetFileInformationByHandleEx(handle, FileStandardInfo, &standard, sizeof standard) ||
+      standard.Directory || !GetFileInformationByHandleEx(handle, FileIdInfo, &id, sizeof id)) {
+    return std::nullopt;
+  }
+  FileIdentity identity;
+  identity.volume = id.VolumeSerialNumber;
+  static_assert(sizeof id.FileId.Identifier == sizeof identity.file);
+  std::memcpy(identity.file.data(), id.FileId.Identifier, sizeof identity.file);
+  return identity;
+}
+
+}  // namespace
+
+std::optional<FileIdentity> regular_file_identity(const std::filesystem::path& path) {
+  // No access asked for: only what the file is, so that nothing opens for reading.
+  const HANDLE handle =
+      CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
+  std::optional<FileIdentity> identity = identity_of(handle);
+  CloseHandle(handle);
+  return identity;
+}
+
+std::optional<FileIdentity> regular_file_identity(StandardStream stream) {
+  return identity_of(
+      GetStdHandle(stream == StandardStream::input ? STD_INPUT_HANDLE : STD_OUTPUT_HANDLE));
 }
 
 std::vector<std::string> utf8_arguments(int argc, wchar_t** argv) {

@@ -41,6 +41,7 @@ class WindowsErrors : public MessageOutput {
   WindowsErrors();
   void write(std::string_view text) override;
   bool is_terminal() const override { return output_is_console_; }
+  bool shares_terminal_with_output() const override;
 
  private:
   void* output_;

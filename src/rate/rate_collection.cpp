@@ -113,9 +113,32 @@ std::optional<std::size_t> count_puzzle_lines(FileSystem& files,
   return total;
 }
 
+// The inputs that are standard output itself, each named once: after `>> f`
+// the rows written would be read back as puzzles without end, and after `> f`
+// the shell has already emptied the file.
+std::vector<std::string> inputs_that_are_output(FileSystem& files,
+                                                const std::vector<std::string>& names) {
+  std::vector<std::string> found;
+  for (const std::string& name : names) {
+    const bool is_output =
+        name == "-" ? files.standard_input_is_standard_output() : files.is_standard_output(name);
+    if (is_output && std::find(found.begin(), found.end(), name) == found.end()) {
+      found.push_back(name);
+    }
+  }
+  return found;
+}
+
 }  // namespace
 
 int rate_collections(Platform& platform, const RateOptions& options) {
+  // Refused before anything is read or written, the header included.
+  const std::vector<std::string> looped = inputs_that_are_output(platform.files, options.files);
+  for (const std::string& file : looped) {
+    platform.errors.write(message_line(input_is_output_reason(shown_name(file))));
+  }
+  if (!looped.empty()) return exit_unreadable_input;
+
   const double start = platform.clock.now_seconds();
   std::optional<ProgressLine> progress;
   if (platform.errors.is_terminal()) {
@@ -132,6 +155,7 @@ int rate_collections(Platform& platform, const RateOptions& options) {
       if (progress) progress->wipe();
       platform.errors.write(batch.messages);
     }
+    if (progress && !batch.csv.empty()) progress->make_way_for_output();
     if (!batch.csv.empty() && !platform.console.write(batch.csv)) output_failed = true;
     tally.add(batch.tally);
     if (progress) progress->update(tally.rows());

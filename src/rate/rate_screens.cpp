@@ -58,6 +58,12 @@ std::string collection_read_failure_reason(std::string_view file, std::size_t li
   return std::string(file) + "の" + std::to_string(lines_read) + "行目より後を読めませんでした";
 }
 
+std::string input_is_output_reason(std::string_view file) {
+  return std::string(file) +
+         "は標準出力と同じファイルなので読みません（>> では書いた行をまた読み続け、> "
+         "ではシェルがもう空にしています）。出力は別のファイルにしてください";
+}
+
 std::string rate_summary_text(const RateTally& tally, double seconds) {
   std::string text = "\n";
   text += summary_row("結果", "件数");

@@ -34,6 +34,8 @@ std::string invalid_line_message(std::string_view file, std::size_t line,
 std::string invalid_line_reason(const PuzzleLineFault& fault);
 std::string unreadable_collection_reason(std::string_view file);
 std::string collection_read_failure_reason(std::string_view file, std::size_t lines_read);
+// An input that is standard output too, so that nothing was read.
+std::string input_is_output_reason(std::string_view file);
 
 // The table at the end: the count per result and per level, the puzzles with
 // two or more answers, the time and the rate.

@@ -22,6 +22,7 @@ class FakeConsole : public Console {
   bool write(std::string_view text) override {
     if (full) return false;
     shown += text;
+    if (screen) *screen += text;
     return true;
   }
   std::optional<std::string> read_line() override {
@@ -34,7 +35,8 @@ class FakeConsole : public Console {
 
   std::string shown;
   int reads = 0;
-  bool full = false;  // every write fails, as on a full disk
+  bool full = false;              // every write fails, as on a full disk
+  std::string* screen = nullptr;  // see FakeErrors::screen
 
  private:
   std::deque<std::string> typed_;
@@ -42,10 +44,16 @@ class FakeConsole : public Console {
 
 class FakeErrors : public MessageOutput {
  public:
-  void write(std::string_view text) override { shown += text; }
+  void write(std::string_view text) override {
+    shown += text;
+    if (screen) *screen += text;
+  }
   bool is_terminal() const override { return terminal; }
+  bool shares_terminal_with_output() const override { return screen != nullptr; }
   std::string shown;
   bool terminal = false;
+  // Set with the console's: both streams show on one terminal, in the order written.
+  std::string* screen = nullptr;
 };
 
 // Each reading advances by `step` seconds, so elapsed times are known exactly.
@@ -76,8 +84,10 @@ class FakeFileSystem : public FileSystem {
   std::set<std::string> fail_on_close;       // names whose writes are lost at close
   std::set<std::string> fail_midway;         // names whose reading fails after their content
   std::set<std::string> not_regular;         // names that stand for pipes or devices
+  std::string standard_output_file;          // the name standard output goes to, if a file
   std::string standard_input;
   bool standard_input_regular = false;
+  bool standard_input_is_output = false;  // as with `< f >> f`
   std::string reserved;
 
   TextFileContent read_text_file(const std::string& name, std::size_t max_bytes) override;
@@ -92,6 +102,10 @@ class FakeFileSystem : public FileSystem {
     return files.count(name) != 0 && not_regular.count(name) == 0;
   }
   bool standard_input_is_regular_file() override { return standard_input_regular; }
+  bool is_standard_output(const std::string& name) override {
+    return !standard_output_file.empty() && name == standard_output_file && is_regular_file(name);
+  }
+  bool standard_input_is_standard_output() override { return standard_input_is_output; }
 };
 
 struct FakePlatform {

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "common/message_text.hpp"
 #include "fake_platform.hpp"
 #include "puzzles.hpp"
+#include "rate/rate_screens.hpp"
 #include "rate/rating_csv.hpp"
+#include "terminal_screen.hpp"
 
 namespace nuperika {
 namespace {
@@ -201,6 +204,66 @@ TEST(RateCollection, draws_a_progress_line_only_at_a_terminal) {
     const std::size_t summary = shown.find("\n結果");
     ASSERT_NE(summary, std::string::npos) << what;
     EXPECT_EQ(shown.rfind('\r'), summary - 1) << what;
+  }
+}
+
+// Both streams on one terminal: each row shows whole on a line of its own,
+// never run into the progress line, and nothing of the progress line stays.
+TEST(RateCollection, keeps_rows_and_the_progress_line_apart_on_one_terminal) {
+  std::string collection;
+  for (int i = 0; i < 1000; ++i) collection += typical + "\n";
+  Rated rated;
+  std::string screen;
+  rated.fake.errors.terminal = true;
+  rated.fake.errors.screen = &screen;
+  rated.fake.console.screen = &screen;
+  rated.fake.clock = testing::FakeClock(0.1);
+  rated.fake.files.files["c.txt"] = collection;
+  rated.go({"c.txt"}, 2);
+  const std::string& errors = rated.errors();
+  ASSERT_NE(errors.find(" / 1000 問\u3000"), std::string::npos) << "no progress line was drawn";
+  const std::string summary = errors.substr(errors.rfind('\r') + 1);
+  EXPECT_EQ(testing::terminal_lines(screen), testing::lines_of(rated.csv() + summary));
+}
+
+// After `>> f` the rows written would be read back as puzzles without end;
+// after `> f` the shell has emptied f. Such an input stops the whole command
+// before anything is read or written; a pipe or a device never is one.
+TEST(RateCollection, refuses_an_input_that_is_its_own_output_before_reading_anything) {
+  struct Case {
+    std::vector<std::string> inputs;
+    std::string output;  // the file standard output goes to
+    bool input_is_output;
+    std::vector<std::string> named;  // as the messages name them; none: rated as usual
+  };
+  const Case cases[] = {
+      {{"c.txt"}, "c.txt", false, {"c.txt"}},
+      {{"a.txt", "c.txt", "a.txt", "c.txt"}, "c.txt", false, {"c.txt"}},
+      {{"-", "a.txt"}, "c.txt", true, {"標準入力"}},
+      {{"a.txt"}, "c.txt", false, {}},
+      {{"pipe"}, "pipe", false, {}},
+  };
+  for (const Case& c : cases) {
+    Rated rated;
+    rated.fake.files.files["a.txt"] = typical + "\n";
+    rated.fake.files.files["c.txt"] = typical + "\n";
+    rated.fake.files.files["pipe"] = typical + "\n";
+    rated.fake.files.not_regular.insert("pipe");
+    rated.fake.files.standard_output_file = c.output;
+    rated.fake.files.standard_input = typical + "\n";
+    rated.fake.files.standard_input_is_output = c.input_is_output;
+    rated.go(c.inputs, 2);
+    const std::string what = c.inputs.front() + " of " + std::to_string(c.inputs.size());
+    if (c.named.empty()) {
+      EXPECT_EQ(rated.status, 0) << what;
+      EXPECT_NE(rated.csv().find(typical), std::string::npos) << what;
+      continue;
+    }
+    std::string messages;
+    for (const std::string& name : c.named) messages += message_line(input_is_output_reason(name));
+    EXPECT_EQ(rated.status, 1) << what;
+    EXPECT_EQ(rated.errors(), messages) << what;
+    EXPECT_EQ(rated.csv(), "") << what;
   }
 }
 
