@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -14,11 +15,14 @@ namespace nuperika {
 // Runs `work` on batches in worker threads and hands them back in the order
 // they came, with a fixed number in flight, so that memory does not grow with
 // the input however long it is. One thread feeds it and takes the results.
+// While that thread waits for a batch, it calls `while_waiting`, when given,
+// about ten times a second, so that a long batch still shows work going on.
 template <typename Batch>
 class OrderedPipeline {
  public:
-  OrderedPipeline(unsigned workers, std::size_t in_flight, std::function<void(Batch&)> work)
-      : slots_(in_flight), work_(std::move(work)) {
+  OrderedPipeline(unsigned workers, std::size_t in_flight, std::function<void(Batch&)> work,
+                  std::function<void()> while_waiting = {})
+      : slots_(in_flight), work_(std::move(work)), while_waiting_(std::move(while_waiting)) {
     for (unsigned i = 0; i < workers; ++i) threads_.emplace_back([this] { serve(); });
   }
   OrderedPipeline(const OrderedPipeline&) = delete;
@@ -72,7 +76,16 @@ class OrderedPipeline {
     Slot& slot = slots_[delivered_ % slots_.size()];
     {
       std::unique_lock lock(mutex_);
-      batch_done_.wait(lock, [&slot] { return slot.done; });
+      const auto done = [&slot] { return slot.done; };
+      if (!while_waiting_) {
+        batch_done_.wait(lock, done);
+      } else {
+        while (!batch_done_.wait_for(lock, waiting_period, done)) {
+          lock.unlock();
+          while_waiting_();
+          lock.lock();
+        }
+      }
     }
     deliver(slot.batch);
     ++delivered_;
@@ -98,8 +111,11 @@ class OrderedPipeline {
     }
   }
 
+  static constexpr std::chrono::milliseconds waiting_period{100};
+
   std::vector<Slot> slots_;
   std::function<void(Batch&)> work_;
+  std::function<void()> while_waiting_;
   std::mutex mutex_;
   std::condition_variable work_ready_;
   std::condition_variable batch_done_;

@@ -45,24 +45,37 @@ std::string per_second(std::size_t count, double seconds) {
   return format_fixed(seconds > 0 ? static_cast<double>(count) / seconds : 0.0, rate_decimals);
 }
 
-std::string progress_text(std::size_t done, std::optional<std::size_t> total, double seconds) {
+std::string progress_text(std::size_t done, std::optional<std::size_t> total, double seconds,
+                          std::optional<std::size_t> tries) {
   std::string text = std::to_string(done);
   if (total) text += " / " + std::to_string(*total);
-  text += " 問\u3000" + per_second(done, seconds) + " 問/秒";
+  text += " 問";
+  if (tries && done == 0) {
+    // No rate to show yet: what shows that work goes on is the grids tried.
+    text += "\u3000試した盤 " + std::to_string(*tries) + "\u3000経過 " +
+            clock_text(std::floor(seconds));
+    return text;
+  }
+  text += "\u3000" + per_second(done, seconds) + " 問/秒";
   if (total && done > 0 && *total >= done) {
     const double left = seconds / static_cast<double>(done) * static_cast<double>(*total - done);
     text += "\u3000残り " + clock_text(left);
   }
+  if (tries) text += "\u3000試した盤 " + std::to_string(*tries);
   return text;
 }
 
 ProgressLine::ProgressLine(MessageOutput& errors, Clock& clock, std::optional<std::size_t> total)
-    : errors_(errors), clock_(clock), total_(total), start_(clock.now_seconds()) {}
+    : errors_(errors),
+      shares_output_(errors.shares_terminal_with_output()),
+      clock_(clock),
+      total_(total),
+      start_(clock.now_seconds()) {}
 
-void ProgressLine::update(std::size_t done) {
+void ProgressLine::update(std::size_t done, std::optional<std::size_t> tries) {
   const double now = clock_.now_seconds();
   if (now - start_ < progress_after_seconds || now - drawn_at_ < progress_every_seconds) return;
-  const std::string progress = progress_text(done, total_, now - start_);
+  const std::string progress = progress_text(done, total_, now - start_, tries);
   const std::size_t width = display_width(progress);
   // Appended piece by piece: GCC 12 warns falsely on "\r" + a string.
   std::string text(1, '\r');
@@ -71,6 +84,10 @@ void ProgressLine::update(std::size_t done) {
   errors_.write(text);
   drawn_width_ = width;
   drawn_at_ = now;
+}
+
+void ProgressLine::make_way_for_output() {
+  if (shares_output_) wipe();
 }
 
 void ProgressLine::wipe() {

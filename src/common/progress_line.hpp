@@ -13,8 +13,11 @@ namespace nuperika {
 std::size_t display_width(std::string_view text);
 
 // "1234 / 10000 問　567.8 問/秒　残り 0:15", without a line end; the total and
-// the time left only when the total is known.
-std::string progress_text(std::size_t done, std::optional<std::size_t> total, double seconds);
+// the time left only when the total is known. With the grids tried (the
+// maker's), "　試した盤 N" follows, and while nothing is done yet the time
+// taken stands in place of the rate: "0 / 5 問　試した盤 1234　経過 0:07".
+std::string progress_text(std::size_t done, std::optional<std::size_t> total, double seconds,
+                          std::optional<std::size_t> tries = std::nullopt);
 
 // "567.8": how many a second, one decimal.
 std::string per_second(std::size_t count, double seconds);
@@ -25,11 +28,16 @@ class ProgressLine {
  public:
   ProgressLine(MessageOutput& errors, Clock& clock, std::optional<std::size_t> total);
 
-  void update(std::size_t done);
+  void update(std::size_t done, std::optional<std::size_t> tries = std::nullopt);
   void wipe();
+  // Output is about to be written: where it shows on the same terminal, the
+  // line is wiped first, so that no output runs into it; the next update
+  // draws it again below the output.
+  void make_way_for_output();
 
  private:
   MessageOutput& errors_;
+  bool shares_output_;
   Clock& clock_;
   std::optional<std::size_t> total_;
   double start_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -41,13 +42,15 @@ int make_puzzles(Platform& platform, const MakeOptions& options) {
   const MakeRequest request{options.target, options.seed, options.symmetric};
   // Set once a puzzle has failed: the batches after it are no longer wanted.
   std::atomic<bool> stopped = false;
+  // Every grid drawn so far, finished puzzles or not, for the progress line.
+  std::atomic<std::size_t> tried = 0;
   const auto make_batch = [&](Batch& batch) {
     batch.lines.clear();
     batch.tally = {};
     batch.gave_up = false;
     for (std::size_t k = 0; k < batch.count; ++k) {
       const MadePuzzle made =
-          make_puzzle(request, batch.first + k, options.tries_per_puzzle, &stopped);
+          make_puzzle(request, batch.first + k, options.tries_per_puzzle, &stopped, &tried);
       batch.tally.tries += made.tries;
       if (!made.puzzle) {
         batch.gave_up = true;
@@ -63,8 +66,12 @@ int make_puzzles(Platform& platform, const MakeOptions& options) {
   std::optional<std::uint64_t> failed;  // the index of the puzzle that could not be made
   // Once the output cannot be written, nothing more is made: the puzzles would be lost.
   bool output_failed = false;
+  const auto show_progress = [&] {
+    if (progress) progress->update(tally.made, tried.load(std::memory_order_relaxed));
+  };
   const auto deliver = [&](Batch& batch) {
     if (failed || output_failed) return;  // abandoned after an earlier stop
+    if (progress && !batch.lines.empty()) progress->make_way_for_output();
     if (!batch.lines.empty() && !platform.console.write(batch.lines)) {
       output_failed = true;
       stopped = true;
@@ -76,14 +83,18 @@ int make_puzzles(Platform& platform, const MakeOptions& options) {
       failed = batch.first + batch.tally.made;
       stopped = true;
     }
-    if (progress) progress->update(tally.made);
+    show_progress();
   };
 
   const unsigned workers = std::max(options.jobs, 1u);
   const std::size_t per_batch = std::clamp<std::size_t>(
       options.count / (std::size_t{workers} * batches_per_worker * 2), 1, most_puzzles_per_batch);
   {
-    OrderedPipeline<Batch> pipeline(workers, batches_per_worker * workers, make_batch);
+    // A puzzle of a narrow band may take minutes: while none is done, the
+    // progress line still shows the grids tried and the time.
+    OrderedPipeline<Batch> pipeline(
+        workers, batches_per_worker * workers, make_batch,
+        progress ? std::function<void()>(show_progress) : std::function<void()>());
     Batch batch;
     for (std::uint64_t first = 0; first < options.count && !failed && !output_failed;
          first += per_batch) {

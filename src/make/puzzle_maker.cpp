@@ -94,13 +94,14 @@ Grid dig(const Grid& full, const std::vector<Group>& order, const MakeTarget& ta
 }  // namespace
 
 MadePuzzle make_puzzle(const MakeRequest& request, std::uint64_t index, std::size_t max_tries,
-                       const std::atomic<bool>* abandon) {
+                       const std::atomic<bool>* abandon, std::atomic<std::size_t>* tried) {
   RandomStream random(request.seed, index);
   std::vector<Group> order = groups_of(request.symmetric);
   MadePuzzle made;
   while (made.tries < max_tries) {
     if (abandon && abandon->load(std::memory_order_relaxed)) break;
     ++made.tries;
+    if (tried) tried->fetch_add(1, std::memory_order_relaxed);
     const Grid full = random_full_grid(random);
     random.shuffle(order);
     const Grid puzzle = dig(full, order, request.target);

@@ -31,9 +31,12 @@ struct MadePuzzle {
 // symmetric) until a whole pass takes nothing away, until one ends as a
 // puzzle with one answer, rated within the target by rate_grid, from which no
 // given (pair) can be taken away without losing the one answer or leaving the
-// target. Gives up after `max_tries` grids, or when `abandon` is set.
+// target. Gives up after `max_tries` grids, or when `abandon` is set. Each
+// grid drawn is counted in `tried` too, when given, as it is drawn, so that
+// another thread can show work going on before a puzzle is done.
 MadePuzzle make_puzzle(const MakeRequest& request, std::uint64_t index,
                        std::size_t max_tries = tries_per_puzzle,
-                       const std::atomic<bool>* abandon = nullptr);
+                       const std::atomic<bool>* abandon = nullptr,
+                       std::atomic<std::size_t>* tried = nullptr);
 
 }  // namespace nuperika

@@ -18,6 +18,7 @@
 #include "puzzles.hpp"
 #include "reference_answer_counter.hpp"
 #include "solver/answer_counter.hpp"
+#include "terminal_screen.hpp"
 
 namespace nuperika {
 namespace {
@@ -303,6 +304,40 @@ TEST(MakePuzzles, draws_a_progress_line_only_at_a_terminal) {
     ASSERT_NE(summary, std::string::npos);
     EXPECT_EQ(shown.rfind('\r'), summary - 1);
   }
+}
+
+// Both streams on one terminal: each puzzle shows whole on a line of its own,
+// never run into the progress line, and nothing of the progress line stays.
+TEST(MakePuzzles, keeps_puzzles_and_the_progress_line_apart_on_one_terminal) {
+  Made made;
+  std::string screen;
+  made.fake.errors.terminal = true;
+  made.fake.errors.screen = &screen;
+  made.fake.console.screen = &screen;
+  made.fake.clock = testing::FakeClock(0.5);
+  made.go(options_for("初級", 40));
+  const std::string& errors = made.fake.errors.shown;
+  ASSERT_NE(errors.find(" / 40 問\u3000"), std::string::npos) << "no progress line was drawn";
+  const std::string summary = errors.substr(errors.rfind('\r') + 1);
+  EXPECT_EQ(testing::terminal_lines(screen), testing::lines_of(made.fake.console.shown + summary));
+}
+
+// A narrow band may take minutes for its first puzzle: the progress line
+// shows from the first second that grids are being tried, and for how long.
+// This band's first puzzle for seed 1 takes 4,434 grids, so 1,000 fail.
+TEST(MakePuzzles, shows_the_grids_tried_while_no_puzzle_is_done) {
+  Made made;
+  made.fake.errors.terminal = true;
+  made.fake.clock = testing::FakeClock(2.0);
+  MakeOptions options = options_for("100000-100010", 1, false, 1);
+  options.jobs = 1;
+  options.tries_per_puzzle = 1000;
+  made.go(options);
+  EXPECT_EQ(made.status, 1);
+  const std::string& shown = made.fake.errors.shown;
+  const std::size_t drawn = shown.find("\r0 / 1 問\u3000試した盤 ");
+  ASSERT_NE(drawn, std::string::npos) << shown;
+  EXPECT_NE(shown.find("\u3000経過 ", drawn), std::string::npos) << shown;
 }
 
 }  // namespace
