@@ -8,7 +8,8 @@
 // then the line "total <backtracks> <ns per backtrack over the file> <seconds>"
 // (the search's time over the file, the best of the repeats of each puzzle) and a last
 // line "answers worst <microseconds> us <puzzle>": the longest that
-// count_answers with the program's bound of 2 took on a puzzle of the file or on
+// count_answers with the program's bound of 2, handing back its first answer
+// as the rating does, took on a puzzle of the file or on
 // the sparse puzzle of the tests, best of the repeats, and that puzzle.
 // --reference measures the plain search that the tests check the fast one by;
 // the answer count is always the program's. --answers measures the answer count
@@ -44,7 +45,8 @@ double answers_ns(const Grid& puzzle, int repeats) {
   double best = std::numeric_limits<double>::infinity();
   for (int r = 0; r < repeats; ++r) {
     const auto started = std::chrono::steady_clock::now();
-    static_cast<void>(nuperika::count_answers(puzzle, nuperika::answers_bound));
+    Grid first{};
+    static_cast<void>(nuperika::count_answers(puzzle, nuperika::answers_bound, &first));
     const std::chrono::duration<double, std::nano> took =
         std::chrono::steady_clock::now() - started;
     best = std::min(best, took.count());

@@ -1,5 +1,6 @@
 #include "solver/answer_counter.hpp"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -103,6 +104,12 @@ struct Board {
   // The units where a cell was settled or lost a candidate since hidden singles
   // were last looked for: only there can a new one be.
   std::uint32_t changed;
+  // Where each settled cell's digit is written: one record for a whole search,
+  // shared by its trials. A trial that fails leaves digits behind, but only in
+  // cells still open on the boards before it, which any trial that goes on
+  // from them settles and writes anew; so once every cell is settled, the
+  // record holds the answer.
+  std::uint8_t* digits;
 };
 
 bool is_single(unsigned mask) { return (mask & (mask - 1)) == 0; }
@@ -117,6 +124,7 @@ bool settle(Board& board, int cell, unsigned digit) {
   int single_count = 0;
   for (;;) {
     board.candidates[cell] = 0;
+    board.digits[cell] = static_cast<std::uint8_t>(std::countr_zero(digit));
     --board.open;
     board.changed |= layout.unit_bits[cell];
     for (const std::uint8_t unit : layout.cell_units[cell]) {
@@ -264,13 +272,20 @@ class Search {
 
   // The board has an open cell and nothing left that the order concludes.
   Search(const Board& root, Order order, std::uint32_t seed) : order_(order), seed_(seed) {
+    std::copy_n(root.digits, cell_count, digits_.begin());
     frames_[0].board = root;
+    frames_[0].board.digits = digits_.data();
     frames_[0].branch = choose(root);
     depth_ = 1;
   }
+  // Its boards write into its own record of digits.
+  Search(const Search&) = delete;
+  Search& operator=(const Search&) = delete;
 
   bool finished() const { return depth_ == 0; }
   int found() const { return found_; }
+  // The digits of the first answer found, for the cells the root had open.
+  const std::array<std::uint8_t, cell_count>& first_answer() const { return first_answer_; }
 
   // Goes on for at most `trials` trials, or until `bound` answers are found or
   // nothing is left to try.
@@ -296,7 +311,7 @@ class Search {
       }
       if (!fits || !propagate(trial, order_.locked)) continue;
       if (trial.open == 0) {
-        ++found_;
+        if (found_++ == 0) first_answer_ = digits_;
         continue;
       }
       frames_[depth_].branch = choose(trial);
@@ -408,6 +423,8 @@ class Search {
 
   // Each level settles a cell, so the search is at most 81 deep.
   std::array<Frame, cell_count + 1> frames_;
+  std::array<std::uint8_t, cell_count> digits_{};
+  std::array<std::uint8_t, cell_count> first_answer_{};
   int depth_ = 0;
   int found_ = 0;
   Order order_;
@@ -427,35 +444,43 @@ constexpr std::int64_t first_turn = 64;
 // seldom the same for all of them, and restarting keeps an unlucky draw from
 // costing more than half a turn. Any search that finishes, by finding `bound`
 // answers or trying every way, gives the count.
-int count_from(const Board& singles_root, const Board& locked_root, int bound) {
+// The count, with the digits of the first answer found when there is one.
+struct Count {
+  int answers = 0;
+  std::array<std::uint8_t, cell_count> first{};
+};
+
+Count result_of(const Search& search) { return {search.found(), search.first_answer()}; }
+
+Count count_from(const Board& singles_root, const Board& locked_root, int bound) {
   std::array<Search, 2> steady{Search(locked_root, {true, true, false}, 0),
                                Search(singles_root, {false, false, false}, 0)};
   std::uint32_t seed = 0;
   for (std::int64_t turn = first_turn;; turn *= 2) {
     for (Search& search : steady) {
       search.run(turn, bound);
-      if (search.finished() || search.found() >= bound) return search.found();
+      if (search.finished() || search.found() >= bound) return result_of(search);
     }
     for (const bool places_first : {true, false}) {
       seed += 0x9E3779B9u;  // never 0, which xorshift would keep
       Search drawn(locked_root, {places_first, true, true}, seed);
       drawn.run(turn / 2, bound);
-      if (drawn.finished() || drawn.found() >= bound) return drawn.found();
+      if (drawn.finished() || drawn.found() >= bound) return result_of(drawn);
     }
   }
 }
 
-}  // namespace
-
-int count_answers(const Grid& grid, int bound) {
-  if (bound <= 0) return 0;
+// The givens and the cells settled before any search, and whether they leave
+// the grid open, settled, or without an answer.
+Count count_grid(const Grid& grid, int bound, std::array<std::uint8_t, cell_count>& digits) {
   Board board{};
+  board.digits = digits.data();
   for (int cell = 0; cell < cell_count; ++cell) {
     const int value = grid[cell / grid_size][cell % grid_size];
     if (value < 1 || value > 9) continue;
     const unsigned digit = 1u << value;
     for (const std::uint8_t unit : layout.cell_units[cell]) {
-      if ((board.settled[unit] & digit) != 0) return 0;  // a clash among the givens
+      if ((board.settled[unit] & digit) != 0) return {};  // a clash among the givens
       board.settled[unit] = static_cast<std::uint16_t>(board.settled[unit] | digit);
     }
   }
@@ -465,21 +490,36 @@ int count_answers(const Grid& grid, int bound) {
     const unsigned taken =
         board.settled[units[0]] | board.settled[units[1]] | board.settled[units[2]];
     const unsigned candidates = ~taken & all_digits;
-    if (candidates == 0) return 0;
+    if (candidates == 0) return {};
     board.candidates[cell] = static_cast<std::uint16_t>(candidates);
     ++board.open;
   }
   for (int cell = 0; cell < cell_count; ++cell) {
     const unsigned candidates = board.candidates[cell];
-    if (candidates != 0 && is_single(candidates) && !settle(board, cell, candidates)) return 0;
+    if (candidates != 0 && is_single(candidates) && !settle(board, cell, candidates)) return {};
   }
   board.changed = all_units;
-  if (!propagate(board, false)) return 0;
-  if (board.open == 0) return 1;
+  if (!propagate(board, false)) return {};
+  if (board.open == 0) return {1, digits};
   const Board singles_root = board;
-  if (!propagate(board, true)) return 0;
-  if (board.open == 0) return 1;
+  if (!propagate(board, true)) return {};
+  if (board.open == 0) return {1, digits};
   return count_from(singles_root, board, bound);
+}
+
+}  // namespace
+
+int count_answers(const Grid& grid, int bound, Grid* first_answer) {
+  if (bound <= 0) return 0;
+  std::array<std::uint8_t, cell_count> digits{};
+  const Count count = count_grid(grid, bound, digits);
+  if (first_answer && count.answers > 0) {
+    for (int cell = 0; cell < cell_count; ++cell) {
+      const int given = grid[cell / grid_size][cell % grid_size];
+      (*first_answer)[cell / grid_size][cell % grid_size] = given != 0 ? given : count.first[cell];
+    }
+  }
+  return count.answers;
 }
 
 }  // namespace nuperika

@@ -11,9 +11,13 @@ namespace nuperika {
 // leave none. A cell outside 0..9 counts as filled and blocks nothing, as in
 // the search. A bound of 0 or less gives 0.
 //
+// When `first_answer` is given and there is an answer, it receives the first
+// one found: the answer, when there is only one. Its givens are the grid's,
+// values outside 1..9 included.
+//
 // It stands apart from the rating search: its own order of cells and values,
 // nothing counted towards the rating, and it is fast on the puzzles that take
 // the search longest.
-int count_answers(const Grid& grid, int bound);
+int count_answers(const Grid& grid, int bound, Grid* first_answer = nullptr);
 
 }  // namespace nuperika

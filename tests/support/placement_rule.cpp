@@ -40,4 +40,18 @@ bool is_valid(const Grid& grid, int y, int x, int value) {
   return is_row(grid, y, value) && is_column(grid, x, value) && is_block(grid, y, x, value);
 }
 
+bool is_answer_of(const Grid& answer, const Grid& puzzle) {
+  for (int y = 0; y < grid_size; ++y) {
+    for (int x = 0; x < grid_size; ++x) {
+      const int value = answer[y][x];
+      if (puzzle[y][x] != 0 && puzzle[y][x] != value) return false;
+      if (value < 1 || value > 9) return false;
+      Grid without = answer;
+      without[y][x] = 0;
+      if (!is_valid(without, y, x, value)) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace nuperika::testing

@@ -22,4 +22,9 @@ bool is_column(const Grid& grid, int x, int value);
 bool is_block(const Grid& grid, int y, int x, int value);
 bool is_valid(const Grid& grid, int y, int x, int value);
 
+// Whether `answer` keeps every given of `puzzle` and fills every cell so that
+// each row, column and box holds 1 to 9 once: every empty cell, taken back in
+// turn, lets only its own digit stand by the rule above.
+bool is_answer_of(const Grid& answer, const Grid& puzzle);
+
 }  // namespace nuperika::testing

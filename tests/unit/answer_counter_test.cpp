@@ -75,17 +75,25 @@ std::vector<Grid> corpus() {
   return puzzles;
 }
 
+// The first answer handed back is an answer of the puzzle: with one answer,
+// the answer.
 TEST(AnswerCounter, matches_the_plain_count_on_every_puzzle_and_bound) {
   std::array<int, 3> seen{};  // none, one, more than one
   int compared = 0;
   for (const Grid& puzzle : corpus()) {
     for (const int bound : {1, 2, 3}) {
       const int expected = testing::reference_count_answers(puzzle, bound);
-      const int observed = count_answers(puzzle, bound);
+      Grid first{};
+      const int observed = count_answers(puzzle, bound, &first);
       ++compared;
       if (observed != expected) {
         ADD_FAILURE() << "puzzle " << compact_text(puzzle) << " bound " << bound << ": expected "
                       << expected << ", observed " << observed;
+        return;
+      }
+      if (observed > 0 && !testing::is_answer_of(first, puzzle)) {
+        ADD_FAILURE() << "puzzle " << compact_text(puzzle) << " bound " << bound << ": handed back "
+                      << compact_text(first) << ", no answer of it";
         return;
       }
       if (bound == 3) ++seen[expected < 2 ? expected : 2];
@@ -127,7 +135,12 @@ TEST(AnswerCounter, counts_the_grids_at_its_edges) {
        "8..7....4.5....6............3.97...8....43..5....2.9....6......2...6...7..1..83.2", 3, 2},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(count_answers(testing::grid_from(c.puzzle), c.bound), c.answers) << c.name;
+    const Grid puzzle = testing::grid_from(c.puzzle);
+    Grid first{};
+    EXPECT_EQ(count_answers(puzzle, c.bound, &first), c.answers) << c.name;
+    if (c.answers > 0) {
+      EXPECT_TRUE(testing::is_answer_of(first, puzzle)) << c.name << ": " << compact_text(first);
+    }
   }
 }
 
