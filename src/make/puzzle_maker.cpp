@@ -107,8 +107,10 @@ MadePuzzle make_puzzle(const MakeRequest& request, std::uint64_t index, std::siz
     const Grid puzzle = dig(full, order, request.target);
     // Rated as the run and the rater rate it, so that what is written is what
     // they will say.
-    if (request.target.holds(rate_grid(puzzle))) {
+    GridRating rating = rate_grid(puzzle);
+    if (request.target.holds(rating)) {
       made.puzzle = puzzle;
+      made.rating = std::move(rating);
       break;
     }
   }

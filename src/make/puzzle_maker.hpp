@@ -7,6 +7,7 @@
 
 #include "common/grid.hpp"
 #include "make/make_target.hpp"
+#include "report/grid_rating.hpp"
 
 namespace nuperika {
 
@@ -23,6 +24,7 @@ struct MakeRequest {
 
 struct MadePuzzle {
   std::optional<Grid> puzzle;  // nothing when every try failed
+  GridRating rating;           // what rate_grid said of it, which the target held
   std::size_t tries = 0;       // full grids dug, the last one included
 };
 

@@ -211,6 +211,10 @@ TEST(MakePuzzles, stops_at_the_first_puzzle_out_of_reach_keeping_those_before_it
     const MadePuzzle made = make_puzzle(request, first_missing, 1);
     if (!made.puzzle) break;
     expected += compact_text(*made.puzzle) + "\n";
+    // The rating it was checked with stays with it.
+    const GridRating rated = rate_grid(*made.puzzle);
+    EXPECT_EQ(made.rating.backtracks, rated.backtracks);
+    EXPECT_EQ(made.rating.grid, rated.grid);
   }
   ASSERT_GT(first_missing, 0u);  // so that there are puzzles before it to keep
   ASSERT_LT(first_missing, options.count);
