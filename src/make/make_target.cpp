@@ -10,7 +10,6 @@ namespace nuperika {
 
 namespace {
 
-constexpr std::string_view beyond_limit_name = "難問";
 constexpr std::int64_t most_digits = 6;  // backtrack_limit has six
 
 struct LevelWords {

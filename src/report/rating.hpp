@@ -36,6 +36,9 @@ Rating rate(std::int64_t backtracks, double stime);
 // "初級", "中級", "上級" or "マニア".
 std::string_view level_name(Level level);
 
+// A puzzle past マニア: the search gives up on it, yet it has one answer.
+inline constexpr std::string_view beyond_limit_name = "難問";
+
 // "■初級 □中級 □上級 □マニア": all four levels, the chosen one filled.
 std::string level_boxes(Level level);
 

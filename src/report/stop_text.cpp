@@ -41,9 +41,10 @@ std::string stop_reason_text(const GridRating& rating) {
   return "";
 }
 
-std::string_view stop_verdict_text(const GridRating& rating) {
+std::string stop_verdict_text(const GridRating& rating) {
   if (rating.verdict == Verdict::limit && rating.answers == 1) {
-    return "解答不能、マニアを超える難問です！";
+    return "解答不能、" + std::string(level_name(Level::expert)) + "を超える" +
+           std::string(beyond_limit_name) + "です！";
   }
   return "解答不能、問題をチェックしてください！";
 }

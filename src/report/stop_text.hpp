@@ -20,7 +20,7 @@ std::string stop_reason_text(const GridRating& rating);
 
 // What the user is to make of that stop: check the puzzle, or, at the limit
 // with exactly one answer, a puzzle harder than マニア.
-std::string_view stop_verdict_text(const GridRating& rating);
+std::string stop_verdict_text(const GridRating& rating);
 
 // After the rating of a solved puzzle that has more than the answer shown.
 inline constexpr std::string_view several_answers_text = "別解あり：答えが2つ以上ある問題です！";
