@@ -46,8 +46,18 @@ GridRating rate_grid(const Grid& puzzle,
   rating.verdict = verdict_of(solve_sudoku(rating.grid, rating.backtracks));
   if (rating.verdict == Verdict::solved) rating.difficulty = difficulty_of(rating.backtracks);
   if (after_search) after_search(rating);
-  rating.answers = count_answers(puzzle, answers_bound);
+  Grid first{};
+  rating.answers = count_answers(puzzle, answers_bound, &first);
+  if (rating.answers > 0) rating.counted_answer = first;
   return rating;
+}
+
+const Grid* known_answer(const GridRating& rating) {
+  if (rating.verdict == Verdict::solved) return &rating.grid;
+  if (rating.verdict == Verdict::limit && rating.answers == 1 && rating.counted_answer) {
+    return &*rating.counted_answer;
+  }
+  return nullptr;
 }
 
 }  // namespace nuperika

@@ -33,12 +33,20 @@ struct GridRating {
   Grid grid{};                            // as the search left it: the answer when solved
   Difficulty difficulty{};                // for solved
   int answers = 0;                        // 0, 1, or answers_bound for two or more
+  // The first answer the counter found, when it found one: for a puzzle past
+  // the limit with one answer, the answer the rating search never reached.
+  std::optional<Grid> counted_answer;
 };
 
 // Whether the puzzle has more answers than the one a search finds.
 inline bool has_several_answers(const GridRating& rating) {
   return rating.answers >= answers_bound;
 }
+
+// The answer to give for the puzzle: the search's when it solved it (what the
+// run shows), else the counter's when the puzzle has exactly one; nothing for
+// a puzzle without an answer or past the limit with several.
+const Grid* known_answer(const GridRating& rating);
 
 // Rates a puzzle: the clash of givens, the rating search with its count and
 // limit, the level, and the answers counted up to answers_bound.

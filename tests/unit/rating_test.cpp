@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "common/number_text.hpp"
+#include "placement_rule.hpp"
+#include "puzzles.hpp"
+#include "report/grid_rating.hpp"
 #include "report/rating_text.hpp"
 
 namespace nuperika {
@@ -72,6 +75,46 @@ TEST(RatingText, fills_the_box_of_the_chosen_level_only) {
   EXPECT_EQ(level_boxes(Level::intermediate), "□初級 ■中級 □上級 □マニア");
   EXPECT_EQ(level_boxes(Level::advanced), "□初級 □中級 ■上級 □マニア");
   EXPECT_EQ(level_boxes(Level::expert), "□初級 □中級 □上級 ■マニア");
+}
+
+// The answer given for a puzzle: the run's for a solved one, the counter's
+// past the limit when it is the only one, and none where there is no one answer
+// to give.
+TEST(GridRating, knows_the_answer_of_a_solved_puzzle_and_of_one_past_the_limit) {
+  struct Case {
+    const char* name;
+    std::string puzzle;
+    Verdict verdict;
+    bool answer;
+  };
+  const Case cases[] = {
+      {"solved", std::string(testing::typical_puzzle), Verdict::solved, true},
+      {"solved, two answers",
+       "1234...8..5....1...8...3456234567.9.56...1..48...........67.....789.234.9..3.....",
+       Verdict::solved, true},
+      {"limit, one answer",
+       "52...6.........7.13...........4..8..6......5...........418.........3..2...87.....",
+       Verdict::limit, true},
+      {"limit, no answer",
+       "52...6...4.....7.13...........4..8..6......5...........418.........3..2...87.....",
+       Verdict::limit, false},
+      {"limit, two answers",
+       "8..7....4.5....6............3.97...8....43..5....2.9....6......2...6...7..1..83.2",
+       Verdict::limit, false},
+      {"no answer", "12345678." + std::string(35, '.') + "9" + std::string(36, '.'),
+       Verdict::no_answer, false},
+      {"conflict", "5...5" + std::string(76, '.'), Verdict::conflict, false},
+  };
+  for (const Case& c : cases) {
+    const Grid puzzle = testing::grid_from(c.puzzle);
+    const GridRating rating = rate_grid(puzzle);
+    EXPECT_EQ(rating.verdict, c.verdict) << c.name;
+    const Grid* answer = known_answer(rating);
+    ASSERT_EQ(answer != nullptr, c.answer) << c.name;
+    if (!answer) continue;
+    EXPECT_TRUE(testing::is_answer_of(*answer, puzzle)) << c.name << ": " << compact_text(*answer);
+    if (c.verdict == Verdict::solved) EXPECT_EQ(*answer, rating.grid) << c.name;
+  }
 }
 
 }  // namespace
