@@ -113,7 +113,9 @@ TEST(GridRating, knows_the_answer_of_a_solved_puzzle_and_of_one_past_the_limit) 
     ASSERT_EQ(answer != nullptr, c.answer) << c.name;
     if (!answer) continue;
     EXPECT_TRUE(testing::is_answer_of(*answer, puzzle)) << c.name << ": " << compact_text(*answer);
-    if (c.verdict == Verdict::solved) EXPECT_EQ(*answer, rating.grid) << c.name;
+    if (c.verdict == Verdict::solved) {
+      EXPECT_EQ(*answer, rating.grid) << c.name;
+    }
   }
 }
 
