@@ -1,7 +1,6 @@
 #include "cli/command_line.hpp"
 
 #include <charconv>
-#include <iterator>
 #include <limits>
 #include <optional>
 
@@ -14,43 +13,38 @@ namespace nuperika {
 
 namespace {
 
-// Everything the options say, before the modes are checked against each other.
-struct Draft {
-  bool rate = false;
-  std::optional<MakeTarget> make;
-  std::optional<std::size_t> count;
-  std::optional<std::uint64_t> seed;
-  bool symmetric = false;
+// The front ends the command line chooses between, as bits of a set, so that
+// a row of the option table can say which of them take it.
+using FrontEnds = unsigned;
+constexpr FrontEnds run_front_end = 1u << 0;
+constexpr FrontEnds rate_front_end = 1u << 1;
+constexpr FrontEnds make_front_end = 1u << 2;
+
+// What reading the arguments leaves besides the command line itself.
+struct Reading {
+  CommandLine line;
   bool help = false;
   bool version = false;
   bool options_ended = false;
-  std::optional<unsigned> jobs;
+  FrontEnds chosen = 0;
+  std::vector<const struct Option*> used;  // in the order given
   std::vector<std::string> paths;
 };
 
 // Sets what the option says; a message when its value will not do.
-using Apply = std::optional<std::string> (*)(Draft&, std::string_view value);
+using Apply = std::optional<std::string> (*)(Reading&, std::string_view value);
 
 struct Option {
   std::string_view name;        // "--jobs"
   std::string_view short_name;  // "-j", or empty
   std::string_view value;       // what follows it, as the usage names it; empty for a flag
   std::string_view value_word;  // the same, as the message for a missing value names it
-  std::string_view help;
+  FrontEnds takes;              // the front ends it goes with; 0 for any
+  FrontEnds chooses;            // the front end it starts, if any
+  std::string help;             // the usage adds which front ends it goes with
   Apply apply;
+  std::vector<std::string> (*value_words)() = nullptr;
 };
-
-std::optional<std::string> set_jobs(Draft& draft, std::string_view text) {
-  unsigned value = 0;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (result.ec != std::errc{} || result.ptr != text.data() + text.size() || value < 1 ||
-      value > max_jobs) {
-    return "--jobs には1から" + std::to_string(max_jobs) + "までの数を指定してください（" +
-           std::string(text) + "）";
-  }
-  draft.jobs = value;
-  return std::nullopt;
-}
 
 // A whole number of ASCII digits from `least` to `most`, or nothing.
 template <typename Number>
@@ -64,66 +58,109 @@ std::optional<Number> number_value(std::string_view text, Number least, Number m
   return value;
 }
 
-std::optional<std::string> set_make(Draft& draft, std::string_view text) {
-  auto parsed = parse_make_target(text);
-  if (auto* refused = std::get_if<std::string>(&parsed)) return std::move(*refused);
-  draft.make = std::move(std::get<MakeTarget>(parsed));
+// "1から256": the range a number option takes, as its help and its message say it.
+template <typename Number>
+std::string range_text(Number least, Number most) {
+  return std::to_string(least) + "から" + std::to_string(most);
+}
+
+constexpr std::uint64_t most_seed = std::numeric_limits<std::uint64_t>::max();
+
+std::string out_of_range(std::string_view option, std::string range, std::string_view given) {
+  std::string text(option);
+  text += " には" + range + "までの数を指定してください（" + std::string(given) + "）";
+  return text;
+}
+
+std::optional<std::string> set_jobs(Reading& reading, std::string_view text) {
+  const std::optional<unsigned> jobs = number_value(text, 1u, max_jobs);
+  if (!jobs) return out_of_range("--jobs", range_text(1u, max_jobs), text);
+  reading.line.jobs = *jobs;
   return std::nullopt;
 }
 
-std::optional<std::string> set_count(Draft& draft, std::string_view text) {
-  draft.count = number_value<std::size_t>(text, 1, max_make_count);
-  if (draft.count) return std::nullopt;
-  return "--count には1から" + std::to_string(max_make_count) + "までの数を指定してください（" +
-         std::string(text) + "）";
+std::optional<std::string> set_make(Reading& reading, std::string_view text) {
+  auto parsed = parse_make_target(text);
+  if (auto* refused = std::get_if<std::string>(&parsed)) return std::move(*refused);
+  reading.line.make.target = std::move(std::get<MakeTarget>(parsed));
+  return std::nullopt;
 }
 
-std::optional<std::string> set_seed(Draft& draft, std::string_view text) {
-  constexpr std::uint64_t most = std::numeric_limits<std::uint64_t>::max();
-  draft.seed = number_value<std::uint64_t>(text, 0, most);
-  if (draft.seed) return std::nullopt;
-  return "--seed には0から" + std::to_string(most) + "までの数を指定してください（" +
-         std::string(text) + "）";
+std::optional<std::string> set_count(Reading& reading, std::string_view text) {
+  const std::optional<std::size_t> count = number_value<std::size_t>(text, 1, max_make_count);
+  if (!count) return out_of_range("--count", range_text<std::size_t>(1, max_make_count), text);
+  reading.line.make.count = *count;
+  return std::nullopt;
 }
 
-// One table gives both the parsing and the usage's list of options.
-const Option options[] = {
-    {"--help", "-h", "", "", "この説明を表示します。",
-     [](Draft& d, std::string_view) -> std::optional<std::string> {
-       d.help = true;
-       return std::nullopt;
-     }},
-    {"--version", "", "", "", "版を表示します。",
-     [](Draft& d, std::string_view) -> std::optional<std::string> {
-       d.version = true;
-       return std::nullopt;
-     }},
-    {"--rate", "", "", "", "問題集を判定します。",
-     [](Draft& d, std::string_view) -> std::optional<std::string> {
-       d.rate = true;
-       return std::nullopt;
-     }},
-    {"--make", "", "LEVEL", "難しさ", "難しさ LEVEL の問題を作ります。", set_make},
-    {"--count", "", "N", "数", "作る問題の数（1から1000000、既定は1）。--make と使います。",
-     set_count},
-    {"--seed", "", "S", "数", "乱数の種（0から18446744073709551615）。同じ種で同じ問題を作ります。",
-     set_seed},
-    {"--symmetric", "", "", "", "ヒントを点対称に置きます。--make と使います。",
-     [](Draft& d, std::string_view) -> std::optional<std::string> {
-       d.symmetric = true;
-       return std::nullopt;
-     }},
-    {"--jobs", "-j", "N", "数",
-     "同時に解く・作る数（1から256、既定はCPUの数）。--rate か --make と使います。", set_jobs},
-    {"--", "", "", "", "これより後はオプションではなくファイルです。",
-     [](Draft& d, std::string_view) -> std::optional<std::string> {
-       d.options_ended = true;
-       return std::nullopt;
-     }},
-};
+std::optional<std::string> set_seed(Reading& reading, std::string_view text) {
+  const std::optional<std::uint64_t> seed = number_value<std::uint64_t>(text, 0, most_seed);
+  if (!seed) return out_of_range("--seed", range_text<std::uint64_t>(0, most_seed), text);
+  reading.line.make.seed = *seed;
+  reading.line.make.seed_named = true;
+  return std::nullopt;
+}
+
+// One table gives the parsing, the checks of which options go together, the
+// usage's forms of the command and its list of options.
+const std::vector<Option>& options() {
+  static const std::vector<Option> table = {
+      {"--help", "-h", "", "", 0, 0, "この説明を表示します。",
+       [](Reading& r, std::string_view) -> std::optional<std::string> {
+         r.help = true;
+         return std::nullopt;
+       }},
+      {"--version", "", "", "", 0, 0, "版を表示します。",
+       [](Reading& r, std::string_view) -> std::optional<std::string> {
+         r.version = true;
+         return std::nullopt;
+       }},
+      {"--rate", "", "", "", rate_front_end, rate_front_end, "問題集を判定します。",
+       [](Reading&, std::string_view) -> std::optional<std::string> { return std::nullopt; }},
+      {"--make", "", "LEVEL", "難しさ", make_front_end, make_front_end,
+       "難しさ LEVEL の問題を作ります。", set_make, level_words_list},
+      {"--count", "", "N", "数", make_front_end, 0,
+       "作る問題の数（" + range_text<std::size_t>(1, max_make_count) + "、既定は1）。", set_count},
+      {"--seed", "", "S", "数", make_front_end, 0,
+       "乱数の種（" + range_text<std::uint64_t>(0, most_seed) + "）。同じ種で同じ問題を作ります。",
+       set_seed},
+      {"--symmetric", "", "", "", make_front_end, 0, "ヒントを点対称に置きます。",
+       [](Reading& r, std::string_view) -> std::optional<std::string> {
+         r.line.make.symmetric = true;
+         return std::nullopt;
+       }},
+      {"--jobs", "-j", "N", "数", rate_front_end | make_front_end, 0,
+       "同時に解く・作る数（" + range_text(1u, max_jobs) + "、既定はCPUの数）。", set_jobs},
+      {"--", "", "", "", 0, 0, "これより後はオプションではなくファイルです。",
+       [](Reading& r, std::string_view) -> std::optional<std::string> {
+         r.options_ended = true;
+         return std::nullopt;
+       }},
+  };
+  return table;
+}
+
+// The option that starts a front end, or nothing for the run.
+const Option* chooser_of(FrontEnds front_end) {
+  for (const Option& option : options()) {
+    if (option.chooses == front_end) return &option;
+  }
+  return nullptr;
+}
+
+// "--rate か --make": the options that start the front ends of a set.
+std::string choosers_text(FrontEnds front_ends) {
+  std::string text;
+  for (const Option& option : options()) {
+    if (option.chooses == 0 || (option.chooses & front_ends) == 0) continue;
+    if (!text.empty()) text += " か ";
+    text += option.name;
+  }
+  return text;
+}
 
 const Option* find_option(std::string_view arg) {
-  for (const Option& option : options) {
+  for (const Option& option : options()) {
     if (arg == option.name || (!option.short_name.empty() && arg == option.short_name)) {
       return &option;
     }
@@ -134,11 +171,11 @@ const Option* find_option(std::string_view arg) {
 CommandLineError usage_error(std::string message) { return {std::move(message), 0}; }
 
 // Reads the options and paths in order; a message for the first one that will not do.
-std::optional<std::string> read_arguments(const std::vector<std::string>& args, Draft& draft) {
+std::optional<std::string> read_arguments(const std::vector<std::string>& args, Reading& reading) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (draft.options_ended || arg.size() < 2 || arg[0] != '-') {
-      draft.paths.push_back(arg);
+    if (reading.options_ended || arg.size() < 2 || arg[0] != '-') {
+      reading.paths.push_back(arg);
       continue;
     }
     const std::size_t equals = arg.find('=');
@@ -155,14 +192,33 @@ std::optional<std::string> read_arguments(const std::vector<std::string>& args, 
       }
       value = args[++i];
     }
-    if (std::optional<std::string> refused = option->apply(draft, value)) return refused;
+    if (std::optional<std::string> refused = option->apply(reading, value)) return refused;
+    reading.chosen |= option->chooses;
+    reading.used.push_back(option);
+  }
+  return std::nullopt;
+}
+
+// How many files a front end reads, and what it says when they will not do.
+std::optional<std::string> check_files(FrontEnds front_end, const std::vector<std::string>& paths) {
+  if (front_end == make_front_end && !paths.empty()) {
+    return "--make はファイルを読みません（" + paths.front() + "）";
+  }
+  if (front_end == rate_front_end && paths.empty()) {
+    return "--rate には問題集のファイルを指定してください";
+  }
+  if (front_end == run_front_end) {
+    for (const std::string& path : paths) {
+      if (path == "-")
+        return "-（標準入力）は " + choosers_text(rate_front_end) + " と一緒に使ってください";
+    }
   }
   return std::nullopt;
 }
 
 std::string options_text() {
   std::string text = "オプション：\n";
-  for (const Option& option : options) {
+  for (const OptionSummary& option : option_summaries()) {
     // Appended piece by piece: GCC 12 warns falsely on a literal + a string.
     std::string names = "  ";
     names += option.short_name.empty() ? "    " : std::string(option.short_name) + ", ";
@@ -174,9 +230,61 @@ std::string options_text() {
     constexpr std::size_t help_column = 22;
     const std::size_t width = display_width(names);
     names.append(width < help_column ? help_column - width : 1, ' ');
-    text += names + std::string(option.help) + "\n";
+    text += names + option.help + "\n";
   }
   return text;
+}
+
+// "nuperika --make LEVEL [--count N] [--seed S] [--symmetric] [--jobs N]": the
+// front end's option first, then every other option it takes, then its files.
+std::string command_form(FrontEnds front_end, std::string_view files) {
+  std::string form = "  nuperika";
+  const Option* chooser = chooser_of(front_end);
+  if (chooser) {
+    form += ' ';
+    form += chooser->name;
+    if (!chooser->value.empty()) {
+      form += ' ';
+      form += chooser->value;
+    }
+  }
+  for (const Option& option : options()) {
+    if (&option == chooser || option.chooses != 0 || (option.takes & front_end) == 0) continue;
+    form += " [";
+    form += option.name;
+    if (!option.value.empty()) {
+      form += ' ';
+      form += option.value;
+    }
+    form += ']';
+  }
+  if (!files.empty()) {
+    form += ' ';
+    form += files;
+  }
+  return form + "\n";
+}
+
+// A paragraph of the usage, indented by six spaces and broken at spaces so
+// that no line is wider than a terminal of 80 columns.
+std::string wrapped(std::string_view paragraph) {
+  constexpr std::size_t width = 80;
+  const std::string indent(6, ' ');
+  std::string text;
+  std::string line = indent;
+  while (!paragraph.empty()) {
+    const std::size_t space = paragraph.find(' ');
+    const std::string_view word = paragraph.substr(0, space);
+    const bool first = line.size() == indent.size();
+    if (!first && display_width(line) + 1 + display_width(word) > width) {
+      text += line + "\n";
+      line = indent;
+    }
+    if (line.size() > indent.size()) line += ' ';
+    line += word;
+    paragraph.remove_prefix(space == std::string_view::npos ? paragraph.size() : space + 1);
+  }
+  return text + line + "\n";
 }
 
 std::string csv_columns_text() {
@@ -194,71 +302,67 @@ std::string csv_columns_text() {
 
 std::variant<CommandLine, CommandLineError> parse_command_line(
     const std::vector<std::string>& args) {
-  Draft draft;
-  if (std::optional<std::string> refused = read_arguments(args, draft)) {
+  Reading reading;
+  if (std::optional<std::string> refused = read_arguments(args, reading)) {
     return usage_error(std::move(*refused));
   }
-
-  CommandLine line;
+  CommandLine& line = reading.line;
   // Asking for help or the version answers that alone, whatever else was given.
-  if (draft.help) {
-    line.mode = CommandLine::Mode::help;
+  if (reading.help || reading.version) {
+    line.mode = reading.help ? CommandLine::Mode::help : CommandLine::Mode::version;
     return line;
   }
-  if (draft.version) {
-    line.mode = CommandLine::Mode::version;
-    return line;
+  if ((reading.chosen & rate_front_end) != 0 && (reading.chosen & make_front_end) != 0) {
+    return usage_error(std::string(chooser_of(make_front_end)->name) + " と " +
+                       std::string(chooser_of(rate_front_end)->name) + " は一緒に使えません");
   }
-  if (draft.make) {
-    if (draft.rate) return usage_error("--make と --rate は一緒に使えません");
-    if (!draft.paths.empty()) {
-      return usage_error("--make はファイルを読みません（" + draft.paths.front() + "）");
+  const FrontEnds front_end = reading.chosen != 0 ? reading.chosen : run_front_end;
+  for (const Option* option : reading.used) {
+    if (option->takes != 0 && (option->takes & front_end) == 0) {
+      return usage_error(std::string(option->name) + " は " + choosers_text(option->takes) +
+                         " と一緒に使ってください");
     }
-    line.mode = CommandLine::Mode::make;
-    line.target = std::move(*draft.make);
-    line.count = draft.count.value_or(1);
-    line.seed = draft.seed;
-    line.symmetric = draft.symmetric;
-    line.jobs = draft.jobs.value_or(0);
-    return line;
   }
-  if (draft.count) return usage_error("--count は --make と一緒に使ってください");
-  if (draft.seed) return usage_error("--seed は --make と一緒に使ってください");
-  if (draft.symmetric) return usage_error("--symmetric は --make と一緒に使ってください");
-  if (draft.rate) {
-    if (draft.paths.empty()) return usage_error("--rate には問題集のファイルを指定してください");
-    line.mode = CommandLine::Mode::rate;
-    line.files = std::move(draft.paths);
-    line.jobs = draft.jobs.value_or(0);
-    return line;
+  if (std::optional<std::string> refused = check_files(front_end, reading.paths)) {
+    return usage_error(std::move(*refused));
   }
-  if (draft.jobs) return usage_error("--jobs は --rate か --make と一緒に使ってください");
-  for (const std::string& path : draft.paths) {
-    if (path == "-") return usage_error("-（標準入力）は --rate と一緒に使ってください");
+  if (front_end == run_front_end && reading.paths.size() > 1) {
+    return CommandLineError{"", reading.paths.size()};
   }
-  if (draft.paths.size() > 1) return CommandLineError{"", draft.paths.size()};
-  if (!draft.paths.empty()) line.puzzle_file = draft.paths.front();
+  line.mode = front_end == rate_front_end   ? CommandLine::Mode::rate
+              : front_end == make_front_end ? CommandLine::Mode::make
+                                            : CommandLine::Mode::run;
+  line.files = std::move(reading.paths);
   return line;
 }
 
+std::vector<OptionSummary> option_summaries() {
+  std::vector<OptionSummary> summaries;
+  for (const Option& option : options()) {
+    std::string help = option.help;
+    // What an option goes with is said where it cannot start a front end itself.
+    if (option.takes != 0 && option.chooses == 0)
+      help += choosers_text(option.takes) + " と使います。";
+    summaries.push_back({option.name, option.short_name, option.value, std::move(help),
+                         option.value_words ? option.value_words() : std::vector<std::string>{}});
+  }
+  return summaries;
+}
+
 std::string usage_text() {
-  return "使い方：\n"
-         "  nuperika\n"
-         "      このフォルダの " +
+  return "使い方：\n" + command_form(run_front_end, "") + "      このフォルダの " +
          std::string(qfile) +
          " の問題を解いて難しさを判定し、\n"
-         "      報告を Solqbu_<問題名>.txt に書きます。\n"
-         "  nuperika FILE\n"
-         "      FILE の問題を同じように解きます。報告は FILE と同じフォルダに書きます。\n"
-         "  nuperika --rate [--jobs N] FILE...\n"
+         "      報告を Solqbu_<問題名>.txt に書きます。\n" +
+         command_form(run_front_end, "FILE") +
+         "      FILE の問題を同じように解きます。報告は FILE と同じフォルダに書きます。\n" +
+         command_form(rate_front_end, "FILE...") +
          "      問題集の1行1問（81文字の数字と.）をすべて判定し、CSV を標準出力に書きます。\n"
-         "      - は標準入力です。\n"
-         "  nuperika --make LEVEL [--count N] [--seed S] [--symmetric] [--jobs N]\n"
-         "      難しさ LEVEL の問題を N 問作り、1行1問（81文字の数字と.）で標準出力に書きます。\n"
-         "      LEVEL は 初級 中級 上級 マニア 難問（beginner intermediate advanced expert\n"
-         "      limit、1から4）か、8000-9000 のような手戻りの範囲（0から" +
-         std::to_string(band_top) +
-         "）。\n"
+         "      - は標準入力です。\n" +
+         command_form(make_front_end, "") +
+         "      難しさ LEVEL の問題を N 問作り、1行1問（81文字の数字と.）で標準出力に書きます。\n" +
+         wrapped("LEVEL は " + level_words_text() + "か、8000-9000 のような手戻りの範囲（0から" +
+                 std::to_string(band_top) + "）。") +
          "      範囲には全角の数字と波ダッシュ（～）も使えます。\n"
          "      どの問題も答えは1つで、どのヒントを除いても答えが1つでなくなるか難しさが\n"
          "      変わります（--symmetric では点対称の組ごとに）。1問を " +

@@ -1,33 +1,29 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
-#include "make/make_target.hpp"
+#include "make/puzzle_maker.hpp"
 
 namespace nuperika {
 
 inline constexpr unsigned max_jobs = 256;
+inline constexpr std::size_t max_make_count = 1000000;
 
-// What the arguments ask for. Without arguments the run solves Solq.txt.
+// What the arguments ask for. Without arguments the run solves Solq.txt. The
+// options write straight into the request of the front end that takes them.
 struct CommandLine {
   enum class Mode { run, rate, make, help, version };
   Mode mode = Mode::run;
-  std::string puzzle_file;            // run: the puzzle file named, or empty for Solq.txt
-  std::vector<std::string> files;     // rate: the collections in order, "-" for standard input
-  unsigned jobs = 0;                  // rate, make: worker threads, 0 for the machine's count
-  MakeTarget target;                  // make: what to make
-  std::size_t count = 1;              // make: how many puzzles
-  std::optional<std::uint64_t> seed;  // make: the seed named, or nothing to draw one
-  bool symmetric = false;             // make: givens symmetric under a half turn
+  // run: the puzzle file, when one is named; rate: the collections in order,
+  // "-" for standard input.
+  std::vector<std::string> files;
+  unsigned jobs = 0;  // rate, make: worker threads, 0 for one per processor
+  MakeRequest make;   // make: what to make; a seed not named is drawn later
 };
-
-inline constexpr std::size_t max_make_count = 1000000;
 
 // Arguments that ask for nothing the program does. Several puzzle files are
 // what a user of Explorer gives by dropping several files at once, so the run
@@ -40,6 +36,19 @@ struct CommandLineError {
 // The arguments after the program's name, as UTF-8.
 std::variant<CommandLine, CommandLineError> parse_command_line(
     const std::vector<std::string>& args);
+
+// An option as the usage lists it: its names, the value it takes and its help,
+// and the words that value may be, where there is a fixed list of them.
+struct OptionSummary {
+  std::string_view name;        // "--jobs"
+  std::string_view short_name;  // "-j", or empty
+  std::string_view value;       // "N", or empty for a flag
+  std::string help;
+  std::vector<std::string> value_words;
+};
+
+// Every option the parser knows, in the usage's order.
+std::vector<OptionSummary> option_summaries();
 
 // The usage in Japanese: the forms of the command, the options as the parser
 // knows them, the exit statuses and the rater's columns, and examples.

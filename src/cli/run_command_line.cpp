@@ -17,11 +17,6 @@ namespace nuperika {
 
 namespace {
 
-unsigned jobs_for(unsigned asked, const Platform& platform) {
-  if (asked > 0) return asked;
-  return platform.processors > 0 ? platform.processors : 1;
-}
-
 // The bits of the clock's reading, for a run given no source of its own.
 std::uint64_t clock_seed(Clock& clock) { return std::bit_cast<std::uint64_t>(clock.now_seconds()); }
 
@@ -50,23 +45,17 @@ int run_command_line(Platform& platform, const std::vector<std::string>& args,
       platform.console.write(version_text());
       return exit_success;
     case CommandLine::Mode::rate:
-      return rate_collections(platform, {line.files, jobs_for(line.jobs, platform)});
+      return rate_collections(platform, line.files, line.jobs);
     case CommandLine::Mode::make: {
-      MakeOptions options;
-      options.target = line.target;
-      options.count = line.count;
-      options.jobs = jobs_for(line.jobs, platform);
-      options.seed_chosen = !line.seed;
-      options.seed = line.seed    ? *line.seed
-                     : fresh_seed ? fresh_seed()
-                                  : clock_seed(platform.clock);
-      options.symmetric = line.symmetric;
-      return make_puzzles(platform, options);
+      MakeRequest request = line.make;
+      if (!request.seed_named)
+        request.seed = fresh_seed ? fresh_seed() : clock_seed(platform.clock);
+      return make_puzzles(platform, request, line.jobs);
     }
     case CommandLine::Mode::run:
       break;
   }
-  return line.puzzle_file.empty() ? run_program(platform) : run_program(platform, line.puzzle_file);
+  return line.files.empty() ? run_program(platform) : run_program(platform, line.files.front());
 }
 
 }  // namespace nuperika

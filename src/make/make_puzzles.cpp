@@ -2,14 +2,11 @@
 
 #include <algorithm>
 #include <atomic>
-#include <functional>
 #include <optional>
 #include <string>
 
 #include "common/exit_status.hpp"
-#include "common/message_text.hpp"
-#include "common/ordered_pipeline.hpp"
-#include "common/progress_line.hpp"
+#include "common/work_frame.hpp"
 #include "make/make_screens.hpp"
 
 namespace nuperika {
@@ -19,7 +16,6 @@ namespace {
 // A puzzle takes about a millisecond: batches of a few keep the threads busy
 // and the output steady, and a short run still shares its puzzles out.
 constexpr std::size_t most_puzzles_per_batch = 8;
-constexpr std::size_t batches_per_worker = 4;
 
 struct Batch {
   std::uint64_t first = 0;  // the index of its first puzzle
@@ -32,25 +28,21 @@ struct Batch {
 
 }  // namespace
 
-int make_puzzles(Platform& platform, const MakeOptions& options) {
+int make_puzzles(Platform& platform, const MakeRequest& request, unsigned jobs) {
   const double start = platform.clock.now_seconds();
-  if (options.seed_chosen) platform.errors.write(chosen_seed_message(options.seed));
-  std::optional<ProgressLine> progress;
-  if (platform.errors.is_terminal())
-    progress.emplace(platform.errors, platform.clock, options.count);
+  if (!request.seed_named) platform.errors.write(chosen_seed_message(request.seed));
 
-  const MakeRequest request{options.target, options.seed, options.symmetric};
   // Set once a puzzle has failed: the batches after it are no longer wanted.
-  std::atomic<bool> stopped = false;
-  // Every grid drawn so far, finished puzzles or not, for the progress line.
+  std::atomic<bool> abandoned = false;
+  // Every grid drawn so far, finished puzzles or not, for the progress line:
+  // a puzzle of a narrow band may take minutes, and this shows work going on.
   std::atomic<std::size_t> tried = 0;
   const auto make_batch = [&](Batch& batch) {
     batch.lines.clear();
     batch.tally = {};
     batch.gave_up = false;
     for (std::size_t k = 0; k < batch.count; ++k) {
-      const MadePuzzle made =
-          make_puzzle(request, batch.first + k, options.tries_per_puzzle, &stopped, &tried);
+      const MadePuzzle made = make_puzzle(request, batch.first + k, &abandoned, &tried);
       batch.tally.tries += made.tries;
       if (!made.puzzle) {
         batch.gave_up = true;
@@ -64,58 +56,39 @@ int make_puzzles(Platform& platform, const MakeOptions& options) {
 
   MakeTally tally;
   std::optional<std::uint64_t> failed;  // the index of the puzzle that could not be made
-  // Once the output cannot be written, nothing more is made: the puzzles would be lost.
-  bool output_failed = false;
-  const auto show_progress = [&] {
-    if (progress) progress->update(tally.made, tried.load(std::memory_order_relaxed));
-  };
-  const auto deliver = [&](Batch& batch) {
-    if (failed || output_failed) return;  // abandoned after an earlier stop
-    if (progress && !batch.lines.empty()) progress->make_way_for_output();
-    if (!batch.lines.empty() && !platform.console.write(batch.lines)) {
-      output_failed = true;
-      stopped = true;
-      return;
-    }
-    tally.made += batch.tally.made;
-    tally.tries += batch.tally.tries;
-    if (batch.gave_up) {
-      failed = batch.first + batch.tally.made;
-      stopped = true;
-    }
-    show_progress();
-  };
-
-  const unsigned workers = std::max(options.jobs, 1u);
+  const unsigned workers = workers_for(jobs, platform);
+  WorkFrame<Batch> frame(platform, {workers, request.count, &tried}, make_batch,
+                         [&](Batch& batch, WorkFrame<Batch>& work) {
+                           if (!work.output(batch.lines)) {
+                             abandoned = true;
+                             return;
+                           }
+                           tally.made += batch.tally.made;
+                           tally.tries += batch.tally.tries;
+                           if (batch.gave_up) {
+                             failed = batch.first + batch.tally.made;
+                             abandoned = true;
+                             work.stop();
+                           }
+                           work.progress(tally.made);
+                         });
   const std::size_t per_batch = std::clamp<std::size_t>(
-      options.count / (std::size_t{workers} * batches_per_worker * 2), 1, most_puzzles_per_batch);
-  {
-    // A puzzle of a narrow band may take minutes: while none is done, the
-    // progress line still shows the grids tried and the time.
-    OrderedPipeline<Batch> pipeline(
-        workers, batches_per_worker * workers, make_batch,
-        progress ? std::function<void()>(show_progress) : std::function<void()>());
-    Batch batch;
-    for (std::uint64_t first = 0; first < options.count && !failed && !output_failed;
-         first += per_batch) {
-      batch.first = first;
-      batch.count = std::min<std::size_t>(per_batch, options.count - first);
-      pipeline.push(batch, deliver);
-    }
-    pipeline.drain(deliver);
+      request.count / (std::size_t{workers} * batches_per_worker * 2), 1, most_puzzles_per_batch);
+  Batch batch;
+  for (std::uint64_t first = 0; first < request.count && !frame.stopped(); first += per_batch) {
+    batch.first = first;
+    batch.count = std::min<std::size_t>(per_batch, request.count - first);
+    frame.push(batch);
   }
-  if (progress) progress->wipe();
-  if (output_failed) {
-    platform.errors.write(message_line(output_failure_reason()));
-    return exit_unreadable_input;
-  }
-  if (failed) {
-    platform.errors.write(
-        target_not_found_message(*failed, options.tries_per_puzzle, options.target));
-  }
-  platform.errors.write(make_summary_text(tally, options.target, options.symmetric,
-                                          platform.clock.now_seconds() - start, options.seed));
-  return failed ? exit_unreadable_input : exit_success;
+  return frame.end(
+      [&] { return failed ? exit_unreadable_input : exit_success; },
+      [&] {
+        std::string text;
+        if (failed)
+          text = target_not_found_message(*failed, request.tries_per_puzzle, request.target);
+        return text + make_summary_text(tally, request.target, request.symmetric,
+                                        platform.clock.now_seconds() - start, request.seed);
+      });
 }
 
 }  // namespace nuperika

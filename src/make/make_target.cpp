@@ -59,14 +59,35 @@ std::optional<std::int64_t> count_value(std::string_view digits) {
   return value;
 }
 
+constexpr std::string_view beyond_limit_english = "limit";
+
 std::string unknown_level(std::string_view given) {
-  return "難しさは 初級 中級 上級 マニア 難問（beginner intermediate advanced expert "
-         "limit、1から4）"
-         "か、8000-9000 のような手戻りの範囲（0から" +
+  return "難しさは " + level_words_text() + "か、8000-9000 のような手戻りの範囲（0から" +
          std::to_string(backtrack_limit) + "）で指定してください（" + std::string(given) + "）";
 }
 
 }  // namespace
+
+std::string level_words_text() {
+  std::string japanese;
+  std::string english;
+  for (const LevelWords& words : level_words) {
+    japanese += std::string(level_name(words.level)) + " ";
+    english += std::string(words.english) + " ";
+  }
+  return japanese + std::string(beyond_limit_name) + "（" + english +
+         std::string(beyond_limit_english) + "、" + std::string(level_words.front().number) +
+         "から" + std::string(level_words.back().number) + "）";
+}
+
+std::vector<std::string> level_words_list() {
+  std::vector<std::string> words;
+  for (const LevelWords& level : level_words) words.emplace_back(level_name(level.level));
+  words.emplace_back(beyond_limit_name);
+  for (const LevelWords& level : level_words) words.emplace_back(level.english);
+  words.emplace_back(beyond_limit_english);
+  return words;
+}
 
 bool MakeTarget::holds(const GridRating& rating) const {
   if (rating.answers != 1) return false;
@@ -98,7 +119,7 @@ std::variant<MakeTarget, std::string> parse_make_target(std::string_view text) {
       return level_target(words.level);
     }
   }
-  if (ascii == beyond_limit_name || ascii == "limit") return beyond_limit_target();
+  if (ascii == beyond_limit_name || ascii == beyond_limit_english) return beyond_limit_target();
 
   const std::size_t dash = ascii.find('-');
   if (dash == std::string::npos) return unknown_level(text);

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "report/grid_rating.hpp"
 #include "solver/search.hpp"
@@ -36,5 +37,11 @@ MakeTarget beyond_limit_target();
 // backtracks with 0 <= A <= B <= band_top. 〜 and ～ may stand for the
 // hyphen and the digits may be full-width. On failure, the message to show.
 std::variant<MakeTarget, std::string> parse_make_target(std::string_view text);
+
+// "初級 中級 上級 マニア 難問（beginner intermediate advanced expert limit、1から4）":
+// the words LEVEL may be, as the usage and the messages list them.
+std::string level_words_text();
+// The same words one by one, Japanese first, for completing LEVEL.
+std::vector<std::string> level_words_list();
 
 }  // namespace nuperika

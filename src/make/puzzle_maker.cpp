@@ -93,12 +93,12 @@ Grid dig(const Grid& full, const std::vector<Group>& order, const MakeTarget& ta
 
 }  // namespace
 
-MadePuzzle make_puzzle(const MakeRequest& request, std::uint64_t index, std::size_t max_tries,
+MadePuzzle make_puzzle(const MakeRequest& request, std::uint64_t index,
                        const std::atomic<bool>* abandon, std::atomic<std::size_t>* tried) {
   RandomStream random(request.seed, index);
   std::vector<Group> order = groups_of(request.symmetric);
   MadePuzzle made;
-  while (made.tries < max_tries) {
+  while (made.tries < request.tries_per_puzzle) {
     if (abandon && abandon->load(std::memory_order_relaxed)) break;
     ++made.tries;
     if (tried) tried->fetch_add(1, std::memory_order_relaxed);

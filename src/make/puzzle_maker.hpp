@@ -14,12 +14,16 @@ namespace nuperika {
 // How many full grids one puzzle may dig before the maker gives up on it.
 inline constexpr std::size_t tries_per_puzzle = 100000;
 
+// What the maker is asked for, as the command line gives it.
 struct MakeRequest {
   MakeTarget target;
+  std::size_t count = 1;
   std::uint64_t seed = 0;
+  bool seed_named = false;  // else it was drawn, and is shown first
   // Givens symmetric under a half turn: a cell is a given exactly when the
   // cell opposite it through the centre is one.
   bool symmetric = false;
+  std::size_t tries_per_puzzle = nuperika::tries_per_puzzle;
 };
 
 struct MadePuzzle {
@@ -33,11 +37,11 @@ struct MadePuzzle {
 // symmetric) until a whole pass takes nothing away, until one ends as a
 // puzzle with one answer, rated within the target by rate_grid, from which no
 // given (pair) can be taken away without losing the one answer or leaving the
-// target. Gives up after `max_tries` grids, or when `abandon` is set. Each
-// grid drawn is counted in `tried` too, when given, as it is drawn, so that
-// another thread can show work going on before a puzzle is done.
+// target. Gives up after the request's tries_per_puzzle grids, or when
+// `abandon` is set. Each grid drawn is counted in `tried` too, when given, as
+// it is drawn, so that another thread can show work going on before a puzzle
+// is done.
 MadePuzzle make_puzzle(const MakeRequest& request, std::uint64_t index,
-                       std::size_t max_tries = tries_per_puzzle,
                        const std::atomic<bool>* abandon = nullptr,
                        std::atomic<std::size_t>* tried = nullptr);
 

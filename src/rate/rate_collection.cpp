@@ -7,8 +7,7 @@
 
 #include "common/exit_status.hpp"
 #include "common/message_text.hpp"
-#include "common/ordered_pipeline.hpp"
-#include "common/progress_line.hpp"
+#include "common/work_frame.hpp"
 #include "rate/rate_screens.hpp"
 #include "rate/rating_csv.hpp"
 #include "reading/collection_lines.hpp"
@@ -22,7 +21,6 @@ namespace {
 // Small enough that results come back steadily, large enough that handing
 // batches between threads costs nothing beside the search.
 constexpr std::size_t lines_per_batch = 32;
-constexpr std::size_t batches_per_worker = 4;
 
 struct Batch {
   std::string file;   // as the command line names it
@@ -131,59 +129,45 @@ std::vector<std::string> inputs_that_are_output(FileSystem& files,
 
 }  // namespace
 
-int rate_collections(Platform& platform, const RateOptions& options) {
+int rate_collections(Platform& platform, const std::vector<std::string>& inputs, unsigned jobs) {
   // Refused before anything is read or written, the header included.
-  const std::vector<std::string> looped = inputs_that_are_output(platform.files, options.files);
+  const std::vector<std::string> looped = inputs_that_are_output(platform.files, inputs);
   for (const std::string& file : looped) {
     platform.errors.write(message_line(input_is_output_reason(shown_name(file))));
   }
   if (!looped.empty()) return exit_unreadable_input;
 
   const double start = platform.clock.now_seconds();
-  std::optional<ProgressLine> progress;
-  if (platform.errors.is_terminal()) {
-    progress.emplace(platform.errors, platform.clock,
-                     count_puzzle_lines(platform.files, options.files));
-  }
-
+  const std::optional<std::size_t> total =
+      platform.errors.is_terminal() ? count_puzzle_lines(platform.files, inputs) : std::nullopt;
   RateTally tally;
-  // Once the output cannot be written, nothing more is rated: the rows would be lost.
-  bool output_failed = !platform.console.write(rating_csv_header());
-  const auto deliver = [&](Batch& batch) {
-    if (output_failed) return;
-    if (!batch.messages.empty()) {
-      if (progress) progress->wipe();
-      platform.errors.write(batch.messages);
-    }
-    if (progress && !batch.csv.empty()) progress->make_way_for_output();
-    if (!batch.csv.empty() && !platform.console.write(batch.csv)) output_failed = true;
-    tally.add(batch.tally);
-    if (progress) progress->update(tally.rows());
-  };
+  const FileSystem& files = platform.files;
+  WorkFrame<Batch> frame(
+      platform, {workers_for(jobs, platform), total},
+      [&files](Batch& batch) { rate_batch(batch, files); },
+      [&tally](Batch& batch, WorkFrame<Batch>& work) {
+        work.message(batch.messages);
+        work.output(batch.csv);
+        tally.add(batch.tally);
+        work.progress(tally.rows());
+      });
   // A file that could not be read, or not to its end, gets a row of its own
-  // where its rows would have gone on.
+  // where its rows would have gone on, after every row before it.
   const auto unreadable = [&](const std::string& file, std::size_t line,
                               const std::string& message) {
-    if (progress) progress->wipe();
-    platform.errors.write(message_line(message));
-    if (!platform.console.write(csv_row(unreadable_record(file, line, message)))) {
-      output_failed = true;
-    }
+    frame.drain();
+    frame.message(message_line(message));
+    frame.output(csv_row(unreadable_record(file, line, message)));
     ++tally.unreadable;
   };
 
-  const unsigned workers = std::max(options.jobs, 1u);
-  const FileSystem& files = platform.files;
-  OrderedPipeline<Batch> pipeline(workers, batches_per_worker * workers,
-                                  [&files](Batch& batch) { rate_batch(batch, files); });
+  frame.output(rating_csv_header());
   int status = exit_success;
   Batch batch;
-  for (const std::string& file : options.files) {
-    if (output_failed) break;
+  for (const std::string& file : inputs) {
+    if (frame.stopped()) break;
     const std::unique_ptr<ByteReader> bytes = open_collection(platform.files, file);
     if (!bytes) {
-      // Said in its place among the messages of the lines.
-      pipeline.drain(deliver);
       unreadable(file, 0, unreadable_collection_reason(shown_name(file)));
       status = exit_unreadable_input;
       continue;
@@ -197,33 +181,26 @@ int rate_collections(Platform& platform, const RateOptions& options) {
     start_batch();
     std::size_t filled = 0;
     std::size_t lines_read = 0;
-    while (!output_failed && reader.next(batch.lines[filled])) {
+    while (!frame.stopped() && reader.next(batch.lines[filled])) {
       lines_read = batch.lines[filled].number;
       if (++filled < lines_per_batch) continue;
-      pipeline.push(batch, deliver);
+      frame.push(batch);
       start_batch();
       filled = 0;
     }
-    if (filled > 0 && !output_failed) {
+    if (filled > 0) {
       batch.lines.resize(filled);
-      pipeline.push(batch, deliver);
+      frame.push(batch);
       start_batch();
     }
-    if (reader.failed() && !output_failed) {
-      pipeline.drain(deliver);
+    if (reader.failed() && !frame.stopped()) {
       unreadable(file, lines_read + 1,
                  collection_read_failure_reason(shown_name(file), lines_read));
       status = exit_unreadable_input;
     }
   }
-  pipeline.drain(deliver);
-  if (progress) progress->wipe();
-  if (output_failed) {
-    platform.errors.write(message_line(output_failure_reason()));
-    return exit_unreadable_input;
-  }
-  platform.errors.write(rate_summary_text(tally, platform.clock.now_seconds() - start));
-  return status;
+  return frame.end([&] { return status; },
+                   [&] { return rate_summary_text(tally, platform.clock.now_seconds() - start); });
 }
 
 }  // namespace nuperika

@@ -4,6 +4,7 @@
 // runs are driven inside the test process.
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -88,6 +89,8 @@ class FakeFileSystem : public FileSystem {
   std::string standard_input;
   bool standard_input_regular = false;
   bool standard_input_is_output = false;  // as with `< f >> f`
+  // Runs on the rater's worker as it decodes a line past ASCII: a test may hold it there.
+  std::function<void()> while_decoding;
   std::string reserved;
 
   TextFileContent read_text_file(const std::string& name, std::size_t max_bytes) override;
@@ -96,6 +99,7 @@ class FakeFileSystem : public FileSystem {
   std::unique_ptr<ByteReader> open_standard_input() override;
   std::string_view reserved_file_name_characters() const override { return reserved; }
   std::optional<std::string> text_of_line(std::string_view bytes) const override {
+    if (while_decoding) while_decoding();
     return std::string(bytes);
   }
   bool is_regular_file(const std::string& name) override {

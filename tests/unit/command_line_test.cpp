@@ -13,35 +13,33 @@ using Mode = CommandLine::Mode;
 struct ParsedCase {
   std::vector<std::string> args;
   Mode mode;
-  std::string puzzle_file;
-  std::vector<std::string> files;
+  std::vector<std::string> files;  // the puzzle file for the run
   unsigned jobs;
 };
 
 TEST(CommandLineParse, reads_each_form_of_the_command_line) {
   const ParsedCase cases[] = {
-      {{}, Mode::run, "", {}, 0},
-      {{"q12.txt"}, Mode::run, "q12.txt", {}, 0},
-      {{"--", "-odd name.txt"}, Mode::run, "-odd name.txt", {}, 0},
-      {{"問題/例題.txt"}, Mode::run, "問題/例題.txt", {}, 0},
-      {{"--rate", "a.txt"}, Mode::rate, "", {"a.txt"}, 0},
-      {{"--rate", "-", "b.txt", "-"}, Mode::rate, "", {"-", "b.txt", "-"}, 0},
-      {{"a.txt", "--rate", "--jobs", "2"}, Mode::rate, "", {"a.txt"}, 2},
-      {{"--rate", "--jobs=16", "a.txt"}, Mode::rate, "", {"a.txt"}, 16},
-      {{"--rate", "-j", "1", "a.txt"}, Mode::rate, "", {"a.txt"}, 1},
-      {{"--rate", "--jobs", "256", "a.txt"}, Mode::rate, "", {"a.txt"}, 256},
-      {{"--help", "--version"}, Mode::help, "", {}, 0},
-      {{"--version", "--help"}, Mode::help, "", {}, 0},
-      {{"--help"}, Mode::help, "", {}, 0},
-      {{"-h", "a.txt", "b.txt"}, Mode::help, "", {}, 0},
-      {{"--version", "--rate"}, Mode::version, "", {}, 0},
+      {{}, Mode::run, {}, 0},
+      {{"q12.txt"}, Mode::run, {"q12.txt"}, 0},
+      {{"--", "-odd name.txt"}, Mode::run, {"-odd name.txt"}, 0},
+      {{"問題/例題.txt"}, Mode::run, {"問題/例題.txt"}, 0},
+      {{"--rate", "a.txt"}, Mode::rate, {"a.txt"}, 0},
+      {{"--rate", "-", "b.txt", "-"}, Mode::rate, {"-", "b.txt", "-"}, 0},
+      {{"a.txt", "--rate", "--jobs", "2"}, Mode::rate, {"a.txt"}, 2},
+      {{"--rate", "--jobs=16", "a.txt"}, Mode::rate, {"a.txt"}, 16},
+      {{"--rate", "-j", "1", "a.txt"}, Mode::rate, {"a.txt"}, 1},
+      {{"--rate", "--jobs", "256", "a.txt"}, Mode::rate, {"a.txt"}, 256},
+      {{"--help", "--version"}, Mode::help, {}, 0},
+      {{"--version", "--help"}, Mode::help, {}, 0},
+      {{"--help"}, Mode::help, {}, 0},
+      {{"-h", "a.txt", "b.txt"}, Mode::help, {}, 0},
+      {{"--version", "--rate"}, Mode::version, {}, 0},
   };
   for (const ParsedCase& c : cases) {
     const auto parsed = parse_command_line(c.args);
     ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed)) << ::testing::PrintToString(c.args);
     const CommandLine& line = std::get<CommandLine>(parsed);
     EXPECT_EQ(line.mode, c.mode) << ::testing::PrintToString(c.args);
-    EXPECT_EQ(line.puzzle_file, c.puzzle_file) << ::testing::PrintToString(c.args);
     EXPECT_EQ(line.files, c.files) << ::testing::PrintToString(c.args);
     EXPECT_EQ(line.jobs, c.jobs) << ::testing::PrintToString(c.args);
   }
@@ -132,13 +130,13 @@ TEST(CommandLineParse, reads_what_to_make) {
     ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed)) << shown;
     const CommandLine& line = std::get<CommandLine>(parsed);
     EXPECT_EQ(line.mode, Mode::make) << shown;
-    EXPECT_EQ(line.target.name, c.name) << shown;
-    EXPECT_EQ(line.target.kind, c.kind) << shown;
-    EXPECT_EQ(line.target.least, c.least) << shown;
-    EXPECT_EQ(line.target.most, c.most) << shown;
-    EXPECT_EQ(line.count, c.count) << shown;
-    EXPECT_EQ(line.seed, c.seed) << shown;
-    EXPECT_EQ(line.symmetric, c.symmetric) << shown;
+    EXPECT_EQ(line.make.target.name, c.name) << shown;
+    EXPECT_EQ(line.make.target.kind, c.kind) << shown;
+    EXPECT_EQ(line.make.target.least, c.least) << shown;
+    EXPECT_EQ(line.make.target.most, c.most) << shown;
+    EXPECT_EQ(line.make.count, c.count) << shown;
+    EXPECT_EQ(line.make.seed_named ? std::optional(line.make.seed) : std::nullopt, c.seed) << shown;
+    EXPECT_EQ(line.make.symmetric, c.symmetric) << shown;
     EXPECT_EQ(line.jobs, c.jobs) << shown;
   }
 }

@@ -32,9 +32,9 @@ MakeTarget target_of(std::string_view level) {
 struct Made {
   testing::FakePlatform fake;
   int status = -1;
-  Made& go(const MakeOptions& options) {
+  Made& go(const MakeRequest& request, unsigned jobs = 2) {
     Platform platform = fake.platform();
-    status = make_puzzles(platform, options);
+    status = make_puzzles(platform, request, jobs);
     return *this;
   }
   Made& go(const std::vector<std::string>& args) {
@@ -50,15 +50,15 @@ struct Made {
   }
 };
 
-MakeOptions options_for(std::string_view level, std::size_t count, bool symmetric = false,
+MakeRequest request_for(std::string_view level, std::size_t count, bool symmetric = false,
                         std::uint64_t seed = 7) {
-  MakeOptions options;
-  options.target = target_of(level);
-  options.count = count;
-  options.jobs = 2;
-  options.seed = seed;
-  options.symmetric = symmetric;
-  return options;
+  MakeRequest request;
+  request.target = target_of(level);
+  request.count = count;
+  request.seed = seed;
+  request.seed_named = true;
+  request.symmetric = symmetric;
+  return request;
 }
 
 // The CSV rows of the rater on the lines, each field by its column's name.
@@ -181,10 +181,8 @@ TEST(MakePuzzles, makes_puzzles_the_rater_rates_as_asked_with_one_answer_and_no_
 
 TEST(MakePuzzles, gives_the_same_puzzles_for_a_seed_on_any_number_of_threads_and_counts) {
   const auto made_with = [](bool symmetric, std::size_t count, unsigned jobs) {
-    MakeOptions options = options_for("中級", count, symmetric, 123456789);
-    options.jobs = jobs;
     Made made;
-    made.go(options);
+    made.go(request_for("中級", count, symmetric, 123456789), jobs);
     EXPECT_EQ(made.status, 0);
     return made.fake.console.shown;
   };
@@ -196,19 +194,18 @@ TEST(MakePuzzles, gives_the_same_puzzles_for_a_seed_on_any_number_of_threads_and
     EXPECT_EQ(made_with(symmetric, 10, 2), one.substr(0, 10 * 82));
   }
   Made other;
-  other.go(options_for("中級", 30, false, 123456790));
+  other.go(request_for("中級", 30, false, 123456790));
   EXPECT_NE(other.fake.console.shown, made_with(false, 30, 1));
 }
 
 TEST(MakePuzzles, stops_at_the_first_puzzle_out_of_reach_keeping_those_before_it) {
   // With one try each, some puzzles of 上級 come and some do not.
-  MakeOptions options = options_for("上級", 40);
-  options.tries_per_puzzle = 1;
-  const MakeRequest request{options.target, options.seed, options.symmetric};
+  MakeRequest request = request_for("上級", 40);
+  request.tries_per_puzzle = 1;
   std::string expected;
   std::size_t first_missing = 0;
   for (;; ++first_missing) {
-    const MadePuzzle made = make_puzzle(request, first_missing, 1);
+    const MadePuzzle made = make_puzzle(request, first_missing);
     if (!made.puzzle) break;
     expected += compact_text(*made.puzzle) + "\n";
     // The rating it was checked with stays with it.
@@ -217,9 +214,9 @@ TEST(MakePuzzles, stops_at_the_first_puzzle_out_of_reach_keeping_those_before_it
     EXPECT_EQ(made.rating.grid, rated.grid);
   }
   ASSERT_GT(first_missing, 0u);  // so that there are puzzles before it to keep
-  ASSERT_LT(first_missing, options.count);
+  ASSERT_LT(first_missing, request.count);
   Made made;
-  made.go(options);
+  made.go(request);
   EXPECT_EQ(made.status, 1);
   EXPECT_EQ(made.fake.console.shown, expected);
   const std::string& errors = made.fake.errors.shown;
@@ -237,17 +234,17 @@ TEST(MakePuzzles, stops_at_the_first_puzzle_out_of_reach_keeping_those_before_it
 TEST(MakePuzzles, stops_at_once_with_status_1_when_the_output_cannot_be_written) {
   Made made;
   made.fake.console.full = true;
-  made.go(options_for("初級", 1000));
+  made.go(request_for("初級", 1000));
   EXPECT_EQ(made.status, 1);
   EXPECT_EQ(made.fake.errors.shown, message_line(output_failure_reason()));
 }
 
 TEST(MakePuzzles, ends_with_a_summary_and_shows_a_chosen_seed_first) {
-  MakeOptions options = options_for("初級", 3);
-  options.seed_chosen = true;
-  options.seed = 18446744073709551615u;
+  MakeRequest request = request_for("初級", 3);
+  request.seed_named = false;
+  request.seed = 18446744073709551615u;
   Made made;
-  made.go(options);
+  made.go(request);
   EXPECT_EQ(made.status, 0);
   const std::string& errors = made.fake.errors.shown;
   EXPECT_TRUE(
@@ -256,7 +253,7 @@ TEST(MakePuzzles, ends_with_a_summary_and_shows_a_chosen_seed_first) {
       << errors;
   std::size_t tries = 0;
   for (std::uint64_t i = 0; i < 3; ++i) {
-    tries += make_puzzle({options.target, options.seed, false}, i).tries;
+    tries += make_puzzle(request, i).tries;
   }
   const std::string tried = std::to_string(tries);
   EXPECT_NE(
@@ -297,7 +294,7 @@ TEST(MakePuzzles, draws_a_progress_line_only_at_a_terminal) {
     Made made;
     made.fake.errors.terminal = terminal;
     made.fake.clock = testing::FakeClock(0.5);
-    made.go(options_for("初級", 40));
+    made.go(request_for("初級", 40));
     const std::string& shown = made.fake.errors.shown;
     if (!terminal) {
       EXPECT_EQ(shown.find('\r'), std::string::npos);
@@ -319,7 +316,7 @@ TEST(MakePuzzles, keeps_puzzles_and_the_progress_line_apart_on_one_terminal) {
   made.fake.errors.screen = &screen;
   made.fake.console.screen = &screen;
   made.fake.clock = testing::FakeClock(0.5);
-  made.go(options_for("初級", 40));
+  made.go(request_for("初級", 40));
   const std::string& errors = made.fake.errors.shown;
   ASSERT_NE(errors.find(" / 40 問\u3000"), std::string::npos) << "no progress line was drawn";
   const std::string summary = errors.substr(errors.rfind('\r') + 1);
@@ -333,10 +330,9 @@ TEST(MakePuzzles, shows_the_grids_tried_while_no_puzzle_is_done) {
   Made made;
   made.fake.errors.terminal = true;
   made.fake.clock = testing::FakeClock(2.0);
-  MakeOptions options = options_for("100000-100010", 1, false, 1);
-  options.jobs = 1;
-  options.tries_per_puzzle = 1000;
-  made.go(options);
+  MakeRequest request = request_for("100000-100010", 1, false, 1);
+  request.tries_per_puzzle = 1000;
+  made.go(request, 1);
   EXPECT_EQ(made.status, 1);
   const std::string& shown = made.fake.errors.shown;
   const std::size_t drawn = shown.find("\r0 / 1 問\u3000試した盤 ");

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <thread>
+
 #include "common/message_text.hpp"
 #include "fake_platform.hpp"
 #include "puzzles.hpp"
@@ -27,7 +31,7 @@ struct Rated {
   int status = -1;
   Rated& go(std::vector<std::string> files, unsigned jobs) {
     Platform platform = fake.platform();
-    status = rate_collections(platform, {std::move(files), jobs});
+    status = rate_collections(platform, files, jobs);
     return *this;
   }
   const std::string& csv() const { return fake.console.shown; }
@@ -265,6 +269,30 @@ TEST(RateCollection, refuses_an_input_that_is_its_own_output_before_reading_anyt
     EXPECT_EQ(rated.errors(), messages) << what;
     EXPECT_EQ(rated.csv(), "") << what;
   }
+}
+
+// A file that cannot be opened gets its row where its rows would have been,
+// after every row before it, however long the worker rating those takes: here
+// it is held back until well after the rater has come to the missing file.
+TEST(RateCollection, writes_an_unreadable_files_row_after_the_rows_of_a_worker_held_back) {
+  const std::string fullwidth = "１２３４" + typical.substr(4);  // decoded on the worker
+  Rated rated;
+  rated.fake.files.files["slow.txt"] = fullwidth + "\n" + typical + "\n";
+  std::promise<void> release;
+  const std::shared_future<void> released = release.get_future().share();
+  rated.fake.files.while_decoding = [released] { released.wait(); };
+  std::thread releaser([&release] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    release.set_value();
+  });
+  rated.go({"slow.txt", "missing.txt"}, 2);
+  releaser.join();
+  const std::string unreadable = unreadable_collection_reason("missing.txt");
+  EXPECT_EQ(rated.csv(), std::string(rating_csv_header()) + "slow.txt,1," + typical +
+                             ",solved,32,初級,42,1,\n" + "slow.txt,2," + typical +
+                             ",solved,32,初級,42,1,\n" +
+                             csv_row(unreadable_record("missing.txt", 0, unreadable)));
+  EXPECT_EQ(rated.status, 1);
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ TEST(StandardFileSystem, rates_every_line_of_a_fifo_at_a_terminal_without_a_tota
   StandardFileSystem files(codec, "");
   Platform platform{fake.console, fake.errors, fake.clock, fake.pause, files};
   EXPECT_FALSE(files.is_regular_file(fifo));
-  const int status = rate_collections(platform, {{fifo}, 1});
+  const int status = rate_collections(platform, {fifo}, 1);
   rated = true;
   writer.join();
 
