@@ -102,7 +102,7 @@ std::optional<std::size_t> count_puzzle_lines(FileSystem& files,
     if (name == "-" && std::exchange(standard_input_counted, true)) continue;
     const std::unique_ptr<ByteReader> bytes = open_collection(files, name);
     if (!bytes) continue;
-    CollectionLineReader reader(*bytes);
+    CollectionLineReader reader(*bytes, files.local_white_space());
     CollectionLine line;
     while (reader.next(line)) {
       decode_line(line, files);
@@ -164,7 +164,7 @@ int rate_collections(Platform& platform, const RateOptions& options) {
       status = exit_unreadable_input;
       continue;
     }
-    CollectionLineReader reader(*bytes);
+    CollectionLineReader reader(*bytes, platform.files.local_white_space());
     const auto start_batch = [&] {
       batch.file = file;
       batch.shown = shown_name(file);

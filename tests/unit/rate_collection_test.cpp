@@ -82,6 +82,37 @@ TEST(RateCollection, gives_the_same_rows_in_the_same_order_on_any_number_of_thre
   }
 }
 
+// Old Mac files and some exports end lines with CR alone: they rate as the
+// same lines ended by LF, counted alike for the progress line's total.
+TEST(RateCollection, rates_a_file_with_cr_line_ends_as_the_same_file_with_lf) {
+  const std::string lines[] = {"# rated",
+                               typical,
+                               "",
+                               "  x" + typical,
+                               clash,
+                               "\u3000" + intermediate + "\u3000中級",
+                               std::string(600, '1'),
+                               typical};
+  const auto rated_with = [&](const std::string& end) {
+    std::string collection;
+    for (const std::string& line : lines) collection += line + end;
+    Rated rated;
+    rated.fake.errors.terminal = true;
+    rated.fake.clock = testing::FakeClock(1.0);  // late enough for the progress line to show
+    rated.fake.files.files["c.txt"] = collection;
+    rated.go({"c.txt"}, 2);
+    EXPECT_EQ(rated.status, 0);
+    return std::pair(rated.csv(), rated.errors());
+  };
+  const auto with_lf = rated_with("\n");
+  EXPECT_NE(with_lf.first.find("c.txt,8," + typical + ",solved"), std::string::npos)
+      << with_lf.first;
+  EXPECT_NE(with_lf.second.find(" / 6 問"), std::string::npos) << with_lf.second;
+  for (const std::string end : {"\r\n", "\r"}) {
+    EXPECT_EQ(rated_with(end), with_lf) << ::testing::PrintToString(end);
+  }
+}
+
 // A file that cannot be read gets a row of its own where its rows would have
 // been, and its message in its place among those of the lines.
 TEST(RateCollection, rates_the_other_files_when_one_cannot_be_read_and_exits_with_1) {
