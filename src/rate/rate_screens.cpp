@@ -1,7 +1,9 @@
 #include "rate/rate_screens.hpp"
 
+#include "common/file_path.hpp"
 #include "common/message_text.hpp"
 #include "rate/rating_csv.hpp"
+#include "reading/puzzle_file.hpp"
 #include "report/rating.hpp"
 
 namespace nuperika {
@@ -56,6 +58,15 @@ std::string unreadable_collection_reason(std::string_view file) {
 
 std::string collection_read_failure_reason(std::string_view file, std::size_t lines_read) {
   return std::string(file) + "の" + std::to_string(lines_read) + "行目より後を読めませんでした";
+}
+
+std::string run_puzzle_hint_message(std::string_view file, std::string_view shown) {
+  if (file == "-") {
+    return message_line(std::string(shown) + "が9行で1問の問題なら、" + std::string(qfile) +
+                        " に保存して nuperika で解けます");
+  }
+  return message_line(std::string(shown) + "が9行で1問の問題なら nuperika " +
+                      command_line_word(file) + " で解けます");
 }
 
 std::string rate_summary_text(const RateTally& tally, double seconds) {
