@@ -90,6 +90,7 @@ void check_collection(const std::string& bytes) {
     require(line.number == ++number);
     require(line.head.size() <= nuperika::collection_line_head_bytes);
     require(!line.cut || line.head.size() == nuperika::collection_line_head_bytes);
+    require(line.head.find_first_of("\r\n") == std::string::npos);
     const nuperika::PuzzleLine parsed = nuperika::parse_puzzle_line(line);
     if (parsed.kind == nuperika::PuzzleLine::Kind::puzzle) {
       for (const auto& row : parsed.grid) {

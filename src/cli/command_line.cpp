@@ -6,6 +6,7 @@
 
 #include "common/progress_line.hpp"
 #include "common/title.hpp"
+#include "common/unicode_text.hpp"
 #include "rate/rating_csv.hpp"
 #include "reading/puzzle_file.hpp"
 
@@ -46,13 +47,15 @@ struct Option {
   std::vector<std::string> (*value_words)() = nullptr;
 };
 
-// A whole number of ASCII digits from `least` to `most`, or nothing.
+// A whole number of decimal digits from `least` to `most`, or nothing. The
+// digits may be of any script, the full-width ３ as well as 3, as the level's are.
 template <typename Number>
 std::optional<Number> number_value(std::string_view text, Number least, Number most) {
+  const std::string digits = ascii_digits(text);
+  const char* const end = digits.data() + digits.size();
   Number value = 0;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (result.ec != std::errc{} || result.ptr != text.data() + text.size() || value < least ||
-      value > most) {
+  const auto result = std::from_chars(digits.data(), end, value);
+  if (result.ec != std::errc{} || result.ptr != end || value < least || value > most) {
     return std::nullopt;
   }
   return value;

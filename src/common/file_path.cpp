@@ -29,4 +29,16 @@ std::string path_in(const std::string& folder, const std::string& name) {
   return utf8_of(path_of(folder) / path_of(name));
 }
 
+std::string command_line_word(std::string_view path) {
+  // Double quotes keep these from both shells. They do not keep " $ ` or %,
+  // and no one form does, so those are left as they stand.
+  constexpr std::string_view taken_by_a_shell = " \t&|;<>()^'*?[]{}#~";
+  if (path.find_first_of(taken_by_a_shell) == std::string_view::npos) return std::string(path);
+  // Appended piece by piece: GCC 12 warns falsely on a literal + a string.
+  std::string quoted(1, '"');
+  quoted += path;
+  quoted += '"';
+  return quoted;
+}
+
 }  // namespace nuperika

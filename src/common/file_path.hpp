@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace nuperika {
 
@@ -21,5 +22,9 @@ std::string folder_of(const std::string& path);
 
 // `name` inside `folder`; `name` itself when the folder is empty.
 std::string path_in(const std::string& folder, const std::string& name);
+
+// The path as a command to type holds it: in double quotes when it has a space
+// or a sign that a shell (sh or cmd) would take for its own.
+std::string command_line_word(std::string_view path);
 
 }  // namespace nuperika

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace nuperika {
 
@@ -107,6 +108,11 @@ class FileSystem {
   // Windows, the ANSI code page when they are not UTF-8); nothing when they
   // are neither. Safe to call from any thread.
   virtual std::optional<std::string> text_of_line(std::string_view bytes) const = 0;
+  // The bytes of the White_Space characters in that encoding where they are
+  // not their UTF-8 (on Windows, the ANSI code page's: 81 40, the ideographic
+  // space, in code page 932), so that a line's leading white space is known
+  // before the line is decoded. None where text files are UTF-8.
+  virtual std::vector<std::string> local_white_space() const { return {}; }
   // Characters that may not stand in a file name here, besides / \ and controls.
   virtual std::string_view reserved_file_name_characters() const = 0;
 };

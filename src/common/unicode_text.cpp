@@ -104,4 +104,15 @@ std::string encode_utf8(std::u32string_view text) {
   return bytes;
 }
 
+std::string ascii_digits(std::string_view text) {
+  Utf8DecodeResult decoded = decode_utf8(text);
+  if (decoded.error_offset) return std::string(text);
+  for (char32_t& c : decoded.text) {
+    if (const std::optional<int> digit = decimal_digit_value(c)) {
+      c = static_cast<char32_t>(U'0' + *digit);
+    }
+  }
+  return encode_utf8(decoded.text);
+}
+
 }  // namespace nuperika

@@ -12,6 +12,11 @@ bool is_white_space(char32_t code_point);
 // The value 0..9 of a Unicode decimal digit (category Nd), or nothing.
 std::optional<int> decimal_digit_value(char32_t code_point);
 
+// The text with each decimal digit of any script as its ASCII digit, so that
+// "１２" reads as "12", as a digit reads wherever the program takes numbers;
+// other characters, and text that is not UTF-8, as they stand.
+std::string ascii_digits(std::string_view text);
+
 // True for the control characters (category Cc): U+0000..U+001F and U+007F..U+009F.
 bool is_control(char32_t code_point);
 

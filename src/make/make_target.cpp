@@ -1,6 +1,8 @@
 #include "make/make_target.hpp"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <optional>
 
 #include "common/unicode_text.hpp"
@@ -11,6 +13,7 @@ namespace nuperika {
 namespace {
 
 constexpr std::int64_t most_digits = 6;  // backtrack_limit has six
+constexpr std::string_view wave_dashes[] = {"〜", "～"};
 
 struct LevelWords {
   Level level;
@@ -31,19 +34,20 @@ constexpr std::array<LevelWords, 4> level_words{{
 // as "8000-9000"; other characters stay as they are. The texts shown never
 // hold U+301C, which code page 932 cannot show.
 std::string ascii_form(std::string_view text) {
-  const Utf8DecodeResult decoded = decode_utf8(text);
-  if (decoded.error_offset) return std::string(text);
-  std::u32string folded;
-  for (const char32_t c : decoded.text) {
-    if (const std::optional<int> digit = decimal_digit_value(c)) {
-      folded += static_cast<char32_t>(U'0' + *digit);
-    } else if (c == U'〜' || c == U'～') {
-      folded += U'-';
+  const std::string digits = ascii_digits(text);
+  std::string folded;
+  for (std::string_view rest = digits; !rest.empty();) {
+    const auto dash = std::find_if(std::begin(wave_dashes), std::end(wave_dashes),
+                                   [rest](std::string_view d) { return rest.starts_with(d); });
+    if (dash != std::end(wave_dashes)) {
+      folded += '-';
+      rest.remove_prefix(dash->size());
     } else {
-      folded += c;
+      folded += rest.front();
+      rest.remove_prefix(1);
     }
   }
-  return encode_utf8(folded);
+  return folded;
 }
 
 // A count of backtracks from ASCII digits; nothing past six digits, leading

@@ -34,6 +34,7 @@ class StandardFileSystem : public FileSystem {
   std::optional<std::string> text_of_line(std::string_view bytes) const override {
     return codec_.decode(bytes);
   }
+  std::vector<std::string> local_white_space() const override { return codec_.local_white_space(); }
   std::string_view reserved_file_name_characters() const override { return reserved_; }
 
  private:

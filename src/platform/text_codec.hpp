@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace nuperika {
 
@@ -14,6 +15,8 @@ class TextCodec {
   virtual std::optional<std::string> decode(std::string_view bytes) const = 0;
   // UTF-8 text with "\n" line ends as the platform writes it.
   virtual std::string encode(std::string_view utf8) const = 0;
+  // White space in the encoding where its bytes are not UTF-8's (see FileSystem).
+  virtual std::vector<std::string> local_white_space() const { return {}; }
 };
 
 // UTF-8 with LF, as on Linux. Bytes pass unchanged; the puzzle reader checks

@@ -5,7 +5,9 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "common/unicode_tables.hpp"
 #include "common/unicode_text.hpp"
 #include "platform/file_identity.hpp"
 #include "platform/standard_platform.hpp"
@@ -59,12 +61,38 @@ std::string with_crlf(std::string_view text) {
   return out;
 }
 
+// The code page's bytes for each White_Space character that it holds in other
+// bytes than UTF-8 does (ASCII's white space is the same in both). A form counts
+// only when it reads back as the same character, so that no look-alike does.
+std::vector<std::string> code_page_white_space(UINT code_page) {
+  std::vector<std::string> forms;
+  if (code_page == CP_UTF8) return forms;
+  for (const char32_t c : white_space_code_points) {
+    if (c < 0x80) continue;
+    const std::u32string character(1, c);
+    const std::wstring wide = to_wide(encode_utf8(character), CP_UTF8, 0);
+    char bytes[8];
+    BOOL used_default = FALSE;
+    const int length = WideCharToMultiByte(code_page, WC_NO_BEST_FIT_CHARS, wide.data(),
+                                           static_cast<int>(wide.size()), bytes,
+                                           static_cast<int>(sizeof bytes), nullptr, &used_default);
+    if (length <= 0 || used_default) continue;
+    const std::string form(bytes, static_cast<std::size_t>(length));
+    bool ok = true;
+    if (to_wide(form, code_page, MB_ERR_INVALID_CHARS, &ok) != wide || !ok) continue;
+    forms.push_back(form);
+  }
+  return forms;
+}
+
 bool is_console(HANDLE handle) {
   DWORD mode = 0;
   return handle != INVALID_HANDLE_VALUE && handle != nullptr && GetConsoleMode(handle, &mode) != 0;
 }
 
 }  // namespace
+
+AnsiCodePageCodec::AnsiCodePageCodec() : white_space_(code_page_white_space(GetACP())) {}
 
 std::optional<std::string> AnsiCodePageCodec::decode(std::string_view bytes) const {
   // Notepad saves UTF-8 without a byte-order mark by default; text in the ANSI

@@ -14,8 +14,13 @@ namespace nuperika {
 // A character the code page cannot hold is written as '?'.
 class AnsiCodePageCodec : public TextCodec {
  public:
+  AnsiCodePageCodec();
   std::optional<std::string> decode(std::string_view bytes) const override;
   std::string encode(std::string_view utf8) const override;
+  std::vector<std::string> local_white_space() const override { return white_space_; }
+
+ private:
+  std::vector<std::string> white_space_;  // worked out once, from the code page
 };
 
 // At a console, UTF-16 through WriteConsoleW and ReadConsoleW, so Japanese

@@ -22,15 +22,29 @@ namespace {
 // batches between threads costs nothing beside the search.
 constexpr std::size_t lines_per_batch = 32;
 
+// A line with content as the start of a file: a row of a puzzle for the run
+// (a CSV row reads as 1 cell, a row of nine cells as 9), or not.
+struct OpeningLine {
+  bool run_row = false;
+  std::size_t messages_end = 0;  // where its message ends among the batch's messages
+};
+
 struct Batch {
   std::string file;   // as the command line names it
   std::string shown;  // as messages name it
+  bool opens_file = false;
   std::vector<CollectionLine> lines;
   // Filled by a worker:
   std::string csv;
   std::string messages;
   RateTally tally;
+  std::vector<OpeningLine> opening;  // its first two lines with content
 };
+
+bool is_run_row(const PuzzleLineFault& fault) {
+  return fault.kind == PuzzleLineFault::Kind::too_few_cells &&
+         (fault.cells == 1 || fault.cells == grid_size);
+}
 
 // A line in the platform's own encoding (Shift_JIS on a Japanese Windows) is
 // read as the run reads Solq.txt, so that its cells read alike. A head cut
@@ -48,9 +62,13 @@ void rate_batch(Batch& batch, const FileSystem& files) {
   batch.csv.clear();
   batch.messages.clear();
   batch.tally = {};
+  batch.opening.clear();
   for (CollectionLine& line : batch.lines) {
     decode_line(line, files);
     const PuzzleLine parsed = parse_puzzle_line(line);
+    const auto note_opening = [&](bool run_row) {
+      if (batch.opening.size() < 2) batch.opening.push_back({run_row, batch.messages.size()});
+    };
     switch (parsed.kind) {
       case PuzzleLine::Kind::none:
         break;
@@ -58,16 +76,48 @@ void rate_batch(Batch& batch, const FileSystem& files) {
         batch.csv += csv_row(invalid_record(batch.file, line.number, parsed.fault));
         batch.messages += invalid_line_message(batch.shown, line.number, parsed.fault);
         ++batch.tally.invalid;
+        note_opening(is_run_row(parsed.fault));
         break;
       case PuzzleLine::Kind::puzzle: {
         const GridRating rating = rate_grid(parsed.grid);
         batch.csv += csv_row(rated_record(batch.file, line.number, parsed.grid, rating));
         batch.tally.add(rating);
+        note_opening(false);
         break;
       }
     }
   }
 }
+
+// Whether a file's first two lines with content are both rows of a puzzle for
+// the run, and so where the hint that says so goes: right after the first
+// one's message. The two may come in different batches, so this is decided
+// where the batches are written, in order.
+class RunPuzzleHint {
+ public:
+  // Where among the batch's messages the hint goes, if in this batch.
+  std::optional<std::size_t> place_in(const Batch& batch) {
+    if (batch.opens_file) seen_ = 0;
+    std::optional<std::size_t> place;
+    // A first line of an earlier batch had its message at the end of that batch.
+    std::size_t first_end = 0;
+    for (const OpeningLine& line : batch.opening) {
+      if (seen_ == 2) break;
+      if (seen_ == 0) {
+        first_is_run_row_ = line.run_row;
+        first_end = line.messages_end;
+      } else if (first_is_run_row_ && line.run_row) {
+        place = first_end;
+      }
+      ++seen_;
+    }
+    return place;
+  }
+
+ private:
+  std::size_t seen_ = 0;
+  bool first_is_run_row_ = false;
+};
 
 // How messages name an input: "-" stands for standard input.
 std::string shown_name(const std::string& file) { return file == "-" ? "標準入力" : file; }
@@ -100,7 +150,7 @@ std::optional<std::size_t> count_puzzle_lines(FileSystem& files,
     if (name == "-" && std::exchange(standard_input_counted, true)) continue;
     const std::unique_ptr<ByteReader> bytes = open_collection(files, name);
     if (!bytes) continue;
-    CollectionLineReader reader(*bytes);
+    CollectionLineReader reader(*bytes, files.local_white_space());
     CollectionLine line;
     while (reader.next(line)) {
       decode_line(line, files);
@@ -141,11 +191,15 @@ int rate_collections(Platform& platform, const std::vector<std::string>& inputs,
   const std::optional<std::size_t> total =
       platform.errors.is_terminal() ? count_puzzle_lines(platform.files, inputs) : std::nullopt;
   RateTally tally;
+  RunPuzzleHint run_puzzle_hint;
   const FileSystem& files = platform.files;
   WorkFrame<Batch> frame(
       platform, {workers_for(jobs, platform), total},
       [&files](Batch& batch) { rate_batch(batch, files); },
-      [&tally](Batch& batch, WorkFrame<Batch>& work) {
+      [&](Batch& batch, WorkFrame<Batch>& work) {
+        if (const std::optional<std::size_t> place = run_puzzle_hint.place_in(batch)) {
+          batch.messages.insert(*place, run_puzzle_hint_message(batch.file, batch.shown));
+        }
         work.message(batch.messages);
         work.output(batch.csv);
         tally.add(batch.tally);
@@ -172,13 +226,15 @@ int rate_collections(Platform& platform, const std::vector<std::string>& inputs,
       status = exit_unreadable_input;
       continue;
     }
-    CollectionLineReader reader(*bytes);
+    CollectionLineReader reader(*bytes, platform.files.local_white_space());
     const auto start_batch = [&] {
       batch.file = file;
       batch.shown = shown_name(file);
+      batch.opens_file = false;
       batch.lines.resize(lines_per_batch);
     };
     start_batch();
+    batch.opens_file = true;
     std::size_t filled = 0;
     std::size_t lines_read = 0;
     while (!frame.stopped() && reader.next(batch.lines[filled])) {

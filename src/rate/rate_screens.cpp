@@ -1,7 +1,9 @@
 #include "rate/rate_screens.hpp"
 
+#include "common/file_path.hpp"
 #include "common/message_text.hpp"
 #include "rate/rating_csv.hpp"
+#include "reading/puzzle_file.hpp"
 #include "report/rating.hpp"
 
 namespace nuperika {
@@ -62,6 +64,15 @@ std::string input_is_output_reason(std::string_view file) {
   return std::string(file) +
          "は標準出力と同じファイルなので読みません（>> では書いた行をまた読み続け、> "
          "ではシェルがもう空にしています）。出力は別のファイルにしてください";
+}
+
+std::string run_puzzle_hint_message(std::string_view file, std::string_view shown) {
+  if (file == "-") {
+    return message_line(std::string(shown) + "が9行で1問の問題なら、" + std::string(qfile) +
+                        " に保存して nuperika で解けます");
+  }
+  return message_line(std::string(shown) + "が9行で1問の問題なら nuperika " +
+                      command_line_word(file) + " で解けます");
 }
 
 std::string rate_summary_text(const RateTally& tally, double seconds) {

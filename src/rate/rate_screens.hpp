@@ -37,6 +37,11 @@ std::string collection_read_failure_reason(std::string_view file, std::size_t li
 // An input that is standard output too, so that nothing was read.
 std::string input_is_output_reason(std::string_view file);
 
+// After the first message of a file whose lines look like the rows of one
+// puzzle: the run reads such a file. `file` as the command line names it
+// ("-" for standard input, which the run does not read), `shown` as messages do.
+std::string run_puzzle_hint_message(std::string_view file, std::string_view shown);
+
 // The table at the end: the count per result and per level, the puzzles with
 // two or more answers, the time and the rate.
 std::string rate_summary_text(const RateTally& tally, double seconds);

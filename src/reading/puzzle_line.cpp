@@ -53,7 +53,7 @@ PuzzleLine parse_puzzle_line(const CollectionLine& line) {
   using Fault = PuzzleLineFault::Kind;
   const std::string_view head = line.head;
   PuzzleLine result;
-  // Places count characters, the leading white space the reader skipped included.
+  // Places count characters, the leading white space that the reader passed over included.
   std::size_t place = line.skipped;
   std::size_t at = 0;
   const auto invalid = [&](Fault kind, std::size_t cells, const Character* c) {
@@ -67,13 +67,6 @@ PuzzleLine parse_puzzle_line(const CollectionLine& line) {
     return result;
   };
 
-  // Leading white space of any kind, the ideographic space too.
-  while (at < head.size()) {
-    const Character c = character_at(head, at);
-    if (!c.ok || !is_white_space(c.code_point)) break;
-    at += c.length;
-    ++place;
-  }
   if (at == head.size() || head[at] == '#') return result;
 
   for (std::size_t i = 0; i < cell_count; ++i) {

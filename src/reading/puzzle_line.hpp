@@ -35,10 +35,10 @@ struct PuzzleLine {
   PuzzleLineFault fault;
 };
 
-// A line of a collection: leading white space (any Unicode White_Space), then
-// 81 cells, one character each as cell_value reads them, with nothing between
-// them, then the end of the line, or white space, ',', ';', '|' or '#'
-// followed by anything at all.
+// A line of a collection: after the leading white space that the reader has
+// passed over, 81 cells, one character each as cell_value reads them, with
+// nothing between them, then the end of the line, or white space, ',', ';',
+// '|' or '#' followed by anything at all.
 PuzzleLine parse_puzzle_line(const CollectionLine& line);
 
 }  // namespace nuperika

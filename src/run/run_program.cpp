@@ -43,7 +43,7 @@ std::variant<PuzzleRead, std::string> read_puzzle(FileSystem& files, const std::
   }
   std::variant<PuzzleRead, PuzzleProblem> parsed = parse_puzzle(content.text);
   if (const auto* problem = std::get_if<PuzzleProblem>(&parsed)) {
-    return puzzle_problem_message(*problem, name);
+    return puzzle_problem_message(*problem, name) + collection_hint_line(*problem, path);
   }
   return std::get<PuzzleRead>(std::move(parsed));
 }

@@ -1,5 +1,6 @@
 #include "run/screens.hpp"
 
+#include "common/file_path.hpp"
 #include "common/title.hpp"
 #include "report/stop_text.hpp"
 
@@ -76,6 +77,15 @@ std::string missing_file_message(std::string_view file_name) {
 
 std::string puzzle_problem_message(const PuzzleProblem& problem, std::string_view file_name) {
   return "\n \n ☆" + puzzle_problem_text(problem, file_name) + "！☆\n";
+}
+
+std::string collection_hint_line(const PuzzleProblem& problem, std::string_view path) {
+  constexpr std::size_t collection_line_cells = std::size_t{grid_size} * grid_size;
+  if (problem.kind != PuzzleProblem::Kind::wrong_cell_count ||
+      problem.count != collection_line_cells || problem.wanted != grid_size) {
+    return "";
+  }
+  return " ☆1行1問の問題集なら nuperika --rate " + command_line_word(path) + " で判定できます！☆\n";
 }
 
 std::string non_number_field_text(const NonNumberField& field, std::size_t others,

@@ -27,6 +27,11 @@ std::string missing_file_message(std::string_view file_name);
 std::string puzzle_problem_message(const PuzzleProblem& problem, std::string_view file_name);
 inline constexpr std::string_view puzzle_file_prompt = "\n                                OK？";
 
+// After the stop of a puzzle file with rows of 81 cells, which a collection
+// has: the line that names the rater for it, with the path as typed (qfile for
+// the usual run). Empty for any other stop.
+std::string collection_hint_line(const PuzzleProblem& problem, std::string_view path);
+
 // Shown after the puzzle block: the first field read as empty for being no
 // number, and how many more there are. The text alone is what the report keeps.
 std::string non_number_field_text(const NonNumberField& field, std::size_t others,

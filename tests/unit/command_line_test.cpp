@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <optional>
 
 namespace nuperika {
@@ -172,6 +173,59 @@ TEST(CommandLineParse, refuses_a_make_it_cannot_do_and_says_why) {
     const auto parsed = parse_command_line(args);
     ASSERT_TRUE(std::holds_alternative<CommandLineError>(parsed)) << message;
     EXPECT_EQ(std::get<CommandLineError>(parsed).message, message);
+  }
+}
+
+// A number takes digits of any script, as the level does: what a Japanese
+// input method types is full-width. The refusals quote the value as typed.
+TEST(CommandLineParse, reads_count_seed_and_jobs_by_the_one_rule_for_a_digit) {
+  struct Case {
+    std::string option;
+    std::string value;
+    std::optional<std::uint64_t> read;  // nothing: refused
+  };
+  const Case cases[] = {
+      {"--count", "３", 3},
+      {"--count", "１２", 12},
+      {"--count", "1２0", 120},
+      {"--count", "\u0663", 3},  // ARABIC-INDIC DIGIT THREE
+      {"--count", "１００００００", 1000000},
+      {"--count", "１００００００１", {}},
+      {"--count", "０", {}},
+      {"--count", "３x", {}},
+      {"--count", "＋３", {}},
+      {"--count", "３．０", {}},
+      {"--count", "\u3000３", {}},
+      {"--count", "", {}},
+      {"--seed", "０", 0},
+      {"--seed", "７７", 77},
+      {"--seed", "１８４４６７４４０７３７０９５５１６１５", 18446744073709551615u},
+      {"--seed", "１８４４６７４４０７３７０９５５１６１６", {}},
+      {"--seed", "－１", {}},
+      {"--jobs", "２", 2},
+      {"--jobs", "２５６", 256},
+      {"--jobs", "２５７", {}},
+      {"--jobs", "０", {}},
+  };
+  const std::map<std::string, std::string> refusals = {
+      {"--count", "--count には1から1000000までの数を指定してください（"},
+      {"--seed", "--seed には0から18446744073709551615までの数を指定してください（"},
+      {"--jobs", "--jobs には1から256までの数を指定してください（"},
+  };
+  for (const Case& c : cases) {
+    const auto parsed = parse_command_line({"--make", "初級", c.option + "=" + c.value});
+    const std::string shown = c.option + " " + c.value;
+    if (!c.read) {
+      ASSERT_TRUE(std::holds_alternative<CommandLineError>(parsed)) << shown;
+      EXPECT_EQ(std::get<CommandLineError>(parsed).message, refusals.at(c.option) + c.value + "）");
+      continue;
+    }
+    ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed)) << shown;
+    const CommandLine& line = std::get<CommandLine>(parsed);
+    const std::uint64_t read = c.option == "--count"  ? line.make.count
+                               : c.option == "--jobs" ? line.jobs
+                                                      : line.make.seed;
+    EXPECT_EQ(read, *c.read) << shown;
   }
 }
 

@@ -204,6 +204,9 @@ TEST(PuzzleFile, reads_each_file_to_its_grid_or_the_stop_naming_its_line) {
       // Compact rows.
       {"one line of 81", typical_rows("", "", dotted) + "\n", typical()},
       {"nine lines of 9", typical_rows("", "\n", as_is), typical()},
+      {"nine lines of 9, CR", typical_rows("", "\r", as_is), typical()},
+      {"a line of 81 among blank lines, CR", "\r \r" + typical_rows("", "", dotted) + "\r\r",
+       typical()},
       {"digits and spaces", typical_rows(" ", "\n", as_is), typical()},
       {"full-width digits and ideographic spaces", typical_rows("\u3000", "\n", full_width),
        typical()},
@@ -281,6 +284,8 @@ TEST(PuzzleFile, reads_each_file_to_its_grid_or_the_stop_naming_its_line) {
       {"80 of 81", typical_rows("", "", dotted).erase(40, 1),
        stop(Kind::wrong_cell_count, 1, 0, 80, 81)},
       {"9 alone", "123456789\n", stop(Kind::wrong_cell_count, 1, 0, 9, 81)},
+      {"a short row after lines ended by CR alone", "\r123456789\r12345678\r",
+       stop(Kind::wrong_cell_count, 3, 0, 8, 9)},
       {"81 beside another line", typical_rows("", "", dotted) + "\n123456789\n",
        stop(Kind::wrong_cell_count, 1, 0, 81, 9)},
       {"10 of 9", replaced(packed_full_width, "\n", "\uFF10\n"),

@@ -89,6 +89,100 @@ TEST(RateCollection, gives_the_same_rows_in_the_same_order_on_any_number_of_thre
   }
 }
 
+// Old Mac files and some exports end lines with CR alone: they rate as the
+// same lines ended by LF, counted alike for the progress line's total.
+TEST(RateCollection, rates_a_file_with_cr_line_ends_as_the_same_file_with_lf) {
+  const std::string lines[] = {"# rated",
+                               typical,
+                               "",
+                               "  x" + typical,
+                               clash,
+                               "\u3000" + intermediate + "\u3000中級",
+                               std::string(600, '1'),
+                               typical};
+  const auto rated_with = [&](const std::string& end) {
+    std::string collection;
+    for (const std::string& line : lines) collection += line + end;
+    Rated rated;
+    rated.fake.errors.terminal = true;
+    rated.fake.clock = testing::FakeClock(1.0);  // late enough for the progress line to show
+    rated.fake.files.files["c.txt"] = collection;
+    rated.go({"c.txt"}, 2);
+    EXPECT_EQ(rated.status, 0);
+    return std::pair(rated.csv(), rated.errors());
+  };
+  const auto with_lf = rated_with("\n");
+  EXPECT_NE(with_lf.first.find("c.txt,8," + typical + ",solved"), std::string::npos)
+      << with_lf.first;
+  EXPECT_NE(with_lf.second.find(" / 6 問"), std::string::npos) << with_lf.second;
+  for (const std::string end : {"\r\n", "\r"}) {
+    EXPECT_EQ(rated_with(end), with_lf) << ::testing::PrintToString(end);
+  }
+}
+
+// The rows of one puzzle given to the rater, each refused as no line of 81:
+// the first message is followed by one that names the run for such a file.
+// The file's first two lines with content decide, in one batch or in two.
+TEST(RateCollection, points_to_the_run_for_a_file_of_one_puzzle_in_rows) {
+  const std::string csv_row = "1,2,3,4,0,0,0,8,0";
+  const std::string compact_row = "123400080";
+  const auto refused = [](const std::string& file, std::size_t line, std::size_t cells) {
+    return "nuperika: " + file + "の" + std::to_string(line) + "行目：マスが" +
+           std::to_string(cells) + "個あります、81個にしてください\n";
+  };
+  const auto hint = [](const std::string& file) {
+    return "nuperika: " + file + "が9行で1問の問題なら nuperika " + file + " で解けます\n";
+  };
+  const std::string blank_lines(40, '\n');
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::string messages;
+  };
+  const Case cases[] = {
+      {"CSV rows", csv_row + "\n" + csv_row + "\n" + csv_row + "\n",
+       refused("q.txt", 1, 1) + hint("q.txt") + refused("q.txt", 2, 1) + refused("q.txt", 3, 1)},
+      {"rows of nine cells after a comment", "# q\n" + compact_row + "\n\n" + compact_row + "\n",
+       refused("q.txt", 2, 9) + hint("q.txt") + refused("q.txt", 4, 9)},
+      {"the last line of a batch and the first of the next",
+       blank_lines.substr(0, 31) + csv_row + "\n" + compact_row + "\n",
+       refused("q.txt", 32, 1) + hint("q.txt") + refused("q.txt", 33, 9)},
+      {"two batches apart", csv_row + blank_lines + blank_lines + csv_row + "\n",
+       refused("q.txt", 1, 1) + hint("q.txt") + refused("q.txt", 81, 1)},
+      {"one row alone", "\n" + csv_row + "\n", refused("q.txt", 2, 1)},
+      {"a row, then a puzzle", csv_row + "\n" + typical + "\n" + csv_row + "\n",
+       refused("q.txt", 1, 1) + refused("q.txt", 3, 1)},
+      {"a puzzle, then rows", typical + "\n" + csv_row + "\n" + csv_row + "\n",
+       refused("q.txt", 2, 1) + refused("q.txt", 3, 1)},
+      {"a row, then other refused lines", csv_row + "\n" + typical.substr(0, 80) + "\n",
+       refused("q.txt", 1, 1) + refused("q.txt", 2, 80)},
+  };
+  for (const Case& c : cases) {
+    for (const unsigned jobs : {1u, 3u}) {
+      Rated rated;
+      rated.fake.files.files["q.txt"] = c.bytes;
+      rated.go({"q.txt"}, jobs);
+      EXPECT_EQ(rated.errors().substr(0, rated.errors().find("\n結果")), c.messages)
+          << c.what << ", " << jobs << " jobs";
+    }
+  }
+
+  // Once for each file, after its own first message; standard input is saved first.
+  Rated rated;
+  rated.fake.files.files["q.txt"] = csv_row + "\n" + csv_row + "\n";
+  rated.fake.files.files["問題 1.txt"] = compact_row + "\n" + compact_row + "\n";
+  rated.fake.files.standard_input = csv_row + "\n" + csv_row + "\n";
+  rated.go({"q.txt", "問題 1.txt", "-"}, 2);
+  EXPECT_EQ(
+      rated.errors().substr(0, rated.errors().find("\n結果")),
+      refused("q.txt", 1, 1) + hint("q.txt") + refused("q.txt", 2, 1) +
+          refused("問題 1.txt", 1, 9) +
+          "nuperika: 問題 1.txtが9行で1問の問題なら nuperika \"問題 1.txt\" で解けます\n" +
+          refused("問題 1.txt", 2, 9) + refused("標準入力", 1, 1) +
+          "nuperika: 標準入力が9行で1問の問題なら、Solq.txt に保存して nuperika で解けます\n" +
+          refused("標準入力", 2, 1));
+}
+
 // A file that cannot be read gets a row of its own where its rows would have
 // been, and its message in its place among those of the lines.
 TEST(RateCollection, rates_the_other_files_when_one_cannot_be_read_and_exits_with_1) {

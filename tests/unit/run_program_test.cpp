@@ -175,6 +175,47 @@ TEST(RunProgram, stops_before_the_banner_when_solq_txt_holds_no_puzzle) {
   expect_farewell(run);
 }
 
+// Lines of 81 cells where rows of 9 are wanted are a collection: the stop
+// names the rater for it, with the file as typed, quoted where a shell needs it.
+TEST(RunProgram, points_to_the_rater_for_a_collection) {
+  const std::string collection =
+      std::string(testing::typical_puzzle) + "\n" + std::string(testing::typical_puzzle) + "\n";
+  struct Case {
+    std::string path;
+    std::string bytes;
+    std::string message;
+  };
+  const std::string stop_of_81 = "の1行目：マスが81個あります、9個にしてください！☆\n";
+  const Case cases[] = {
+      {"Solq.txt", collection,
+       " ☆Solq.txt" + stop_of_81 +
+           " ☆1行1問の問題集なら nuperika --rate Solq.txt で判定できます！☆\n"},
+      {"問題/上級.txt", collection,
+       " ☆上級.txt" + stop_of_81 +
+           " ☆1行1問の問題集なら nuperika --rate 問題/上級.txt で判定できます！☆\n"},
+      {"my puzzles/a(1).txt", collection,
+       " ☆a(1).txt" + stop_of_81 +
+           " ☆1行1問の問題集なら nuperika --rate \"my puzzles/a(1).txt\" で判定できます！☆\n"},
+      {"Solq.txt", "123456789\n" + collection,
+       " ☆Solq.txtの2行目：マスが81個あります、9個にしてください！☆\n"
+       " ☆1行1問の問題集なら nuperika --rate Solq.txt で判定できます！☆\n"},
+      // Other rows of the wrong size are no collection.
+      {"Solq.txt", "12345678\n123456789\n",
+       " ☆Solq.txtの1行目：マスが8個あります、9個にしてください！☆\n"},
+      {"Solq.txt", std::string(testing::typical_puzzle.substr(1)) + "\n",
+       " ☆Solq.txtの1行目：マスが80個あります、81個にしてください！☆\n"},
+  };
+  for (const Case& c : cases) {
+    FakePlatform fake;
+    fake.console = testing::FakeConsole({""});
+    fake.files.files[c.path] = c.bytes;
+    Platform platform = fake.platform();
+    run_program(platform, c.path);
+    EXPECT_EQ(fake.console.shown, "\n \n" + c.message + std::string(puzzle_file_prompt) + farewell)
+        << c.path;
+  }
+}
+
 TEST(RunProgram, says_under_the_puzzle_which_fields_it_read_as_empty) {
   std::string solq = csv_of(testing::typical_puzzle);
   solq[18] = 'l';  // 2nd line, 1st field

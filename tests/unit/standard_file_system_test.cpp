@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -78,6 +79,37 @@ TEST(StandardFileSystem, rates_every_line_of_a_fifo_at_a_terminal_without_a_tota
                 ",solved,32,初級,42,1,\n");
   EXPECT_NE(fake.errors.shown.find("\r2 問\u3000"), std::string::npos) << fake.errors.shown;
   EXPECT_EQ(fake.errors.shown.find(" / "), std::string::npos) << fake.errors.shown;
+}
+
+// The reader takes 64 KiB a read from a real file: a line end whose CR is the
+// read's last byte still ends one line, with its LF or without one.
+TEST(StandardFileSystem, rates_a_file_with_cr_line_ends_as_its_twin_with_lf) {
+  constexpr std::size_t read_size = std::size_t{64} * 1024;
+  constexpr std::size_t puzzles = 800;
+  const std::string typical = compact_text(testing::grid_from(testing::typical_puzzle));
+  const std::string invalid = "x" + typical.substr(1);
+  const testing::TemporaryFolder folder;
+  const std::string path = (folder.path() / "c.txt").string();
+  const Utf8Codec codec;
+  StandardFileSystem files(codec, "");
+  const auto rated = [&](const std::string& end) {
+    // A comment first, of the length that puts the CR of a line at the read's end.
+    const std::size_t before = read_size - 1 - typical.size() - 780 * (typical.size() + end.size());
+    std::string bytes = "#" + std::string(before - 1 - end.size(), 'c') + end;
+    for (std::size_t i = 0; i < puzzles; ++i) bytes += (i % 7 == 3 ? invalid : typical) + end;
+    std::ofstream(path, std::ios::binary) << bytes;
+    testing::FakePlatform fake;
+    Platform platform{fake.console, fake.errors, fake.clock, fake.pause, files};
+    EXPECT_EQ(rate_collections(platform, {path}, 2), 0);
+    return std::pair(bytes, fake.console.shown);
+  };
+  const std::string with_lf = rated("\n").second;
+  EXPECT_EQ(std::count(with_lf.begin(), with_lf.end(), '\n'), puzzles + 1);
+  for (const std::string end : {"\r\n", "\r"}) {
+    const auto [bytes, csv] = rated(end);
+    ASSERT_EQ(bytes[read_size - 1], '\r');
+    EXPECT_EQ(csv, with_lf) << ::testing::PrintToString(end);
+  }
 }
 
 }  // namespace
