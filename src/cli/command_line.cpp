@@ -45,6 +45,9 @@ struct Option {
   std::string help;             // the usage adds which front ends it goes with
   Apply apply;
   std::vector<std::string> (*value_words)() = nullptr;
+  // The value may be left out: then the next argument is it only when it
+  // does not start with '-', and `apply` gets an empty value without one.
+  bool value_optional = false;
 };
 
 // A whole number of decimal digits from `least` to `most`, or nothing. The
@@ -104,6 +107,72 @@ std::optional<std::string> set_seed(Reading& reading, std::string_view text) {
   return std::nullopt;
 }
 
+std::vector<std::string> symmetry_word_list() {
+  std::vector<std::string> words;
+  for (const SymmetryWords& kind : symmetry_words) words.emplace_back(kind.word);
+  for (const SymmetryWords& kind : symmetry_words) words.emplace_back(kind.japanese);
+  return words;
+}
+
+std::optional<std::string> set_symmetric(Reading& reading, std::string_view text) {
+  if (text.empty()) {
+    reading.line.make.symmetry = Symmetry::half_turn;
+    return std::nullopt;
+  }
+  if (const std::optional<Symmetry> kind = symmetry_named(text)) {
+    reading.line.make.symmetry = *kind;
+    return std::nullopt;
+  }
+  std::string words;
+  std::string japanese;
+  for (const SymmetryWords& kind : symmetry_words) {
+    if (!words.empty()) words += ' ';
+    words += kind.word;
+    if (!japanese.empty()) japanese += ' ';
+    japanese += kind.japanese;
+  }
+  return "--symmetric の種類は " + words + "（" + japanese + "）のどれかにしてください（" +
+         std::string(text) + "）";
+}
+
+std::optional<std::string> set_givens(Reading& reading, std::string_view text) {
+  const std::optional<NumberBand> band = number_band(text);
+  const std::string given = "（" + std::string(text) + "）";
+  constexpr int most = grid_size * grid_size;
+  if (!band) return "--givens には 20-30 のようなヒントの数の範囲を指定してください" + given;
+  if (band->least < fewest_givens || band->most > most) {
+    return "--givens の範囲は" + range_text(fewest_givens, most) + "までにしてください" + given;
+  }
+  if (band->least > band->most) return "--givens の範囲は小さい数を先に書いてください" + given;
+  reading.line.make.givens =
+      GivensBand{static_cast<int>(band->least), static_cast<int>(band->most)};
+  return std::nullopt;
+}
+
+// With a kind, a band of givens that no whole orbits of it can make.
+std::optional<std::string> check_givens(const MakeRequest& request) {
+  if (!request.givens || request.symmetry == Symmetry::none) return std::nullopt;
+  std::string counts;
+  bool some = false;
+  for (const int count : given_counts_of(request.symmetry)) {
+    if (count < fewest_givens) continue;
+    some = some || (count >= request.givens->least && count <= request.givens->most);
+    counts += ' ';
+    counts += std::to_string(count);
+  }
+  if (some) return std::nullopt;
+  std::string kind(symmetry_japanese(request.symmetry));
+  for (const SymmetryWords& words : symmetry_words) {
+    if (words.kind != request.symmetry) continue;
+    kind += "（";
+    kind += words.word;
+    kind += "）";
+  }
+  return kind + "で作れるヒントの数は" + counts + " で、--givens " +
+         std::to_string(request.givens->least) + "-" + std::to_string(request.givens->most) +
+         " の中にはありません";
+}
+
 // One table gives the parsing, the checks of which options go together, the
 // usage's forms of the command and its list of options.
 const std::vector<Option>& options() {
@@ -127,11 +196,13 @@ const std::vector<Option>& options() {
       {"--seed", "", "S", "数", make_front_end, 0,
        "乱数の種（" + range_text<std::uint64_t>(0, most_seed) + "）。同じ種で同じ問題を作ります。",
        set_seed},
-      {"--symmetric", "", "", "", make_front_end, 0, "ヒントを点対称に置きます。",
-       [](Reading& r, std::string_view) -> std::optional<std::string> {
-         r.line.make.symmetric = true;
-         return std::nullopt;
-       }},
+      {"--symmetric", "", "KIND", "種類", make_front_end, 0,
+       "ヒントを KIND の形に対称に置きます（なければ点対称）。", set_symmetric, symmetry_word_list,
+       true},
+      {"--givens", "", "A-B", "ヒントの数", make_front_end, 0,
+       "どの問題もヒントを A から B 個にします（" +
+           range_text(fewest_givens, grid_size * grid_size) + "）。",
+       set_givens},
       {"--jobs", "-j", "N", "数", rate_front_end | make_front_end, 0,
        "同時に解く・作る数（" + range_text(1u, max_jobs) + "、既定はCPUの数）。", set_jobs},
       {"--", "", "", "", 0, 0, "これより後はオプションではなくファイルです。",
@@ -189,6 +260,8 @@ std::optional<std::string> read_arguments(const std::vector<std::string>& args, 
     std::string_view value;
     if (joined) {
       value = std::string_view(arg).substr(equals + 1);
+    } else if (option->value_optional) {
+      if (i + 1 < args.size() && !args[i + 1].starts_with("-")) value = args[++i];
     } else if (!option->value.empty()) {
       if (i + 1 == args.size()) {
         return arg + " の後に" + std::string(option->value_word) + "を指定してください";
@@ -219,6 +292,64 @@ std::optional<std::string> check_files(FrontEnds front_end, const std::vector<st
   return std::nullopt;
 }
 
+// " N", or "[=KIND]" for a value that may be left out, as the usage shows it.
+// Appended piece by piece: GCC 12 warns falsely on a literal + a string.
+template <typename Row>
+std::string value_text(const Row& option) {
+  std::string text;
+  if (option.value.empty()) return text;
+  text += option.value_optional ? "[=" : " ";
+  text += option.value;
+  if (option.value_optional) text += ']';
+  return text;
+}
+
+// Text laid out after `head`, broken so that no line is wider than a
+// terminal of 80 columns, the lines after the first indented by `indent`
+// spaces. It breaks at a space, or between two Japanese characters, but
+// never inside a word of ASCII nor before 、。）」, as Japanese text breaks.
+std::string wrapped(std::string head, std::string_view text, std::size_t indent) {
+  constexpr std::size_t width = 80;
+  std::vector<std::string> units;  // what stays on one line, a space alone being a break
+  for (std::size_t at = 0; at < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    std::size_t end = at + 1;
+    if (byte >= 0x80) {
+      while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0u) == 0x80u) ++end;
+    } else if (text[at] != ' ') {
+      while (end < text.size() && text[end] != ' ' &&
+             static_cast<unsigned char>(text[end]) < 0x80) {
+        ++end;
+      }
+    }
+    const std::string_view unit = text.substr(at, end - at);
+    const bool closing = unit == "、" || unit == "。" || unit == "）" || unit == "」";
+    if (closing && !units.empty()) {
+      units.back() += unit;
+    } else {
+      units.emplace_back(unit);
+    }
+    at = end;
+  }
+  std::string laid;
+  std::string line = std::move(head);
+  bool fresh = true;  // nothing of the text on this line yet
+  for (const std::string& unit : units) {
+    if (unit == " ") {
+      if (!fresh) line += ' ';
+      continue;
+    }
+    if (!fresh && display_width(line) + display_width(unit) > width) {
+      while (!line.empty() && line.back() == ' ') line.pop_back();
+      laid += line + "\n";
+      line.assign(indent, ' ');
+    }
+    line += unit;
+    fresh = false;
+  }
+  return laid + line + "\n";
+}
+
 std::string options_text() {
   std::string text = "オプション：\n";
   for (const OptionSummary& option : option_summaries()) {
@@ -226,14 +357,16 @@ std::string options_text() {
     std::string names = "  ";
     names += option.short_name.empty() ? "    " : std::string(option.short_name) + ", ";
     names += option.name;
-    if (!option.value.empty()) {
-      names += ' ';
-      names += option.value;
-    }
+    names += value_text(option);
     constexpr std::size_t help_column = 22;
     const std::size_t width = display_width(names);
-    names.append(width < help_column ? help_column - width : 1, ' ');
-    text += names + option.help + "\n";
+    if (width >= help_column) {
+      // Too wide for the column: the help goes on the next line.
+      text += names + "\n";
+      names.clear();
+    }
+    names.append(help_column - display_width(names), ' ');
+    text += wrapped(names, option.help, help_column);
   }
   return text;
 }
@@ -241,53 +374,48 @@ std::string options_text() {
 // "nuperika --make LEVEL [--count N] [--seed S] [--symmetric] [--jobs N]": the
 // front end's option first, then every other option it takes, then its files.
 std::string command_form(FrontEnds front_end, std::string_view files) {
-  std::string form = "  nuperika";
+  std::vector<std::string> parts;
   const Option* chooser = chooser_of(front_end);
-  if (chooser) {
-    form += ' ';
-    form += chooser->name;
-    if (!chooser->value.empty()) {
-      form += ' ';
-      form += chooser->value;
-    }
-  }
+  if (chooser) parts.push_back(std::string(chooser->name) + value_text(*chooser));
   for (const Option& option : options()) {
     if (&option == chooser || option.chooses != 0 || (option.takes & front_end) == 0) continue;
-    form += " [";
-    form += option.name;
-    if (!option.value.empty()) {
-      form += ' ';
-      form += option.value;
+    std::string part = "[";
+    part += option.name;
+    part += value_text(option);
+    part += ']';
+    parts.push_back(std::move(part));
+  }
+  if (!files.empty()) parts.emplace_back(files);
+  // Broken between the parts, as wide as a terminal of 80 columns allows.
+  constexpr std::size_t width = 80;
+  const std::string indent(11, ' ');
+  std::string form;
+  std::string line = "  nuperika";
+  for (const std::string& part : parts) {
+    if (line.size() + 1 + part.size() > width) {
+      form += line + "\n";
+      line = indent;
+    } else {
+      line += ' ';
     }
-    form += ']';
+    line += part;
   }
-  if (!files.empty()) {
-    form += ' ';
-    form += files;
-  }
-  return form + "\n";
+  return form + line + "\n";
 }
 
-// A paragraph of the usage, indented by six spaces and broken at spaces so
-// that no line is wider than a terminal of 80 columns.
-std::string wrapped(std::string_view paragraph) {
-  constexpr std::size_t width = 80;
-  const std::string indent(6, ' ');
-  std::string text;
-  std::string line = indent;
-  while (!paragraph.empty()) {
-    const std::size_t space = paragraph.find(' ');
-    const std::string_view word = paragraph.substr(0, space);
-    const bool first = line.size() == indent.size();
-    if (!first && display_width(line) + 1 + display_width(word) > width) {
-      text += line + "\n";
-      line = indent;
-    }
-    if (line.size() > indent.size()) line += ' ';
-    line += word;
-    paragraph.remove_prefix(space == std::string_view::npos ? paragraph.size() : space + 1);
+// The kinds of --symmetric, with both their words and how the givens lie.
+std::string symmetry_kinds_text() {
+  std::string text = "KIND（--symmetric）：\n";
+  for (const SymmetryWords& kind : symmetry_words) {
+    std::string row = "  ";
+    row += kind.word;
+    row.append(row.size() < 16 ? 16 - row.size() : 1, ' ');
+    row += kind.japanese;
+    const std::size_t width = display_width(row);
+    row.append(width < 28 ? 28 - width : 1, ' ');
+    text += row + std::string(kind.meaning) + "\n";
   }
-  return text + line + "\n";
+  return text;
 }
 
 std::string csv_columns_text() {
@@ -329,6 +457,9 @@ std::variant<CommandLine, CommandLineError> parse_command_line(
   if (std::optional<std::string> refused = check_files(front_end, reading.paths)) {
     return usage_error(std::move(*refused));
   }
+  if (std::optional<std::string> refused = check_givens(line.make)) {
+    return usage_error(std::move(*refused));
+  }
   if (front_end == run_front_end && reading.paths.size() > 1) {
     return CommandLineError{"", reading.paths.size()};
   }
@@ -346,7 +477,8 @@ std::vector<OptionSummary> option_summaries() {
     // What an option goes with is said where it cannot start a front end itself.
     if (option.takes != 0 && option.chooses == 0)
       help += choosers_text(option.takes) + " と使います。";
-    summaries.push_back({option.name, option.short_name, option.value, std::move(help),
+    summaries.push_back({option.name, option.short_name, option.value, option.value_optional,
+                         std::move(help),
                          option.value_words ? option.value_words() : std::vector<std::string>{}});
   }
   return summaries;
@@ -364,17 +496,21 @@ std::string usage_text() {
          "      - は標準入力です。\n" +
          command_form(make_front_end, "") +
          "      難しさ LEVEL の問題を N 問作り、1行1問（81文字の数字と.）で標準出力に書きます。\n" +
-         wrapped("LEVEL は " + level_words_text() + "か、8000-9000 のような手戻りの範囲（0から" +
-                 std::to_string(band_top) + "）。") +
+         wrapped("      ",
+                 "LEVEL は " + level_words_text() + "か、8000-9000 のような手戻りの範囲（0から" +
+                     std::to_string(band_top) + "）。",
+                 6) +
          "      範囲には全角の数字と波ダッシュ（～）も使えます。\n"
          "      どの問題も答えは1つで、どのヒントを除いても答えが1つでなくなるか難しさが\n"
-         "      変わります（--symmetric では点対称の組ごとに）。1問を " +
+         "      変わります（--symmetric では対称の組ごとに）。1問を " +
          std::string(qfile) +
          " に保存すれば\n"
          "      解けます。--seed がなければ種を選んで標準エラーに示します。\n"
          "\n" +
          options_text() +
          "  --jobs=N のようにも書けます。\n"
+         "\n" +
+         symmetry_kinds_text() +
          "\n"
          "終了状態：\n"
          "  0   できました\n"

@@ -43,6 +43,7 @@ struct OptionSummary {
   std::string_view name;        // "--jobs"
   std::string_view short_name;  // "-j", or empty
   std::string_view value;       // "N", or empty for a flag
+  bool value_optional;          // "--symmetric[=KIND]": the value may be left out
   std::string help;
   std::vector<std::string> value_words;
 };

@@ -7,6 +7,7 @@
 
 #include "common/exit_status.hpp"
 #include "common/work_frame.hpp"
+#include "make/digging.hpp"
 #include "make/make_screens.hpp"
 
 namespace nuperika {
@@ -50,7 +51,8 @@ int make_puzzles(Platform& platform, const MakeRequest& request, unsigned jobs) 
       }
       batch.lines += compact_text(*made.puzzle);
       batch.lines += '\n';
-      ++batch.tally.made;
+      const int givens = given_count(*made.puzzle);
+      batch.tally.add({1, 0, givens, givens});
     }
   };
 
@@ -63,8 +65,7 @@ int make_puzzles(Platform& platform, const MakeRequest& request, unsigned jobs) 
                              abandoned = true;
                              return;
                            }
-                           tally.made += batch.tally.made;
-                           tally.tries += batch.tally.tries;
+                           tally.add(batch.tally);
                            if (batch.gave_up) {
                              failed = batch.first + batch.tally.made;
                              abandoned = true;
@@ -86,8 +87,7 @@ int make_puzzles(Platform& platform, const MakeRequest& request, unsigned jobs) 
         std::string text;
         if (failed)
           text = target_not_found_message(*failed, request.tries_per_puzzle, request.target);
-        return text + make_summary_text(tally, request.target, request.symmetric,
-                                        platform.clock.now_seconds() - start, request.seed);
+        return text + make_summary_text(tally, request, platform.clock.now_seconds() - start);
       });
 }
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "make/make_target.hpp"
+#include "make/puzzle_maker.hpp"
 
 namespace nuperika {
 
@@ -21,11 +21,14 @@ std::string target_not_found_message(std::uint64_t index, std::size_t tries,
 struct MakeTally {
   std::size_t made = 0;
   std::size_t tries = 0;
+  int fewest_givens = 0;  // of the puzzles made, when there are any
+  int most_givens = 0;
+  void add(const MakeTally& other);
 };
 
-// The table at the end: the puzzles made and the full grids tried, what was
-// asked for, the time, the rate and the seed.
-std::string make_summary_text(const MakeTally& tally, const MakeTarget& target, bool symmetric,
-                              double seconds, std::uint64_t seed);
+// The table at the end: what was asked for, the puzzles made and the full
+// grids tried, the time, the rate and the seed; with a number of givens
+// asked, that band and the fewest and most givens made.
+std::string make_summary_text(const MakeTally& tally, const MakeRequest& request, double seconds);
 
 }  // namespace nuperika

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <limits>
 #include <optional>
 
 #include "common/unicode_text.hpp"
@@ -93,6 +94,34 @@ std::vector<std::string> level_words_list() {
   return words;
 }
 
+std::optional<NumberBand> number_band(std::string_view text) {
+  const std::string ascii = ascii_form(text);
+  const std::size_t dash = ascii.find('-');
+  if (dash == std::string::npos) return std::nullopt;
+  const auto is_number = [](std::string_view digits) {
+    return !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  const std::string_view first = std::string_view(ascii).substr(0, dash);
+  const std::string_view second = std::string_view(ascii).substr(dash + 1);
+  if (!is_number(first) || !is_number(second)) return std::nullopt;
+  constexpr std::int64_t too_large = std::numeric_limits<std::int64_t>::max();
+  return NumberBand{count_value(first).value_or(too_large),
+                    count_value(second).value_or(too_large)};
+}
+
+// A band whose top is the search's limit (マニア, 難問) has no top to keep
+// under short of the limit itself, and searching every removal that far costs
+// more than the tries it saves: such puzzles are dug for the one answer alone
+// and their rating is left to the end.
+bool MakeTarget::may_stand(const Grid& dug) const {
+  if (most >= backtrack_limit) return true;
+  // Started that far below the limit, the search stops as soon as it passes
+  // the band's top, so a removal that overshoots costs no more than the band.
+  Grid searched = dug;
+  std::int64_t backtracks = backtrack_limit - most;
+  return solve_sudoku(searched, backtracks) == SearchStatus::solved;
+}
+
 bool MakeTarget::holds(const GridRating& rating) const {
   if (rating.answers != 1) return false;
   if (kind == Kind::beyond_limit) return rating.verdict == Verdict::limit;
@@ -125,26 +154,17 @@ std::variant<MakeTarget, std::string> parse_make_target(std::string_view text) {
   }
   if (ascii == beyond_limit_name || ascii == beyond_limit_english) return beyond_limit_target();
 
-  const std::size_t dash = ascii.find('-');
-  if (dash == std::string::npos) return unknown_level(text);
-  const std::optional<std::int64_t> least = count_value(std::string_view(ascii).substr(0, dash));
-  const std::optional<std::int64_t> most = count_value(std::string_view(ascii).substr(dash + 1));
-  const auto is_number = [](std::string_view digits) {
-    return !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos;
-  };
-  if (!is_number(std::string_view(ascii).substr(0, dash)) ||
-      !is_number(std::string_view(ascii).substr(dash + 1))) {
-    return unknown_level(text);
-  }
-  if (!least || !most || *least > backtrack_limit || *most > backtrack_limit) {
+  const std::optional<NumberBand> band = number_band(text);
+  if (!band) return unknown_level(text);
+  if (band->least > backtrack_limit || band->most > backtrack_limit) {
     return "手戻りの範囲は0から" + std::to_string(backtrack_limit) + "までにしてください（" +
            std::string(text) + "）";
   }
-  if (*least > *most) {
+  if (band->least > band->most) {
     return "手戻りの範囲は小さい数を先に書いてください（" + std::string(text) + "）";
   }
-  return MakeTarget{MakeTarget::Kind::band, *least, *most,
-                    std::to_string(*least) + "-" + std::to_string(*most)};
+  return MakeTarget{MakeTarget::Kind::band, band->least, band->most,
+                    std::to_string(band->least) + "-" + std::to_string(band->most)};
 }
 
 }  // namespace nuperika

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -23,7 +24,12 @@ struct MakeTarget {
   std::int64_t most = 0;
   std::string name;  // as the summary and messages show it: "上級", "難問", "8000-9000"
 
-  // Whether a puzzle so rated is one to make: one answer, and the rating asked.
+  // Whether a dug grid of one answer may stand for now while digging goes on:
+  // one whose rating search stays within the band's top. Below the band's
+  // bottom is allowed, since later removals usually raise the count.
+  bool may_stand(const Grid& dug) const;
+  // Whether a finished puzzle so rated is one to make: one answer, and the
+  // rating asked.
   bool holds(const GridRating& rating) const;
 };
 
@@ -37,6 +43,15 @@ MakeTarget beyond_limit_target();
 // backtracks with 0 <= A <= B <= band_top. 〜 and ～ may stand for the
 // hyphen and the digits may be full-width. On failure, the message to show.
 std::variant<MakeTarget, std::string> parse_make_target(std::string_view text);
+
+// A band "A-B" of whole numbers, as LEVEL and --givens take it: digits of any
+// script, and 〜 or ～ for the hyphen. A number too long to matter reads as
+// the largest there is. Nothing when the text is no such band.
+struct NumberBand {
+  std::int64_t least = 0;
+  std::int64_t most = 0;
+};
+std::optional<NumberBand> number_band(std::string_view text);
 
 // "初級 中級 上級 マニア 難問（beginner intermediate advanced expert limit、1から4）":
 // the words LEVEL may be, as the usage and the messages list them.

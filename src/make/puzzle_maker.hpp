@@ -7,6 +7,7 @@
 
 #include "common/grid.hpp"
 #include "make/make_target.hpp"
+#include "make/symmetry.hpp"
 #include "report/grid_rating.hpp"
 
 namespace nuperika {
@@ -14,15 +15,23 @@ namespace nuperika {
 // How many full grids one puzzle may dig before the maker gives up on it.
 inline constexpr std::size_t tries_per_puzzle = 100000;
 
+// No puzzle with one answer has fewer givens.
+inline constexpr int fewest_givens = 17;
+
+// How many givens each puzzle has, both ends included.
+struct GivensBand {
+  int least = fewest_givens;
+  int most = grid_size * grid_size;
+};
+
 // What the maker is asked for, as the command line gives it.
 struct MakeRequest {
   MakeTarget target;
   std::size_t count = 1;
   std::uint64_t seed = 0;
   bool seed_named = false;  // else it was drawn, and is shown first
-  // Givens symmetric under a half turn: a cell is a given exactly when the
-  // cell opposite it through the centre is one.
-  bool symmetric = false;
+  Symmetry symmetry = Symmetry::none;
+  std::optional<GivensBand> givens;  // nothing: as few as the target allows
   std::size_t tries_per_puzzle = nuperika::tries_per_puzzle;
 };
 
@@ -33,11 +42,11 @@ struct MadePuzzle {
 };
 
 // Puzzle `index` of the request, made from its own random stream: full grids
-// drawn one by one, each dug in a random order of cells (of pairs, when
-// symmetric) until a whole pass takes nothing away, until one ends as a
-// puzzle with one answer, rated within the target by rate_grid, from which no
-// given (pair) can be taken away without losing the one answer or leaving the
-// target. Gives up after the request's tries_per_puzzle grids, or when
+// drawn one by one, each dug in a random order of the symmetry's orbits (see
+// dig), until one ends as a puzzle with one answer and as many givens as
+// asked, rated within the target by rate_grid, from which no orbit of givens
+// can be taken away without losing the one answer or leaving the target, or
+// going below the givens asked. Gives up after the request's tries_per_puzzle grids, or when
 // `abandon` is set. Each grid drawn is counted in `tried` too, when given, as
 // it is drawn, so that another thread can show work going on before a puzzle
 // is done.

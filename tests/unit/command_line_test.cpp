@@ -137,8 +137,51 @@ TEST(CommandLineParse, reads_what_to_make) {
     EXPECT_EQ(line.make.target.most, c.most) << shown;
     EXPECT_EQ(line.make.count, c.count) << shown;
     EXPECT_EQ(line.make.seed_named ? std::optional(line.make.seed) : std::nullopt, c.seed) << shown;
-    EXPECT_EQ(line.make.symmetric, c.symmetric) << shown;
+    EXPECT_EQ(line.make.symmetry, c.symmetric ? Symmetry::half_turn : Symmetry::none) << shown;
     EXPECT_EQ(line.jobs, c.jobs) << shown;
+  }
+}
+
+// --symmetric takes a kind by either word, joined or as the next argument
+// when that does not start with '-'; alone it is the half turn.
+TEST(CommandLineParse, reads_the_shape_of_what_to_make) {
+  struct Case {
+    std::vector<std::string> args;
+    Symmetry symmetry;
+    std::optional<std::pair<int, int>> givens;
+  };
+  const Case cases[] = {
+      {{}, Symmetry::none, {}},
+      {{"--symmetric"}, Symmetry::half_turn, {}},
+      {{"--symmetric", "--jobs", "2"}, Symmetry::half_turn, {}},
+      {{"--symmetric=180"}, Symmetry::half_turn, {}},
+      {{"--symmetric", "180"}, Symmetry::half_turn, {}},
+      {{"--symmetric", "点対称"}, Symmetry::half_turn, {}},
+      {{"--symmetric", "90"}, Symmetry::quarter_turn, {}},
+      {{"--symmetric=左右対称"}, Symmetry::mirror, {}},
+      {{"--symmetric", "flip"}, Symmetry::flip, {}},
+      {{"--symmetric", "diagonal"}, Symmetry::diagonal, {}},
+      {{"--symmetric", "逆対角"}, Symmetry::antidiagonal, {}},
+      {{"--symmetric", "mirror-flip"}, Symmetry::mirror_flip, {}},
+      {{"--symmetric", "両対角"}, Symmetry::diagonals, {}},
+      {{"--symmetric", "all"}, Symmetry::all, {}},
+      {{"--givens", "17-81"}, Symmetry::none, std::pair{17, 81}},
+      {{"--givens=２５～３０"}, Symmetry::none, std::pair{25, 30}},
+      {{"--givens", "24-24", "--symmetric", "90"}, Symmetry::quarter_turn, std::pair{24, 24}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args{"--make", "初級"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const auto parsed = parse_command_line(args);
+    const std::string shown = ::testing::PrintToString(args);
+    ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed)) << shown;
+    const MakeRequest& make = std::get<CommandLine>(parsed).make;
+    EXPECT_EQ(make.symmetry, c.symmetry) << shown;
+    ASSERT_EQ(make.givens.has_value(), c.givens.has_value()) << shown;
+    if (c.givens) {
+      EXPECT_EQ(make.givens->least, c.givens->first) << shown;
+      EXPECT_EQ(make.givens->most, c.givens->second) << shown;
+    }
   }
 }
 
@@ -164,6 +207,27 @@ TEST(CommandLineParse, refuses_a_make_it_cannot_do_and_says_why) {
       {{"--make", "初級", "--seed", "-1"},
        "--seed には0から18446744073709551615までの数を指定してください（-1）"},
       {{"--symmetric"}, "--symmetric は --make と一緒に使ってください"},
+      {{"--symmetric", "90"}, "--symmetric は --make と一緒に使ってください"},
+      {{"--givens", "20-30"}, "--givens は --make と一緒に使ってください"},
+      {{"--make", "初級", "--symmetric", "spiral"},
+       "--symmetric の種類は 180 90 mirror flip diagonal antidiagonal mirror-flip diagonals all"
+       "（点対称 回転 左右対称 上下対称 対角 逆対角 上下左右 両対角 全対称）のどれかにしてください"
+       "（spiral）"},
+      {{"--make", "初級", "--givens"}, "--givens の後にヒントの数を指定してください"},
+      {{"--make", "初級", "--givens", "30"},
+       "--givens には 20-30 のようなヒントの数の範囲を指定してください（30）"},
+      {{"--make", "初級", "--givens", "16-20"},
+       "--givens の範囲は17から81までにしてください（16-20）"},
+      {{"--make", "初級", "--givens", "30-82"},
+       "--givens の範囲は17から81までにしてください（30-82）"},
+      {{"--make", "初級", "--givens", "30-20"},
+       "--givens の範囲は小さい数を先に書いてください（30-20）"},
+      {{"--make", "初級", "--givens", "18-19", "--symmetric", "90"},
+       "回転（90）で作れるヒントの数は 17 20 21 24 25 28 29 32 33 36 37 40 41 44 45 48 49 52 53 "
+       "56 57 60 61 64 65 68 69 72 73 76 77 80 81 で、--givens 18-19 の中にはありません"},
+      {{"--make", "初級", "--symmetric=all", "--givens", "２６〜２７"},
+       "全対称（all）で作れるヒントの数は 17 20 21 24 25 28 29 32 33 36 37 40 41 44 45 48 49 52 "
+       "53 56 57 60 61 64 65 68 69 72 73 76 77 80 81 で、--givens 26-27 の中にはありません"},
       {{"--seed", "7", "q.txt"}, "--seed は --make と一緒に使ってください"},
       {{"--rate", "a.txt", "--count", "3"}, "--count は --make と一緒に使ってください"},
       {{"--make", "初級", "--rate", "a.txt"}, "--make と --rate は一緒に使えません"},

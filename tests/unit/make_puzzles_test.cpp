@@ -10,12 +10,15 @@
 #include <variant>
 #include <vector>
 
+#include "cli/command_line.hpp"
 #include "cli/run_command_line.hpp"
 #include "common/message_text.hpp"
 #include "fake_platform.hpp"
+#include "make/digging.hpp"
 #include "make/make_target.hpp"
 #include "make/puzzle_maker.hpp"
 #include "puzzles.hpp"
+#include "random_grids.hpp"
 #include "reference_answer_counter.hpp"
 #include "solver/answer_counter.hpp"
 #include "terminal_screen.hpp"
@@ -50,14 +53,14 @@ struct Made {
   }
 };
 
-MakeRequest request_for(std::string_view level, std::size_t count, bool symmetric = false,
-                        std::uint64_t seed = 7) {
+MakeRequest request_for(std::string_view level, std::size_t count,
+                        Symmetry symmetry = Symmetry::none, std::uint64_t seed = 7) {
   MakeRequest request;
   request.target = target_of(level);
   request.count = count;
   request.seed = seed;
   request.seed_named = true;
-  request.symmetric = symmetric;
+  request.symmetry = symmetry;
   return request;
 }
 
@@ -97,105 +100,184 @@ bool is_puzzle_line(const std::string& line) {
   return line.size() == 81 && line.find_first_not_of("123456789.") == std::string::npos;
 }
 
-int mirror(int cell) { return 80 - cell; }
-
-// The cells taken away together: a cell, and its mirror when symmetric.
-std::vector<std::vector<int>> given_groups(const std::string& line, bool symmetric) {
-  std::vector<std::vector<int>> groups;
-  for (int cell = 0; cell < 81; ++cell) {
-    if (line[static_cast<std::size_t>(cell)] == '.') continue;
-    if (!symmetric) {
-      groups.push_back({cell});
-    } else if (cell <= mirror(cell)) {
-      groups.push_back({cell, mirror(cell)});
-    }
+// Where a given at (r, c), rows and columns counted from 1, must have its
+// images, as the usage's table of kinds says it; written apart from the
+// maker's own orbits, so that the two check each other.
+std::vector<std::pair<int, int>> images_of(Symmetry kind, int r, int c) {
+  const std::pair<int, int> half{10 - r, 10 - c};
+  const std::pair<int, int> quarter{c, 10 - r};
+  const std::pair<int, int> three_quarters{10 - c, r};
+  const std::pair<int, int> mirror{r, 10 - c};
+  const std::pair<int, int> flip{10 - r, c};
+  const std::pair<int, int> diagonal{c, r};
+  const std::pair<int, int> antidiagonal{10 - c, 10 - r};
+  switch (kind) {
+    case Symmetry::none:
+      return {};
+    case Symmetry::half_turn:
+      return {half};
+    case Symmetry::quarter_turn:
+      return {quarter, half, three_quarters};
+    case Symmetry::mirror:
+      return {mirror};
+    case Symmetry::flip:
+      return {flip};
+    case Symmetry::diagonal:
+      return {diagonal};
+    case Symmetry::antidiagonal:
+      return {antidiagonal};
+    case Symmetry::mirror_flip:
+      return {mirror, flip, half};
+    case Symmetry::diagonals:
+      return {diagonal, antidiagonal, half};
+    case Symmetry::all:
+      return {quarter, half, three_quarters, mirror, flip, diagonal, antidiagonal};
   }
-  return groups;
+  return {};
 }
 
 struct TargetCase {
   std::string_view level;
-  bool symmetric;
+  std::vector<std::string> shape;  // --symmetric, --givens
   std::size_t count;
   std::string_view level_shown;  // the rater's level column, or its result for limit
   std::int64_t least;
   std::int64_t most;
 };
 
-TEST(MakePuzzles, makes_puzzles_the_rater_rates_as_asked_with_one_answer_and_no_given_to_spare) {
-  const TargetCase cases[] = {
-      {"初級", false, 4, "初級", 0, 100},          {"中級", false, 4, "中級", 101, 5000},
-      {"上級", false, 3, "上級", 5001, 9000},      {"マニア", false, 3, "マニア", 9001, 200000},
-      {"難問", false, 2, "limit", 200001, 200001}, {"90-100", false, 3, "初級", 90, 100},
-      {"101-110", false, 3, "中級", 101, 110},     {"0-0", false, 2, "初級", 0, 0},
-      {"初級", true, 3, "初級", 0, 100},           {"上級", true, 2, "上級", 5001, 9000},
-      {"マニア", true, 2, "マニア", 9001, 200000},
-  };
-  for (const TargetCase& c : cases) {
-    SCOPED_TRACE(std::string(c.level) + (c.symmetric ? " symmetric" : ""));
-    Made made;
-    std::vector<std::string> args{
-        "--make", std::string(c.level), "--count", std::to_string(c.count), "--seed", "7", "--jobs",
-        "2"};
-    if (c.symmetric) args.emplace_back("--symmetric");
-    made.go(args);
-    ASSERT_EQ(made.status, 0) << made.fake.errors.shown;
-    const std::vector<std::string> lines = made.lines();
-    ASSERT_EQ(lines.size(), c.count);
-    const auto rows = rated_rows(made.fake.console.shown);
-    ASSERT_EQ(rows.size(), c.count);
-    const MakeTarget target = target_of(c.level);
-    for (std::size_t i = 0; i < c.count; ++i) {
-      const std::string& line = lines[i];
-      ASSERT_TRUE(is_puzzle_line(line)) << line;
-      std::map<std::string, std::string> row = rows[i];
-      EXPECT_EQ(row["puzzle"], line);
-      const bool beyond = c.level_shown == "limit";
-      EXPECT_EQ(beyond ? row["result"] : row["level"], c.level_shown) << line;
-      if (!beyond) {
-        const std::int64_t backtracks = std::stoll(row["backtracks"]);
-        EXPECT_GE(backtracks, c.least) << line;
-        EXPECT_LE(backtracks, c.most) << line;
-      }
-      EXPECT_EQ(row["answers"], "1") << line;
-      const Grid puzzle = testing::grid_from(line);
-      EXPECT_EQ(testing::reference_count_answers(puzzle, 2), 1) << line;
-      if (c.symmetric) {
-        for (int cell = 0; cell < 81; ++cell) {
-          EXPECT_EQ(line[static_cast<std::size_t>(cell)] == '.',
-                    line[static_cast<std::size_t>(mirror(cell))] == '.')
-              << line << " cell " << cell;
-        }
-      }
-      // Lean: taking any given (pair) away loses the one answer or the target.
-      for (const std::vector<int>& group : given_groups(line, c.symmetric)) {
-        std::string fewer = line;
-        for (const int cell : group) fewer[static_cast<std::size_t>(cell)] = '.';
-        const Grid dug = testing::grid_from(fewer);
-        const bool still_one = count_answers(dug, 2) == 1;
-        EXPECT_FALSE(still_one && target.holds(rate_grid(dug))) << line << " without " << group[0];
+// Every puzzle made is rated by the rater as asked and has one answer by the
+// plain counter; its givens lie in whole orbits of the kind, in the number
+// asked, and it is lean: no orbit of givens can go.
+void expect_made_as_asked(const TargetCase& c) {
+  std::string shown = std::string(c.level);
+  for (const std::string& arg : c.shape) shown += " " + arg;
+  SCOPED_TRACE(shown);
+  std::vector<std::string> args{
+      "--make", std::string(c.level), "--count", std::to_string(c.count), "--seed", "7", "--jobs",
+      "2"};
+  args.insert(args.end(), c.shape.begin(), c.shape.end());
+  const auto parsed = parse_command_line(args);
+  ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed));
+  const MakeRequest request = std::get<CommandLine>(parsed).make;
+  Made made;
+  made.go(args);
+  ASSERT_EQ(made.status, 0) << made.fake.errors.shown;
+  const std::vector<std::string> lines = made.lines();
+  ASSERT_EQ(lines.size(), c.count);
+  const auto rows = rated_rows(made.fake.console.shown);
+  ASSERT_EQ(rows.size(), c.count);
+  const DigRule rule{[&](const Grid& dug) { return request.target.may_stand(dug); },
+                     request.givens ? request.givens->least : 0};
+  for (std::size_t i = 0; i < c.count; ++i) {
+    const std::string& line = lines[i];
+    ASSERT_TRUE(is_puzzle_line(line)) << line;
+    std::map<std::string, std::string> row = rows[i];
+    EXPECT_EQ(row["puzzle"], line);
+    const bool beyond = c.level_shown == "limit";
+    EXPECT_EQ(beyond ? row["result"] : row["level"], c.level_shown) << line;
+    if (!beyond) {
+      const std::int64_t backtracks = std::stoll(row["backtracks"]);
+      EXPECT_GE(backtracks, c.least) << line;
+      EXPECT_LE(backtracks, c.most) << line;
+    }
+    EXPECT_EQ(row["answers"], "1") << line;
+    const Grid puzzle = testing::grid_from(line);
+    EXPECT_EQ(testing::reference_count_answers(puzzle, 2), 1) << line;
+    for (int cell = 0; cell < 81; ++cell) {
+      if (line[static_cast<std::size_t>(cell)] == '.') continue;
+      for (const auto& [r, col] : images_of(request.symmetry, cell / 9 + 1, cell % 9 + 1)) {
+        EXPECT_NE(line[static_cast<std::size_t>((r - 1) * 9 + col - 1)], '.')
+            << line << ": a given at cell " << cell << " without its image";
       }
     }
+    const int givens = given_count(puzzle);
+    if (request.givens) {
+      EXPECT_GE(givens, request.givens->least) << line;
+      EXPECT_LE(givens, request.givens->most) << line;
+    }
+    EXPECT_TRUE(is_lean(puzzle, orbits_of(request.symmetry), rule)) << line;
   }
 }
 
+TEST(MakePuzzles, makes_puzzles_the_rater_rates_as_asked_with_one_answer_and_no_given_to_spare) {
+  const TargetCase cases[] = {
+      {"初級", {}, 4, "初級", 0, 100},
+      {"中級", {}, 4, "中級", 101, 5000},
+      {"上級", {}, 3, "上級", 5001, 9000},
+      {"マニア", {}, 3, "マニア", 9001, 200000},
+      {"難問", {}, 2, "limit", 200001, 200001},
+      {"90-100", {}, 3, "初級", 90, 100},
+      {"101-110", {}, 3, "中級", 101, 110},
+      {"0-0", {}, 2, "初級", 0, 0},
+      {"初級", {"--symmetric"}, 3, "初級", 0, 100},
+      {"上級", {"--symmetric"}, 2, "上級", 5001, 9000},
+      {"マニア", {"--symmetric"}, 2, "マニア", 9001, 200000},
+  };
+  for (const TargetCase& c : cases) expect_made_as_asked(c);
+}
+
+// Every kind, by either of its words; the givens are unions of its orbits.
+TEST(MakePuzzles, lays_the_givens_of_every_kind_in_whole_orbits_that_none_can_leave) {
+  for (const SymmetryWords& kind : symmetry_words) {
+    expect_made_as_asked({"中級", {"--symmetric", std::string(kind.word)}, 2, "中級", 101, 5000});
+  }
+  expect_made_as_asked({"初級", {"--symmetric=回転"}, 2, "初級", 0, 100});
+}
+
+// Digging stops at the fewest givens asked, and a try with more than the most
+// asked is given up; every puzzle then is lean, or at the fewest.
+TEST(MakePuzzles, keeps_the_givens_within_the_band_asked) {
+  const TargetCase cases[] = {
+      {"初級", {"--givens", "30-32"}, 4, "初級", 0, 100},
+      {"中級", {"--givens", "23-26"}, 3, "中級", 101, 5000},
+      {"初級", {"--givens", "28-29", "--symmetric", "90"}, 2, "初級", 0, 100},
+      {"初級", {"--givens", "20-40", "--symmetric", "mirror"}, 2, "初級", 0, 100},
+  };
+  for (const TargetCase& c : cases) expect_made_as_asked(c);
+}
+
+// A removal refused once may be allowed after others: here cell 0 may go only
+// once cell 1 has, and cell 1 comes after it in the order. Digging that stops
+// after one round leaves cell 0, which the check of leanness sees.
+TEST(Digging, goes_round_until_no_orbit_refused_once_can_go_after_others) {
+  testing::Draw draw(20261217);
+  const Grid full = testing::random_solved_grid(draw);
+  std::vector<Orbit> order(2);
+  order[0].cells[0] = 0;
+  order[0].size = 1;
+  order[1].cells[0] = 1;
+  order[1].size = 1;
+  const DigRule rule{[](const Grid& dug) { return dug[0][0] != 0 || dug[0][1] == 0; }, 0};
+  const Grid dug = dig(full, order, rule);
+  EXPECT_EQ(dug[0][0], 0);
+  EXPECT_EQ(dug[0][1], 0);
+  EXPECT_TRUE(is_lean(dug, order, rule));
+  Grid one_round = full;
+  one_round[0][1] = 0;  // what a single round leaves
+  EXPECT_FALSE(is_lean(one_round, order, rule));
+  // The fewest givens asked stop it: one removal would leave 80.
+  const Grid stopped = dig(full, order, {rule.may_stand, 80});
+  EXPECT_EQ(given_count(stopped), 80);
+  EXPECT_TRUE(is_lean(stopped, order, {rule.may_stand, 80}));
+}
+
 TEST(MakePuzzles, gives_the_same_puzzles_for_a_seed_on_any_number_of_threads_and_counts) {
-  const auto made_with = [](bool symmetric, std::size_t count, unsigned jobs) {
+  const auto made_with = [](Symmetry symmetry, std::size_t count, unsigned jobs) {
     Made made;
-    made.go(request_for("中級", count, symmetric, 123456789), jobs);
+    made.go(request_for("中級", count, symmetry, 123456789), jobs);
     EXPECT_EQ(made.status, 0);
     return made.fake.console.shown;
   };
-  for (const bool symmetric : {false, true}) {
-    const std::string one = made_with(symmetric, 30, 1);
-    EXPECT_EQ(made_with(symmetric, 30, 2), one);
-    EXPECT_EQ(made_with(symmetric, 30, 5), one);
+  for (const Symmetry symmetry : {Symmetry::none, Symmetry::half_turn, Symmetry::diagonals}) {
+    const std::string one = made_with(symmetry, 30, 1);
+    EXPECT_EQ(made_with(symmetry, 30, 2), one);
+    EXPECT_EQ(made_with(symmetry, 30, 5), one);
     // Each puzzle comes from its own stream: fewer puzzles are the first ones.
-    EXPECT_EQ(made_with(symmetric, 10, 2), one.substr(0, 10 * 82));
+    EXPECT_EQ(made_with(symmetry, 10, 2), one.substr(0, 10 * 82));
   }
   Made other;
-  other.go(request_for("中級", 30, false, 123456790));
-  EXPECT_NE(other.fake.console.shown, made_with(false, 30, 1));
+  other.go(request_for("中級", 30, Symmetry::none, 123456790));
+  EXPECT_NE(other.fake.console.shown, made_with(Symmetry::none, 30, 1));
 }
 
 TEST(MakePuzzles, stops_at_the_first_puzzle_out_of_reach_keeping_those_before_it) {
@@ -330,7 +412,7 @@ TEST(MakePuzzles, shows_the_grids_tried_while_no_puzzle_is_done) {
   Made made;
   made.fake.errors.terminal = true;
   made.fake.clock = testing::FakeClock(2.0);
-  MakeRequest request = request_for("100000-100010", 1, false, 1);
+  MakeRequest request = request_for("100000-100010", 1, Symmetry::none, 1);
   request.tries_per_puzzle = 1000;
   made.go(request, 1);
   EXPECT_EQ(made.status, 1);

@@ -1,0 +1,73 @@
+#include "make/digging.hpp"
+
+#include <array>
+#include <utility>
+
+#include "solver/answer_counter.hpp"
+
+namespace nuperika {
+
+namespace {
+
+constexpr int cell_count = grid_size * grid_size;
+
+int& at(Grid& grid, int cell) { return grid[cell / grid_size][cell % grid_size]; }
+int at(const Grid& grid, int cell) { return grid[cell / grid_size][cell % grid_size]; }
+
+bool keeps_one_answer(const Grid& dug) { return count_answers(dug, 2) == 1; }
+
+}  // namespace
+
+int given_count(const Grid& grid) {
+  int givens = 0;
+  for (const Row& row : grid) {
+    for (const int cell : row) givens += cell != 0 ? 1 : 0;
+  }
+  return givens;
+}
+
+Grid dig(const Grid& full, const std::vector<Orbit>& order, const DigRule& rule) {
+  Grid puzzle = full;
+  int givens = given_count(full);
+  // An orbit refused for a second answer is never tried again: taking more
+  // givens away keeps every answer.
+  std::array<bool, cell_count> ambiguous{};
+  const std::size_t orbits = order.size();
+  std::size_t refused_in_a_row = 0;
+  for (std::size_t i = 0; refused_in_a_row < orbits; i = i + 1 == orbits ? 0 : i + 1) {
+    const Orbit& orbit = order[i];
+    const int first = orbit.cells[0];
+    if (at(puzzle, first) == 0 || ambiguous[first] || givens - orbit.size < rule.least_givens) {
+      ++refused_in_a_row;
+      continue;
+    }
+    std::array<int, 8> kept{};
+    for (int k = 0; k < orbit.size; ++k) {
+      kept[k] = std::exchange(at(puzzle, orbit.cells[k]), 0);
+    }
+    if (!keeps_one_answer(puzzle)) {
+      ambiguous[first] = true;
+    } else if (rule.may_stand(puzzle)) {
+      givens -= orbit.size;
+      refused_in_a_row = 0;
+      continue;
+    }
+    for (int k = 0; k < orbit.size; ++k) at(puzzle, orbit.cells[k]) = kept[k];
+    ++refused_in_a_row;
+  }
+  return puzzle;
+}
+
+bool is_lean(const Grid& puzzle, const std::vector<Orbit>& orbits, const DigRule& rule) {
+  const int givens = given_count(puzzle);
+  for (const Orbit& orbit : orbits) {
+    if (at(puzzle, orbit.cells[0]) == 0) continue;
+    if (givens - orbit.size < rule.least_givens) continue;
+    Grid dug = puzzle;
+    for (int k = 0; k < orbit.size; ++k) at(dug, orbit.cells[k]) = 0;
+    if (keeps_one_answer(dug) && rule.may_stand(dug)) return false;
+  }
+  return true;
+}
+
+}  // namespace nuperika

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "common/grid.hpp"
+#include "make/symmetry.hpp"
+
+namespace nuperika {
+
+// Whether a dug grid that keeps one answer may stand for now while digging
+// goes on.
+using MayStand = std::function<bool(const Grid& dug)>;
+
+// What digging must keep: the rule of the target, and at least so many givens.
+struct DigRule {
+  MayStand may_stand;
+  int least_givens = 0;
+};
+
+// The givens of a grid.
+int given_count(const Grid& grid);
+
+// Takes orbits of givens away from a full grid, going round the order given,
+// while the puzzle keeps one answer, the rule lets it stand and it keeps at
+// least the rule's givens, until every orbit still there has been refused
+// since the last removal: a removal refused once may be allowed after others,
+// since the rating search's count does not grow steadily with removals, so the
+// round goes on past the end of the order. The puzzle it ends with is lean.
+Grid dig(const Grid& full, const std::vector<Orbit>& order, const DigRule& rule);
+
+// Lean: no orbit of givens can be taken away, since each removal would lose
+// the one answer, or be refused by the rule, or leave fewer givens than it keeps.
+bool is_lean(const Grid& puzzle, const std::vector<Orbit>& orbits, const DigRule& rule);
+
+}  // namespace nuperika
