@@ -4,6 +4,7 @@
 #include <string>
 #include <variant>
 
+#include "common/exit_status.hpp"
 #include "common/farewell.hpp"
 #include "common/file_path.hpp"
 #include "reading/puzzle_file.hpp"
@@ -18,11 +19,11 @@ namespace nuperika {
 
 namespace {
 
-int stop(Platform& platform, std::string_view message, std::string_view prompt) {
+int stop(Platform& platform, std::string_view message, std::string_view prompt, int status) {
   platform.console.write(message);
   confirm(platform.console, prompt);
   goexit(platform.console, platform.pause);
-  return exit_success;
+  return status;
 }
 
 // The puzzle of the file, or the message of the stop that ends the run; the
@@ -57,7 +58,7 @@ int run_program(Platform& platform, const std::string& puzzle_path) {
   std::variant<PuzzleRead, std::string> puzzle =
       read_puzzle(platform.files, puzzle_path, file_name);
   if (const auto* message = std::get_if<std::string>(&puzzle)) {
-    return stop(platform, *message, puzzle_file_prompt);
+    return stop(platform, *message, puzzle_file_prompt, exit_unreadable_input);
   }
   const PuzzleRead& read = std::get<PuzzleRead>(puzzle);
   const Grid& input_grid = read.grid;
@@ -89,25 +90,26 @@ int run_program(Platform& platform, const std::string& puzzle_path) {
     console.write(grid_block(searched.grid));
     stime = platform.clock.now_seconds() - start;
   });
+  // A stop of the search is a verdict on the puzzle, not a failure of the
+  // run; a report that is not written is.
   if (rating.verdict != Verdict::solved) {
     // The report keeps what the console says: on Windows the window closes
     // soon after, and the report is then all the user has.
-    if (!result_file.stop(stop_reason_text(rating), stop_verdict_text(rating)) && created) {
-      console.write(result_file_failure_message(result_file.fname()));
-    }
-    return stop(platform, search_stop_message(rating), search_stop_prompt(rating));
+    const bool reported = result_file.stop(stop_reason_text(rating), stop_verdict_text(rating));
+    if (!reported && created) console.write(result_file_failure_message(result_file.fname()));
+    return stop(platform, search_stop_message(rating), search_stop_prompt(rating),
+                reported ? exit_success : exit_unreadable_input);
   }
 
   const Rating shown = rate(rating.difficulty, stime);
   console.write(rating_console_lines(shown));
   if (has_several_answers(rating)) console.write(several_answers_line());
-  if (!result_file.finish(rating.grid, shown, has_several_answers(rating)) && created) {
-    console.write(result_file_failure_message(result_file.fname()));
-  }
+  const bool reported = result_file.finish(rating.grid, shown, has_several_answers(rating));
+  if (!reported && created) console.write(result_file_failure_message(result_file.fname()));
 
   confirm(console, confirm_prompt);
   goexit(console, platform.pause);
-  return exit_success;
+  return reported ? exit_success : exit_unreadable_input;
 }
 
 }  // namespace nuperika

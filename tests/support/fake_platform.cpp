@@ -69,6 +69,10 @@ TextFileContent FakeFileSystem::read_text_file(const std::string& name, std::siz
     content.status = TextFileContent::Status::too_large;
     return content;
   }
+  if (undecodable.count(name) != 0) {
+    content.status = TextFileContent::Status::undecodable;
+    return content;
+  }
   content.status = TextFileContent::Status::read;
   content.text = found->second;
   return content;

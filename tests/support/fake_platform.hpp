@@ -72,6 +72,7 @@ class FakeFileSystem : public FileSystem {
  public:
   std::map<std::string, std::string> files;  // name -> content
   std::set<std::string> too_large;           // names read as past any limit, whatever they hold
+  std::set<std::string> undecodable;         // names read as not in the platform's encoding
   std::set<std::string> unwritable;          // names whose creation fails
   std::set<std::string> fail_on_close;       // names whose writes are lost at close
   std::set<std::string> fail_midway;         // names whose reading fails after their content

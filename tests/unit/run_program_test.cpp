@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <tuple>
 
 #include "common/farewell.hpp"
@@ -46,9 +47,9 @@ struct DrivenRun {
   const std::string& file(const std::string& name) { return fake.files.files.at(name); }
 };
 
-// Every end of a run: the farewell line, one pause of two seconds, status 0.
-void expect_farewell(const DrivenRun& run) {
-  EXPECT_EQ(run.status, 0);
+// Every end of a run: the farewell line, one pause of two seconds, the status.
+void expect_farewell(const DrivenRun& run, int status = 0) {
+  EXPECT_EQ(run.status, status);
   EXPECT_EQ(run.fake.pause.waits, std::vector<int>{2});
   ASSERT_GE(run.shown().size(), farewell.size());
   EXPECT_EQ(run.shown().substr(run.shown().size() - farewell.size()), farewell);
@@ -163,7 +164,7 @@ TEST(RunProgram, stops_before_the_banner_when_solq_txt_is_missing) {
             "\n                                OK？" +
                 farewell);
   EXPECT_EQ(run.fake.files.files.size(), 0u);
-  expect_farewell(run);
+  expect_farewell(run, 1);
 }
 
 TEST(RunProgram, stops_before_the_banner_when_solq_txt_holds_no_puzzle) {
@@ -172,7 +173,7 @@ TEST(RunProgram, stops_before_the_banner_when_solq_txt_holds_no_puzzle) {
   EXPECT_EQ(run.shown(), "\n \n ☆Solq.txtの10行目：問題は9行までです！☆\n" +
                              std::string(puzzle_file_prompt) + farewell);
   EXPECT_EQ(run.fake.files.files.size(), 1u);  // Solq.txt only
-  expect_farewell(run);
+  expect_farewell(run, 1);
 }
 
 TEST(RunProgram, says_under_the_puzzle_which_fields_it_read_as_empty) {
@@ -204,7 +205,7 @@ TEST(RunProgram, refuses_a_solq_txt_past_the_size_limit) {
   run.go();
   EXPECT_EQ(run.shown(), "\n \n ☆Solq.txtが大きすぎます（1MBまで）！☆\n" +
                              std::string(puzzle_file_prompt) + farewell);
-  expect_farewell(run);
+  expect_farewell(run, 1);
 }
 
 // Each stop of the search: the reason and the prompt on the console, and the
@@ -295,7 +296,7 @@ TEST(RunProgram, says_so_when_the_report_cannot_be_written_and_still_answers) {
               std::string::npos);
     EXPECT_EQ(run.shown().find(failure), run.shown().rfind(failure));  // said once
     EXPECT_NE(run.shown().find("試行係数： 42\n"), std::string::npos);
-    expect_farewell(run);
+    expect_farewell(run, 1);
   }
   {
     DrivenRun run(csv_of(testing::typical_puzzle), {"q", ""});
@@ -303,7 +304,50 @@ TEST(RunProgram, says_so_when_the_report_cannot_be_written_and_still_answers) {
     run.go();
     EXPECT_NE(run.shown().find("試行係数： 42\n" + failure + std::string(confirm_prompt)),
               std::string::npos);
-    expect_farewell(run);
+    expect_farewell(run, 1);
+  }
+}
+
+// 1 when the run could not use its puzzle file or write its report; 0 at every
+// other end, where the stop of the search is a verdict on the puzzle.
+TEST(RunProgram, ends_with_status_1_only_when_the_puzzle_file_or_the_report_fails) {
+  std::string no_answer = "12345678." + std::string(72, '.');
+  no_answer[4 * 9 + 8] = '9';
+  const std::string two_answers =
+      "1234...8..5....1...8...3456234567.9.56...1..48...........67.....789.234.9..3.....";
+  const std::string limit =
+      "52...6.........7.13...........4..8..6......5...........418.........3..2...87.....";
+  const std::string typical(testing::typical_puzzle);
+  using Files = testing::FakeFileSystem;
+  struct Case {
+    std::string what;
+    std::optional<std::string> puzzle;  // compact; none for no puzzle file
+    void (*prepare)(Files&);
+    int status;
+  };
+  const auto as_is = [](Files&) {};
+  const Case cases[] = {
+      {"solved", typical, as_is, 0},
+      {"several answers", two_answers, as_is, 0},
+      {"clashing givens", "5...5" + std::string(76, '.'), as_is, 0},
+      {"no answer", no_answer, as_is, 0},
+      {"the limit", limit, as_is, 0},
+      {"no puzzle file", std::nullopt, as_is, 1},
+      {"too large", typical, [](Files& f) { f.too_large.insert("Solq.txt"); }, 1},
+      {"undecodable", typical, [](Files& f) { f.undecodable.insert("Solq.txt"); }, 1},
+      {"no puzzle in it", typical.substr(0, 72), as_is, 1},
+      {"report not made", typical, [](Files& f) { f.unwritable.insert("Solqbu_q.txt"); }, 1},
+      {"report failing at the end", typical,
+       [](Files& f) { f.fail_on_close.insert("Solqbu_q.txt"); }, 1},
+      {"report of a stop failing at the end", no_answer,
+       [](Files& f) { f.fail_on_close.insert("Solqbu_q.txt"); }, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DrivenRun run(c.puzzle ? std::optional(csv_of(*c.puzzle)) : std::nullopt, {"q", ""});
+    c.prepare(run.fake.files);
+    run.go();
+    expect_farewell(run, c.status);
   }
 }
 
