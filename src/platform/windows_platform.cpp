@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 #include "common/unicode_text.hpp"
@@ -148,5 +149,49 @@ std::vector<std::string> utf8_arguments(int argc, wchar_t** argv) {
 }
 
 void WindowsPause::wait_seconds(int seconds) { Sleep(static_cast<DWORD>(seconds) * 1000); }
+
+bool windows_can_replace(const std::filesystem::path& place) {
+  // The attributes of a link itself, not of its target.
+  const DWORD attributes = GetFileAttributesW(place.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    // Wine calls a name too long absent, as it calls any name it cannot find:
+    // the length is checked too, against the limit of every Windows file
+    // system (NTFS, exFAT, FAT's long names), 255 UTF-16 units.
+    constexpr std::size_t longest_name = 255;
+    return GetLastError() == ERROR_FILE_NOT_FOUND &&
+           place.filename().native().size() <= longest_name;
+  }
+  return (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) == 0;
+}
+
+bool windows_move_over(const std::filesystem::path& from, const std::filesystem::path& to) {
+  return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+}
+
+namespace {
+
+// The file's volume and its number on that volume; nothing if it cannot be opened.
+std::optional<BY_HANDLE_FILE_INFORMATION> file_information(const std::filesystem::path& path) {
+  // No access asked and every sharing allowed: a file open elsewhere is still looked at.
+  const HANDLE file =
+      CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+  BY_HANDLE_FILE_INFORMATION information{};
+  const bool known = GetFileInformationByHandle(file, &information) != 0;
+  CloseHandle(file);
+  if (!known) return std::nullopt;
+  return information;
+}
+
+}  // namespace
+
+bool windows_same_file(const std::filesystem::path& path, const std::filesystem::path& other) {
+  const auto first = file_information(path);
+  const auto second = file_information(other);
+  return first && second && first->dwVolumeSerialNumber == second->dwVolumeSerialNumber &&
+         first->nFileIndexHigh == second->nFileIndexHigh &&
+         first->nFileIndexLow == second->nFileIndexLow;
+}
 
 }  // namespace nuperika

@@ -78,7 +78,12 @@ int run_program(Platform& platform, const std::string& puzzle_path) {
   // The measured time takes in the result file's creation, the search and the
   // answer block, and nothing before; the answers are counted after it.
   const double start = platform.clock.now_seconds();
-  ResultFile result_file(platform.files, folder_of(puzzle_path), qname, input_grid, notice);
+  ResultFile result_file(platform.files, puzzle_path, qname, input_grid, notice);
+  if (result_file.is_puzzle_file()) {
+    // The run stops here rather than ask again, as at its other stops, and the puzzle stays.
+    return stop(platform, report_is_puzzle_file_message(result_file.fname()), puzzle_file_prompt,
+                exit_unreadable_input);
+  }
   // A file that failed at its creation is reported there, and only there.
   const bool created = result_file.ok();
   if (!created) console.write(result_file_failure_message(result_file.fname()));

@@ -105,6 +105,7 @@ TEST(RunProperty, every_run_ends_through_the_farewell_and_reports_under_a_safe_n
     Platform platform = fake.platform();
     ASSERT_EQ(run_program(platform), readable ? 0 : 1) << solq;
     ASSERT_EQ(fake.pause.waits, std::vector<int>{2}) << solq;
+    ASSERT_TRUE(fake.files.unfinished.empty()) << solq;
     ASSERT_TRUE(fake.console.shown.ends_with(farewell)) << solq;
 
     const std::string qname = typed.empty() ? "" : typed[0];
