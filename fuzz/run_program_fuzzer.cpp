@@ -1,8 +1,9 @@
 // Fuzz target: any bytes as Solq.txt, through the reader, the checks of the
 // givens and the search, as a whole in-process run; and as a collection,
-// through the parser of puzzle lines. Every input must end the
-// run through the farewell with status 0; a puzzle that is read must be solved
-// correctly, stopped, or found to have no answer, and never shown wrong.
+// through the parser of puzzle lines. Every input must end the run through the
+// farewell, with status 0 for a puzzle that is read and 1 for a file the run
+// cannot use; a puzzle that is read must be solved correctly, stopped, or
+// found to have no answer, and never shown wrong.
 
 #include <algorithm>
 #include <cstddef>
@@ -65,12 +66,12 @@ void check_search(const Grid& puzzle) {
   if (status == nuperika::SearchStatus::no_solution) require(grid == puzzle);
 }
 
-void check_run(const std::string& solq) {
+void check_run(const std::string& solq, bool readable) {
   nuperika::testing::FakePlatform fake;
   fake.console = nuperika::testing::FakeConsole({"fuzz", ""});
   fake.files.files["Solq.txt"] = solq;
   nuperika::Platform platform = fake.platform();
-  require(nuperika::run_program(platform) == 0);
+  require(nuperika::run_program(platform) == (readable ? 0 : 1));
   require(fake.pause.waits.size() == 1 && fake.pause.waits[0] == 2);
   const std::string farewell(nuperika::farewell_line);
   require(fake.console.shown.ends_with(farewell));
@@ -118,6 +119,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check_note(*read);
     check_search(read->grid);
   }
-  check_run(solq);
+  check_run(solq, std::holds_alternative<nuperika::PuzzleRead>(parsed));
   return 0;
 }

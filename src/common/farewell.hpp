@@ -17,7 +17,7 @@ inline constexpr std::string_view farewell_line = "\n                       çµ‚ä
 void confirm(Console& console, std::string_view prompt);
 
 // The farewell line and the closing pause. Every way out of a run ends here; the
-// caller then leaves with exit_success.
+// caller then leaves with the run's status.
 void goexit(Console& console, Pause& pause);
 
 }  // namespace nuperika

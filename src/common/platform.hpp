@@ -56,6 +56,7 @@ class TextFileWriter {
   virtual bool write(std::string_view text) = 0;
   // Pushes what was written so far to the disk, so that it survives the process.
   virtual bool flush() = 0;
+  // Ends the file and puts it in its place; false if it is not there whole.
   virtual bool close() = 0;
 };
 
@@ -89,8 +90,17 @@ class FileSystem {
   virtual ~FileSystem() = default;
   // Reads a whole text file, refusing one longer than max_bytes.
   virtual TextFileContent read_text_file(const std::string& path, std::size_t max_bytes) = 0;
-  // Creates or empties a text file; nothing if it cannot.
+  // Starts a text file that takes the path's place whole when it is closed:
+  // until then its text is in a temporary file beside it, and whatever stands
+  // at the path stays as it is. A writer dropped unclosed removes its temporary
+  // file. At the path a link is replaced, its target untouched, and a FIFO or
+  // a device too, never opened. Nothing if the file cannot be made there: a
+  // folder or a read-only file at the path, a name the file system refuses, a
+  // folder that cannot be written.
   virtual std::unique_ptr<TextFileWriter> create_text_file(const std::string& path) = 0;
+  // Whether both paths lead to one existing plain file, links followed: by device
+  // and inode (volume serial and file ID on Windows), whatever their spelling.
+  virtual bool is_same_file(const std::string& path, const std::string& other) = 0;
   // Opens a file for reading its bytes; nothing if it cannot (absent, a folder, refused).
   virtual std::unique_ptr<ByteReader> open_bytes(const std::string& path) = 0;
   // The bytes of standard input, untranslated.

@@ -25,6 +25,7 @@ class StandardFileSystem : public FileSystem {
 
   TextFileContent read_text_file(const std::string& path, std::size_t max_bytes) override;
   std::unique_ptr<TextFileWriter> create_text_file(const std::string& path) override;
+  bool is_same_file(const std::string& path, const std::string& other) override;
   std::unique_ptr<ByteReader> open_bytes(const std::string& path) override;
   std::unique_ptr<ByteReader> open_standard_input() override;
   bool is_regular_file(const std::string& path) override;

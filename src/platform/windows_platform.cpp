@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -221,5 +222,23 @@ std::vector<std::string> utf8_arguments(int argc, wchar_t** argv) {
 }
 
 void WindowsPause::wait_seconds(int seconds) { Sleep(static_cast<DWORD>(seconds) * 1000); }
+
+bool windows_can_replace(const std::filesystem::path& place) {
+  // The attributes of a link itself, not of its target.
+  const DWORD attributes = GetFileAttributesW(place.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    // Wine calls a name too long absent, as it calls any name it cannot find:
+    // the length is checked too, against the limit of every Windows file
+    // system (NTFS, exFAT, FAT's long names), 255 UTF-16 units.
+    constexpr std::size_t longest_name = 255;
+    return GetLastError() == ERROR_FILE_NOT_FOUND &&
+           place.filename().native().size() <= longest_name;
+  }
+  return (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) == 0;
+}
+
+bool windows_move_over(const std::filesystem::path& from, const std::filesystem::path& to) {
+  return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+}
 
 }  // namespace nuperika

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,14 @@ class WindowsPause : public Pause {
  public:
   void wait_seconds(int seconds) override;
 };
+
+// What only the Windows API tells the file system (standard_platform.cpp) when
+// it puts a finished file in place of another.
+// Whether a file may take the path's place: nothing stands there, or a file
+// that is neither a folder nor read-only; a name too long or refused is not.
+bool windows_can_replace(const std::filesystem::path& place);
+// Moves the file over the place in one step, replacing what stands there.
+bool windows_move_over(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // The characters Windows refuses in a file name, besides / \ and controls.
 inline constexpr std::string_view windows_reserved_file_name_characters = ":*?\"<>|";

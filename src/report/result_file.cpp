@@ -86,10 +86,13 @@ std::string result_file_stop(std::string_view reason, std::string_view verdict) 
   return text;
 }
 
-ResultFile::ResultFile(FileSystem& files, const std::string& folder, std::string_view qname,
+ResultFile::ResultFile(FileSystem& files, const std::string& puzzle_path, std::string_view qname,
                        const Grid& puzzle, std::string_view notice)
-    : fname_(result_file_name(qname, files.reserved_file_name_characters())),
-      writer_(files.create_text_file(path_in(folder, fname_))) {
+    : fname_(result_file_name(qname, files.reserved_file_name_characters())) {
+  const std::string path = path_in(folder_of(puzzle_path), fname_);
+  is_puzzle_file_ = files.is_same_file(path, puzzle_path);
+  if (is_puzzle_file_) return;
+  writer_ = files.create_text_file(path);
   ok_ = writer_ && writer_->write(result_file_head(qname, puzzle, notice)) && writer_->flush();
 }
 

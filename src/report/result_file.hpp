@@ -28,20 +28,25 @@ std::string result_file_tail(const Grid& answer, const Rating& rating,
 // The tail of a stop: why, and what to make of it, as the console said them.
 std::string result_file_stop(std::string_view reason, std::string_view verdict);
 
-// The report of one run, open from before the search until the rating is in.
-// The head is on disk before the search starts, so it survives a stop.
+// The report of one run, begun before the search and complete once the rating
+// is in. The head is written before the search starts, into a file that takes
+// the report's name only when the tail is in: an earlier report stays until
+// then, and a run killed meanwhile leaves the earlier report or the new one.
 class ResultFile {
  public:
-  // The file goes into `folder`, the working folder when it is empty.
-  ResultFile(FileSystem& files, const std::string& folder, std::string_view qname,
+  // The file goes beside the puzzle file, and never in its place: a name that
+  // leads to the puzzle file itself makes no file at all.
+  ResultFile(FileSystem& files, const std::string& puzzle_path, std::string_view qname,
              const Grid& puzzle, std::string_view notice = {});
 
   // The file's name, without its folder.
   const std::string& fname() const { return fname_; }
+  // The name leads to the puzzle file, which the report would replace.
+  bool is_puzzle_file() const { return is_puzzle_file_; }
   // False once anything failed to reach the file.
   bool ok() const { return ok_; }
 
-  // Writes the tail and closes the file; false if the file is not complete.
+  // Writes the tail and puts the file in its place; false if it is not there whole.
   bool finish(const Grid& answer, const Rating& rating, bool several_answers);
   bool stop(std::string_view reason, std::string_view verdict);
 
@@ -49,6 +54,7 @@ class ResultFile {
   bool close_with(const std::string& tail);
 
   std::string fname_;
+  bool is_puzzle_file_ = false;
   std::unique_ptr<TextFileWriter> writer_;
   bool ok_ = false;
 };

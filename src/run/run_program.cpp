@@ -4,6 +4,7 @@
 #include <string>
 #include <variant>
 
+#include "common/exit_status.hpp"
 #include "common/farewell.hpp"
 #include "common/file_path.hpp"
 #include "reading/puzzle_file.hpp"
@@ -18,11 +19,11 @@ namespace nuperika {
 
 namespace {
 
-int stop(Platform& platform, std::string_view message, std::string_view prompt) {
+int stop(Platform& platform, std::string_view message, std::string_view prompt, int status) {
   platform.console.write(message);
   confirm(platform.console, prompt);
   goexit(platform.console, platform.pause);
-  return exit_success;
+  return status;
 }
 
 // The puzzle of the file, or the message of the stop that ends the run; the
@@ -57,7 +58,7 @@ int run_program(Platform& platform, const std::string& puzzle_path) {
   std::variant<PuzzleRead, std::string> puzzle =
       read_puzzle(platform.files, puzzle_path, file_name);
   if (const auto* message = std::get_if<std::string>(&puzzle)) {
-    return stop(platform, *message, puzzle_file_prompt);
+    return stop(platform, *message, puzzle_file_prompt, exit_unreadable_input);
   }
   const PuzzleRead& read = std::get<PuzzleRead>(puzzle);
   const Grid& input_grid = read.grid;
@@ -77,7 +78,12 @@ int run_program(Platform& platform, const std::string& puzzle_path) {
   // The measured time takes in the result file's creation, the search and the
   // answer block, and nothing before; the answers are counted after it.
   const double start = platform.clock.now_seconds();
-  ResultFile result_file(platform.files, folder_of(puzzle_path), qname, input_grid, notice);
+  ResultFile result_file(platform.files, puzzle_path, qname, input_grid, notice);
+  if (result_file.is_puzzle_file()) {
+    // The run stops here rather than ask again, as at its other stops, and the puzzle stays.
+    return stop(platform, report_is_puzzle_file_message(result_file.fname()), puzzle_file_prompt,
+                exit_unreadable_input);
+  }
   // A file that failed at its creation is reported there, and only there.
   const bool created = result_file.ok();
   if (!created) console.write(result_file_failure_message(result_file.fname()));
@@ -89,25 +95,26 @@ int run_program(Platform& platform, const std::string& puzzle_path) {
     console.write(grid_block(searched.grid));
     stime = platform.clock.now_seconds() - start;
   });
+  // A stop of the search is a verdict on the puzzle, not a failure of the
+  // run; a report that is not written is.
   if (rating.verdict != Verdict::solved) {
     // The report keeps what the console says: on Windows the window closes
     // soon after, and the report is then all the user has.
-    if (!result_file.stop(stop_reason_text(rating), stop_verdict_text(rating)) && created) {
-      console.write(result_file_failure_message(result_file.fname()));
-    }
-    return stop(platform, search_stop_message(rating), search_stop_prompt(rating));
+    const bool reported = result_file.stop(stop_reason_text(rating), stop_verdict_text(rating));
+    if (!reported && created) console.write(result_file_failure_message(result_file.fname()));
+    return stop(platform, search_stop_message(rating), search_stop_prompt(rating),
+                reported ? exit_success : exit_unreadable_input);
   }
 
   const Rating shown = rate(rating.difficulty, stime);
   console.write(rating_console_lines(shown));
   if (has_several_answers(rating)) console.write(several_answers_line());
-  if (!result_file.finish(rating.grid, shown, has_several_answers(rating)) && created) {
-    console.write(result_file_failure_message(result_file.fname()));
-  }
+  const bool reported = result_file.finish(rating.grid, shown, has_several_answers(rating));
+  if (!reported && created) console.write(result_file_failure_message(result_file.fname()));
 
   confirm(console, confirm_prompt);
   goexit(console, platform.pause);
-  return exit_success;
+  return reported ? exit_success : exit_unreadable_input;
 }
 
 }  // namespace nuperika

@@ -120,4 +120,10 @@ std::string result_file_failure_message(std::string_view fname) {
   return "\n ☆" + std::string(fname) + "に書き込めませんでした！☆\n";
 }
 
+std::string report_is_puzzle_file_message(std::string_view fname) {
+  return "\n ☆" + std::string(fname) +
+         "は問題のファイルそのものです。報告を書くと問題が消えるので、"
+         "別の問題名でやり直してください！☆\n";
+}
+
 }  // namespace nuperika

@@ -48,6 +48,8 @@ std::string search_stop_prompt(const GridRating& rating);
 std::string several_answers_line();
 
 std::string result_file_failure_message(std::string_view fname);
+// The report's name leads to the puzzle file itself, which the report would replace.
+std::string report_is_puzzle_file_message(std::string_view fname);
 
 // Several files dropped on the program at once, or named without --rate.
 std::string several_puzzle_files_message(std::size_t count);

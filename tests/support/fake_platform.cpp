@@ -6,20 +6,31 @@ namespace nuperika::testing {
 
 namespace {
 
+// Writes into the file system's unfinished files, and puts the text in place
+// of the named file at close, as the real one renames its temporary file.
 class FakeWriter : public TextFileWriter {
  public:
-  FakeWriter(std::string& target, bool fail_on_close)
-      : target_(target), fail_on_close_(fail_on_close) {}
+  FakeWriter(FakeFileSystem& files, std::string name) : files_(files), name_(std::move(name)) {
+    files_.unfinished[name_].clear();
+  }
+  FakeWriter(const FakeWriter&) = delete;
+  FakeWriter& operator=(const FakeWriter&) = delete;
+  ~FakeWriter() override { files_.unfinished.erase(name_); }
   bool write(std::string_view text) override {
-    target_ += text;
+    files_.unfinished[name_] += text;
     return true;
   }
   bool flush() override { return true; }
-  bool close() override { return !fail_on_close_; }
+  bool close() override {
+    auto text = files_.unfinished.extract(name_);
+    if (text.empty() || files_.fail_on_close.count(name_) != 0) return false;
+    files_.files[name_] = std::move(text.mapped());
+    return true;
+  }
 
  private:
-  std::string& target_;
-  bool fail_on_close_;
+  FakeFileSystem& files_;
+  std::string name_;
 };
 
 // Hands out its bytes a few at a time, so that readers meet pieces that end
@@ -69,6 +80,10 @@ TextFileContent FakeFileSystem::read_text_file(const std::string& name, std::siz
     content.status = TextFileContent::Status::too_large;
     return content;
   }
+  if (undecodable.count(name) != 0) {
+    content.status = TextFileContent::Status::undecodable;
+    return content;
+  }
   content.status = TextFileContent::Status::read;
   content.text = found->second;
   return content;
@@ -76,9 +91,7 @@ TextFileContent FakeFileSystem::read_text_file(const std::string& name, std::siz
 
 std::unique_ptr<TextFileWriter> FakeFileSystem::create_text_file(const std::string& name) {
   if (unwritable.count(name) != 0) return nullptr;
-  std::string& target = files[name];
-  target.clear();
-  return std::make_unique<FakeWriter>(target, fail_on_close.count(name) != 0);
+  return std::make_unique<FakeWriter>(*this, name);
 }
 
 }  // namespace nuperika::testing

@@ -80,12 +80,15 @@ class FakePause : public Pause {
 class FakeFileSystem : public FileSystem {
  public:
   std::map<std::string, std::string> files;  // name -> content
-  std::set<std::string> too_large;           // names read as past any limit, whatever they hold
-  std::set<std::string> unwritable;          // names whose creation fails
-  std::set<std::string> fail_on_close;       // names whose writes are lost at close
-  std::set<std::string> fail_midway;         // names whose reading fails after their content
-  std::set<std::string> not_regular;         // names that stand for pipes or devices
-  std::string standard_output_file;          // the name standard output goes to, if a file
+  // Files being written, by name: each takes its place in `files` when closed.
+  std::map<std::string, std::string> unfinished;
+  std::set<std::string> too_large;      // names read as past any limit, whatever they hold
+  std::set<std::string> undecodable;    // names read as not in the platform's encoding
+  std::set<std::string> unwritable;     // names whose creation fails
+  std::set<std::string> fail_on_close;  // names that are not put in place at close
+  std::set<std::string> fail_midway;    // names whose reading fails after their content
+  std::set<std::string> not_regular;    // names that stand for pipes or devices
+  std::string standard_output_file;     // the name standard output goes to, if a file
   std::string standard_input;
   bool standard_input_regular = false;
   bool standard_input_is_output = false;  // as with `< f >> f`
@@ -95,6 +98,10 @@ class FakeFileSystem : public FileSystem {
 
   TextFileContent read_text_file(const std::string& name, std::size_t max_bytes) override;
   std::unique_ptr<TextFileWriter> create_text_file(const std::string& name) override;
+  // No links here: one file has one name.
+  bool is_same_file(const std::string& name, const std::string& other) override {
+    return name == other && files.count(name) != 0;
+  }
   std::unique_ptr<ByteReader> open_bytes(const std::string& name) override;
   std::unique_ptr<ByteReader> open_standard_input() override;
   std::string_view reserved_file_name_characters() const override { return reserved; }

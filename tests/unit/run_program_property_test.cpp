@@ -1,6 +1,7 @@
 // Whole runs on random puzzle files and random typed lines, none at all
-// included: every run ends through the farewell, and the report, where one is
-// made, is named from the typed name and opens with the head.
+// included: every run ends through the farewell, with status 1 exactly when
+// the file holds no puzzle, and the report, where one is made, is named from
+// the typed name and opens with the head.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -102,8 +103,9 @@ TEST(RunProperty, every_run_ends_through_the_farewell_and_reports_under_a_safe_n
     fake.console = testing::FakeConsole(typed);
     fake.files.files["Solq.txt"] = solq;
     Platform platform = fake.platform();
-    ASSERT_EQ(run_program(platform), 0) << solq;
+    ASSERT_EQ(run_program(platform), readable ? 0 : 1) << solq;
     ASSERT_EQ(fake.pause.waits, std::vector<int>{2}) << solq;
+    ASSERT_TRUE(fake.files.unfinished.empty()) << solq;
     ASSERT_TRUE(fake.console.shown.ends_with(farewell)) << solq;
 
     const std::string qname = typed.empty() ? "" : typed[0];

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <tuple>
 
 #include "common/farewell.hpp"
@@ -30,15 +32,18 @@ std::string csv_of(std::string_view compact) {
 
 struct DrivenRun {
   FakePlatform fake;
+  std::string path;
   int status = -1;
 
-  DrivenRun(std::optional<std::string> solq, std::vector<std::string> typed) {
+  DrivenRun(std::optional<std::string> solq, std::vector<std::string> typed,
+            std::string puzzle_path = std::string(qfile))
+      : path(std::move(puzzle_path)) {
     fake.console = testing::FakeConsole(std::move(typed));
-    if (solq) fake.files.files["Solq.txt"] = *solq;
+    if (solq) fake.files.files[path] = *solq;
   }
   DrivenRun& go() {
     Platform platform = fake.platform();
-    status = run_program(platform);
+    status = run_program(platform, path);
     return *this;
   }
   const std::string& shown() const { return fake.console.shown; }
@@ -46,10 +51,12 @@ struct DrivenRun {
   const std::string& file(const std::string& name) { return fake.files.files.at(name); }
 };
 
-// Every end of a run: the farewell line, one pause of two seconds, status 0.
-void expect_farewell(const DrivenRun& run) {
-  EXPECT_EQ(run.status, 0);
+// Every end of a run: the farewell line, one pause of two seconds, the status,
+// and no report left half made.
+void expect_farewell(const DrivenRun& run, int status = 0) {
+  EXPECT_EQ(run.status, status);
   EXPECT_EQ(run.fake.pause.waits, std::vector<int>{2});
+  EXPECT_TRUE(run.fake.files.unfinished.empty());
   ASSERT_GE(run.shown().size(), farewell.size());
   EXPECT_EQ(run.shown().substr(run.shown().size() - farewell.size()), farewell);
 }
@@ -127,10 +134,10 @@ TEST(RunProgram, times_the_report_the_search_and_the_answer_block) {
     testing::FakeConsole* console;
     testing::FakeFileSystem* files;
     std::vector<std::string> shown_at_reading;
-    std::vector<bool> report_existed;
+    std::vector<bool> report_begun;
     double now_seconds() override {
       shown_at_reading.push_back(console->shown);
-      report_existed.push_back(files->files.count("Solqbu_q.txt") != 0);
+      report_begun.push_back(files->unfinished.count("Solqbu_q.txt") != 0);
       return static_cast<double>(shown_at_reading.size());
     }
   };
@@ -149,9 +156,9 @@ TEST(RunProgram, times_the_report_the_search_and_the_answer_block) {
   const std::string puzzle_block = grid_block(grid_from(testing::typical_puzzle));
   const std::string answer_block = grid_block(grid_from(testing::typical_answer));
   EXPECT_TRUE(clock.shown_at_reading[0].ends_with(puzzle_block));
-  EXPECT_FALSE(clock.report_existed[0]);
+  EXPECT_FALSE(clock.report_begun[0]);
   EXPECT_TRUE(clock.shown_at_reading[1].ends_with(answer_block));
-  EXPECT_TRUE(clock.report_existed[1]);
+  EXPECT_TRUE(clock.report_begun[1]);
   EXPECT_NE(console.shown.find("時間(秒)： 1.700\n"), std::string::npos);
 }
 
@@ -163,7 +170,7 @@ TEST(RunProgram, stops_before_the_banner_when_solq_txt_is_missing) {
             "\n                                OK？" +
                 farewell);
   EXPECT_EQ(run.fake.files.files.size(), 0u);
-  expect_farewell(run);
+  expect_farewell(run, 1);
 }
 
 TEST(RunProgram, stops_before_the_banner_when_solq_txt_holds_no_puzzle) {
@@ -172,7 +179,7 @@ TEST(RunProgram, stops_before_the_banner_when_solq_txt_holds_no_puzzle) {
   EXPECT_EQ(run.shown(), "\n \n ☆Solq.txtの10行目：問題は9行までです！☆\n" +
                              std::string(puzzle_file_prompt) + farewell);
   EXPECT_EQ(run.fake.files.files.size(), 1u);  // Solq.txt only
-  expect_farewell(run);
+  expect_farewell(run, 1);
 }
 
 // Lines of 81 cells where rows of 9 are wanted are a collection: the stop
@@ -245,7 +252,7 @@ TEST(RunProgram, refuses_a_solq_txt_past_the_size_limit) {
   run.go();
   EXPECT_EQ(run.shown(), "\n \n ☆Solq.txtが大きすぎます（1MBまで）！☆\n" +
                              std::string(puzzle_file_prompt) + farewell);
-  expect_farewell(run);
+  expect_farewell(run, 1);
 }
 
 // Each stop of the search: the reason and the prompt on the console, and the
@@ -336,15 +343,78 @@ TEST(RunProgram, says_so_when_the_report_cannot_be_written_and_still_answers) {
               std::string::npos);
     EXPECT_EQ(run.shown().find(failure), run.shown().rfind(failure));  // said once
     EXPECT_NE(run.shown().find("試行係数： 42\n"), std::string::npos);
-    expect_farewell(run);
+    expect_farewell(run, 1);
   }
   {
     DrivenRun run(csv_of(testing::typical_puzzle), {"q", ""});
+    run.fake.files.files["Solqbu_q.txt"] = "an earlier report";
     run.fake.files.fail_on_close.insert("Solqbu_q.txt");
     run.go();
     EXPECT_NE(run.shown().find("試行係数： 42\n" + failure + std::string(confirm_prompt)),
               std::string::npos);
-    expect_farewell(run);
+    EXPECT_EQ(run.file("Solqbu_q.txt"), "an earlier report");
+    expect_farewell(run, 1);
+  }
+}
+
+// The puzzle file named as the report's place, by the name typed: the run
+// stops where the report would be made, and the puzzle stays as it is.
+TEST(RunProgram, stops_and_keeps_the_puzzle_when_the_report_would_replace_it) {
+  const std::string solq = csv_of(testing::typical_puzzle);
+  DrivenRun run(solq, {"foo", "", "bar"}, "Solqbu_foo.txt");
+  run.go();
+  EXPECT_EQ(run.shown(), banner_text() + std::string(name_prompt) + std::string(puzzle_heading) +
+                             grid_block(grid_from(testing::typical_puzzle)) +
+                             "\n ☆Solqbu_foo.txtは問題のファイルそのものです。報告を書くと問題が"
+                             "消えるので、別の問題名でやり直してください！☆\n" +
+                             std::string(puzzle_file_prompt) + farewell);
+  EXPECT_EQ(run.fake.console.reads, 2);  // the name and Enter: no second name is asked for
+  EXPECT_EQ(run.fake.files.files, (std::map<std::string, std::string>{{"Solqbu_foo.txt", solq}}));
+  expect_farewell(run, 1);
+}
+
+// 1 when the run could not use its puzzle file or write its report; 0 at every
+// other end, where the stop of the search is a verdict on the puzzle.
+TEST(RunProgram, ends_with_status_1_only_when_the_puzzle_file_or_the_report_fails) {
+  std::string no_answer = "12345678." + std::string(72, '.');
+  no_answer[4 * 9 + 8] = '9';
+  const std::string two_answers =
+      "1234...8..5....1...8...3456234567.9.56...1..48...........67.....789.234.9..3.....";
+  const std::string limit =
+      "52...6.........7.13...........4..8..6......5...........418.........3..2...87.....";
+  const std::string typical(testing::typical_puzzle);
+  using Files = testing::FakeFileSystem;
+  struct Case {
+    std::string what;
+    std::optional<std::string> puzzle;  // compact; none for no puzzle file
+    void (*prepare)(Files&);
+    int status;
+    std::string path = std::string(qfile);
+  };
+  const auto as_is = [](Files&) {};
+  const Case cases[] = {
+      {"solved", typical, as_is, 0},
+      {"several answers", two_answers, as_is, 0},
+      {"clashing givens", "5...5" + std::string(76, '.'), as_is, 0},
+      {"no answer", no_answer, as_is, 0},
+      {"the limit", limit, as_is, 0},
+      {"no puzzle file", std::nullopt, as_is, 1},
+      {"too large", typical, [](Files& f) { f.too_large.insert("Solq.txt"); }, 1},
+      {"undecodable", typical, [](Files& f) { f.undecodable.insert("Solq.txt"); }, 1},
+      {"no puzzle in it", typical.substr(0, 72), as_is, 1},
+      {"report not made", typical, [](Files& f) { f.unwritable.insert("Solqbu_q.txt"); }, 1},
+      {"report failing at the end", typical,
+       [](Files& f) { f.fail_on_close.insert("Solqbu_q.txt"); }, 1},
+      {"report of a stop failing at the end", no_answer,
+       [](Files& f) { f.fail_on_close.insert("Solqbu_q.txt"); }, 1},
+      {"report would be the puzzle file", typical, as_is, 1, "Solqbu_q.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DrivenRun run(c.puzzle ? std::optional(csv_of(*c.puzzle)) : std::nullopt, {"q", ""}, c.path);
+    c.prepare(run.fake.files);
+    run.go();
+    expect_farewell(run, c.status);
   }
 }
 
