@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "common/exit_status.hpp"
 #include "common/progress_line.hpp"
 #include "common/title.hpp"
 #include "rate/rating_csv.hpp"
@@ -38,6 +39,8 @@ struct Option {
   std::string_view value_word;  // the same, as the message for a missing value names it
   std::string_view help;
   Apply apply;
+  // The words the value may be, which the completion offers; none for a free value.
+  std::vector<std::string_view> (*choices)() = nullptr;
 };
 
 std::optional<std::string> set_jobs(Draft& draft, std::string_view text) {
@@ -103,7 +106,8 @@ const Option options[] = {
        d.rate = true;
        return std::nullopt;
      }},
-    {"--make", "", "LEVEL", "難しさ", "難しさ LEVEL の問題を作ります。", set_make},
+    {"--make", "", "LEVEL", "難しさ", "難しさ LEVEL の問題を作ります。", set_make,
+     make_level_words},
     {"--count", "", "N", "数", "作る問題の数（1から1000000、既定は1）。--make と使います。",
      set_count},
     {"--seed", "", "S", "数", "乱数の種（0から18446744073709551615）。同じ種で同じ問題を作ります。",
@@ -179,6 +183,29 @@ std::string options_text() {
   return text;
 }
 
+std::string forms_text() {
+  std::string text = "使い方：\n";
+  for (const UsageForm& form : usage_forms()) {
+    text += "  " + form.synopsis + "\n";
+    for (const std::string& line : form.lines) text += "      " + line + "\n";
+  }
+  return text;
+}
+
+std::string exit_statuses_text() {
+  std::string text = "終了状態：\n";
+  for (const ExitStatusRow& row : exit_status_rows) {
+    text += "  " + std::to_string(row.status) + "   " + std::string(row.meaning) + "\n";
+  }
+  return text;
+}
+
+std::string examples_text() {
+  std::string text = "例：\n";
+  for (const UsageExample& example : usage_examples()) text += "  " + example.command + "\n";
+  return text;
+}
+
 std::string csv_columns_text() {
   std::string text = "CSV の列（--rate）：\n";
   for (const CsvColumn& column : csv_columns) {
@@ -241,50 +268,63 @@ std::variant<CommandLine, CommandLineError> parse_command_line(
   return line;
 }
 
+std::vector<UsageForm> usage_forms() {
+  const std::string puzzle_file(qfile);
+  return {
+      {"nuperika",
+       {"このフォルダの " + puzzle_file + " の問題を解いて難しさを判定し、",
+        "報告を Solqbu_<問題名>.txt に書きます。"}},
+      {"nuperika FILE",
+       {"FILE の問題を同じように解きます。報告は FILE と同じフォルダに書きます。"}},
+      {"nuperika --rate [--jobs N] FILE...",
+       {"問題集の1行1問（81文字の数字と.）をすべて判定し、CSV を標準出力に書きます。",
+        "- は標準入力です。"}},
+      {"nuperika --make LEVEL [--count N] [--seed S] [--symmetric] [--jobs N]",
+       {"難しさ LEVEL の問題を N 問作り、1行1問（81文字の数字と.）で標準出力に書きます。",
+        "LEVEL は 初級 中級 上級 マニア 難問（beginner intermediate advanced expert",
+        "limit、1から4）か、8000-9000 のような手戻りの範囲（0から" + std::to_string(band_top) +
+            "）。",
+        "範囲には全角の数字と波ダッシュ（～）も使えます。",
+        "どの問題も答えは1つで、どのヒントを除いても答えが1つでなくなるか難しさが",
+        "変わります（--symmetric では点対称の組ごとに）。1問を " + puzzle_file + " に保存すれば",
+        "解けます。--seed がなければ種を選んで標準エラーに示します。"}},
+  };
+}
+
+std::vector<OptionRow> option_rows() {
+  std::vector<OptionRow> rows;
+  for (const Option& option : options) {
+    rows.push_back({option.name, option.short_name, option.value, option.help,
+                    option.choices ? option.choices() : std::vector<std::string_view>{}});
+  }
+  return rows;
+}
+
+const ExitStatusRow exit_status_rows[3] = {
+    {exit_success, "できました"},
+    {exit_unreadable_input, "読めない入力があったか、出力を書けなかったか、問題を作れませんでした"},
+    {exit_bad_command_line, "コマンドラインが正しくありません"},
+};
+
+std::vector<UsageExample> usage_examples() {
+  const std::string puzzle_file(qfile);
+  return {
+      {"nuperika", "このフォルダの " + puzzle_file +
+                       " の問題を解きます。問題名を打って Enter、確認でもう一度 Enter です。"},
+      {"nuperika 問題/q12.txt", "問題/q12.txt の問題を解き、報告を 問題/ に書きます。"},
+      {"nuperika --rate --jobs 2 問題集.txt > 判定.csv",
+       "問題集.txt の問題を同時に2問ずつ判定し、CSV を 判定.csv に書きます。"},
+      {"nuperika --make 上級 > " + puzzle_file,
+       "上級の問題を1問作って " + puzzle_file + " に保存します。nuperika で解けます。"},
+      {"nuperika --make 上級 --count 100 --seed 7 > 上級.txt",
+       "種7で上級の問題を100問作ります。同じ種なら、どの機械でも同じ100問です。"},
+      {"nuperika --rate 上級.txt", "作った問題集を判定し、CSV を標準出力に書きます。"},
+  };
+}
+
 std::string usage_text() {
-  return "使い方：\n"
-         "  nuperika\n"
-         "      このフォルダの " +
-         std::string(qfile) +
-         " の問題を解いて難しさを判定し、\n"
-         "      報告を Solqbu_<問題名>.txt に書きます。\n"
-         "  nuperika FILE\n"
-         "      FILE の問題を同じように解きます。報告は FILE と同じフォルダに書きます。\n"
-         "  nuperika --rate [--jobs N] FILE...\n"
-         "      問題集の1行1問（81文字の数字と.）をすべて判定し、CSV を標準出力に書きます。\n"
-         "      - は標準入力です。\n"
-         "  nuperika --make LEVEL [--count N] [--seed S] [--symmetric] [--jobs N]\n"
-         "      難しさ LEVEL の問題を N 問作り、1行1問（81文字の数字と.）で標準出力に書きます。\n"
-         "      LEVEL は 初級 中級 上級 マニア 難問（beginner intermediate advanced expert\n"
-         "      limit、1から4）か、8000-9000 のような手戻りの範囲（0から" +
-         std::to_string(band_top) +
-         "）。\n"
-         "      範囲には全角の数字と波ダッシュ（～）も使えます。\n"
-         "      どの問題も答えは1つで、どのヒントを除いても答えが1つでなくなるか難しさが\n"
-         "      変わります（--symmetric では点対称の組ごとに）。1問を " +
-         std::string(qfile) +
-         " に保存すれば\n"
-         "      解けます。--seed がなければ種を選んで標準エラーに示します。\n"
-         "\n" +
-         options_text() +
-         "  --jobs=N のようにも書けます。\n"
-         "\n"
-         "終了状態：\n"
-         "  0   できました\n"
-         "  1   読めない入力があったか、出力を書けなかったか、問題を作れませんでした\n"
-         "  2   コマンドラインが正しくありません\n"
-         "\n" +
-         csv_columns_text() +
-         "\n"
-         "例：\n"
-         "  nuperika\n"
-         "  nuperika 問題/q12.txt\n"
-         "  nuperika --rate --jobs 2 問題集.txt > 判定.csv\n"
-         "  nuperika --make 上級 > " +
-         std::string(qfile) +
-         "\n"
-         "  nuperika --make 上級 --count 100 --seed 7 > 上級.txt\n"
-         "  nuperika --rate 上級.txt\n";
+  return forms_text() + "\n" + options_text() + "  " + std::string(joined_value_note) + "\n\n" +
+         exit_statuses_text() + "\n" + csv_columns_text() + "\n" + examples_text();
 }
 
 std::string version_text() { return edition_title(")") + " " + version_words() + "\n"; }

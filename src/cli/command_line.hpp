@@ -45,6 +45,39 @@ std::variant<CommandLine, CommandLineError> parse_command_line(
 // knows them, the exit statuses and the rater's columns, and examples.
 std::string usage_text();
 
+// The usage's parts as data, for the manual page and the completion for bash:
+// drawn from the same tables as usage_text, so that none of them can show an
+// option, a form or a status that the others do not.
+struct UsageForm {
+  std::string synopsis;            // "nuperika --rate [--jobs N] FILE..."
+  std::vector<std::string> lines;  // what it does, in the usage's lines
+};
+
+struct OptionRow {
+  std::string_view name;                  // "--jobs"
+  std::string_view short_name;            // "-j", or empty
+  std::string_view value;                 // what follows it, "N"; empty for a flag
+  std::string_view help;                  // one line, as the usage shows it
+  std::vector<std::string_view> choices;  // the words its value may be; empty when free
+};
+
+struct ExitStatusRow {
+  int status;
+  std::string_view meaning;
+};
+
+struct UsageExample {
+  std::string command;  // as typed, "nuperika --rate 上級.txt"
+  std::string meaning;  // what it does; the usage shows the command alone
+};
+
+std::vector<UsageForm> usage_forms();
+std::vector<OptionRow> option_rows();
+// What the usage says after the options: how a value may be joined to its option.
+inline constexpr std::string_view joined_value_note = "--jobs=N のようにも書けます。";
+extern const ExitStatusRow exit_status_rows[3];
+std::vector<UsageExample> usage_examples();
+
 // "ヌペリカ(C++版) Ver：B1"
 std::string version_text();
 

@@ -11,6 +11,7 @@ namespace nuperika {
 namespace {
 
 constexpr std::string_view beyond_limit_name = "難問";
+constexpr std::string_view beyond_limit_english = "limit";
 constexpr std::int64_t most_digits = 6;  // backtrack_limit has six
 
 struct LevelWords {
@@ -92,6 +93,15 @@ MakeTarget beyond_limit_target() {
           std::string(beyond_limit_name)};
 }
 
+std::vector<std::string_view> make_level_words() {
+  std::vector<std::string_view> words;
+  for (const LevelWords& level : level_words) words.push_back(level_name(level.level));
+  words.push_back(beyond_limit_name);
+  for (const LevelWords& level : level_words) words.push_back(level.english);
+  words.push_back(beyond_limit_english);
+  return words;
+}
+
 std::variant<MakeTarget, std::string> parse_make_target(std::string_view text) {
   const std::string ascii = ascii_form(text);
   for (const LevelWords& words : level_words) {
@@ -99,7 +109,7 @@ std::variant<MakeTarget, std::string> parse_make_target(std::string_view text) {
       return level_target(words.level);
     }
   }
-  if (ascii == beyond_limit_name || ascii == "limit") return beyond_limit_target();
+  if (ascii == beyond_limit_name || ascii == beyond_limit_english) return beyond_limit_target();
 
   const std::size_t dash = ascii.find('-');
   if (dash == std::string::npos) return unknown_level(text);

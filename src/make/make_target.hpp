@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "report/grid_rating.hpp"
 #include "solver/search.hpp"
@@ -30,6 +31,10 @@ struct MakeTarget {
 MakeTarget level_target(Level level);
 // One answer, and a rating search that passes its limit.
 MakeTarget beyond_limit_target();
+
+// The words LEVEL may be besides a band, as the usage lists them: 初級 中級 上級
+// マニア 難問, then beginner intermediate advanced expert limit.
+std::vector<std::string_view> make_level_words();
 
 // Reads LEVEL as the command line gives it: 初級 中級 上級 マニア, beginner
 // intermediate advanced expert, 1 to 4, 難問 or limit, or a band "A-B" of
