@@ -95,6 +95,7 @@ MakeTarget beyond_limit_target() {
 
 std::vector<std::string_view> make_level_words() {
   std::vector<std::string_view> words;
+  words.reserve(2 * (level_words.size() + 1));
   for (const LevelWords& level : level_words) words.push_back(level_name(level.level));
   words.push_back(beyond_limit_name);
   for (const LevelWords& level : level_words) words.push_back(level.english);
