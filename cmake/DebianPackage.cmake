@@ -86,8 +86,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # Not "games": Debian keeps those in /usr/games, and this one is a tool for solvers.
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-# Depends is worked out from the binary by dpkg-shlibdeps (dpkg-dev).
+# Depends is worked out from the binary by dpkg-shlibdeps (dpkg-dev), which
+# cpack_checks.cmake insists on.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/packaging/debian/cpack_checks.cmake)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "sudoku solver, difficulty rater and puzzle maker in Japanese")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
