@@ -42,9 +42,9 @@ std::string bash_completion_text() {
     }
     chosen_values += "        " + case_pattern(option) +
                      ")\n"
-                     "            COMPREPLY=($(compgen -W " +
+                     "            mapfile -t COMPREPLY < <(compgen -W " +
                      quoted_words(option.choices) +
-                     " -- \"$cur\"))\n"
+                     " -- \"$cur\")\n"
                      "            return\n"
                      "            ;;\n";
   }
@@ -75,9 +75,9 @@ std::string bash_completion_text() {
          "    $split && return\n"
          "\n"
          "    if [[ $cur == -* ]]; then\n"
-         "        COMPREPLY=($(compgen -W " +
+         "        mapfile -t COMPREPLY < <(compgen -W " +
          quoted_words(names) +
-         " -- \"$cur\"))\n"
+         " -- \"$cur\")\n"
          "        return\n"
          "    fi\n"
          "    _filedir\n"

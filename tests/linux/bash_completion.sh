@@ -58,7 +58,7 @@ expect() {
   if [ "$got" = "$wanted" ]; then
     passed=$((passed + 1))
   else
-    echo "FAIL: '$line' offers [$(echo $got)], not [$(echo $wanted)]" >&2
+    echo "FAIL: '$line' offers [${got//$'\n'/ }], not [${wanted//$'\n'/ }]" >&2
     failed=$((failed + 1))
   fi
 }

@@ -4,6 +4,8 @@
 # from LICENSE and the changelog, and a version that is the program's own label.
 #   debian_package.sh FOLDER SOURCE
 # FOLDER holds the one nuperika_*.deb made; SOURCE is the source tree.
+# Each check is a condition in single quotes, evaluated as it stands.
+# shellcheck disable=SC2016
 set -uo pipefail
 export LC_ALL=C.UTF-8
 folder=$1
@@ -40,7 +42,7 @@ expected=$( (printf '%s\n' ./usr/bin/nuperika ./usr/share/man/man1/nuperika.1.gz
   $doc/README.md $doc/copyright $doc/changelog.gz $doc/examples/Solq.txt
   (cd "$source_dir" && find docs -type f | sed "s|^|$doc/|")) | sort)
 listed=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort)
-check "the package holds: $(echo $listed)" '[ "$listed" = "$expected" ]'
+check "the package holds: ${listed//$'\n'/ }" '[ "$listed" = "$expected" ]'
 
 check "the program is not stripped" '! readelf -S "$tree/usr/bin/nuperika" | grep -q "\.symtab"'
 cmp -s "$source_dir/README.md" "$tree/$doc/README.md"

@@ -4,6 +4,8 @@
 #   manual_page.sh PAGE PROGRAM
 # PAGE is nuperika.1 (or a name for man to find), PROGRAM the program whose
 # --help it must match.
+# Each check is a condition in single quotes, evaluated as it stands.
+# shellcheck disable=SC2016
 set -uo pipefail
 page=$1
 program=$2
