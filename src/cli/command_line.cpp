@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 
+#include "common/exit_status.hpp"
 #include "common/progress_line.hpp"
 #include "common/title.hpp"
 #include "common/unicode_text.hpp"
@@ -44,7 +45,8 @@ struct Option {
   FrontEnds chooses;            // the front end it starts, if any
   std::string help;             // the usage adds which front ends it goes with
   Apply apply;
-  std::vector<std::string> (*value_words)() = nullptr;
+  // The words the value may be, which the completion offers; none for a free value.
+  std::vector<std::string_view> (*choices)() = nullptr;
   // The value may be left out: then the next argument is it only when it
   // does not start with '-', and `apply` gets an empty value without one.
   bool value_optional = false;
@@ -107,10 +109,10 @@ std::optional<std::string> set_seed(Reading& reading, std::string_view text) {
   return std::nullopt;
 }
 
-std::vector<std::string> symmetry_word_list() {
-  std::vector<std::string> words;
-  for (const SymmetryWords& kind : symmetry_words) words.emplace_back(kind.word);
-  for (const SymmetryWords& kind : symmetry_words) words.emplace_back(kind.japanese);
+std::vector<std::string_view> symmetry_word_list() {
+  std::vector<std::string_view> words;
+  for (const SymmetryWords& kind : symmetry_words) words.push_back(kind.word);
+  for (const SymmetryWords& kind : symmetry_words) words.push_back(kind.japanese);
   return words;
 }
 
@@ -190,7 +192,7 @@ const std::vector<Option>& options() {
       {"--rate", "", "", "", rate_front_end, rate_front_end, "問題集を判定します。",
        [](Reading&, std::string_view) -> std::optional<std::string> { return std::nullopt; }},
       {"--make", "", "LEVEL", "難しさ", make_front_end, make_front_end,
-       "難しさ LEVEL の問題を作ります。", set_make, level_words_list},
+       "難しさ LEVEL の問題を作ります。", set_make, make_level_words},
       {"--count", "", "N", "数", make_front_end, 0,
        "作る問題の数（" + range_text<std::size_t>(1, max_make_count) + "、既定は1）。", set_count},
       {"--seed", "", "S", "数", make_front_end, 0,
@@ -352,7 +354,7 @@ std::string wrapped(std::string head, std::string_view text, std::size_t indent)
 
 std::string options_text() {
   std::string text = "オプション：\n";
-  for (const OptionSummary& option : option_summaries()) {
+  for (const OptionRow& option : option_rows()) {
     // Appended piece by piece: GCC 12 warns falsely on a literal + a string.
     std::string names = "  ";
     names += option.short_name.empty() ? "    " : std::string(option.short_name) + ", ";
@@ -374,33 +376,60 @@ std::string options_text() {
 // "nuperika --make LEVEL [--count N] [--seed S] [--symmetric] [--jobs N]": the
 // front end's option first, then every other option it takes, then its files.
 std::string command_form(FrontEnds front_end, std::string_view files) {
-  std::vector<std::string> parts;
+  std::string form = "nuperika";
   const Option* chooser = chooser_of(front_end);
-  if (chooser) parts.push_back(std::string(chooser->name) + value_text(*chooser));
+  if (chooser) {
+    form += ' ';
+    form += chooser->name;
+    form += value_text(*chooser);
+  }
   for (const Option& option : options()) {
     if (&option == chooser || option.chooses != 0 || (option.takes & front_end) == 0) continue;
-    std::string part = "[";
-    part += option.name;
-    part += value_text(option);
-    part += ']';
-    parts.push_back(std::move(part));
+    form += " [";
+    form += option.name;
+    form += value_text(option);
+    form += ']';
   }
-  if (!files.empty()) parts.emplace_back(files);
-  // Broken between the parts, as wide as a terminal of 80 columns allows.
+  if (!files.empty()) {
+    form += ' ';
+    form += files;
+  }
+  return form;
+}
+
+// A form of the command, indented by two spaces and broken between its parts
+// (never inside "[--count N]") to fit a terminal of 80 columns.
+std::string wrapped_form(std::string_view form) {
   constexpr std::size_t width = 80;
   const std::string indent(11, ' ');
-  std::string form;
-  std::string line = "  nuperika";
-  for (const std::string& part : parts) {
-    if (line.size() + 1 + part.size() > width) {
-      form += line + "\n";
+  std::string text;
+  std::string line = "  ";
+  bool first = true;
+  std::size_t depth = 0;  // inside brackets
+  std::string part;
+  const auto place = [&] {
+    if (part.empty()) return;
+    if (!first && line.size() + 1 + part.size() > width) {
+      text += line + "\n";
       line = indent;
-    } else {
+    } else if (!first) {
       line += ' ';
     }
     line += part;
+    part.clear();
+    first = false;
+  };
+  for (const char c : form) {
+    if (c == ' ' && depth == 0) {
+      place();
+      continue;
+    }
+    if (c == '[') ++depth;
+    if (c == ']' && depth > 0) --depth;
+    part += c;
   }
-  return form + line + "\n";
+  place();
+  return text + line + "\n";
 }
 
 // The kinds of --symmetric, with both their words and how the givens lie.
@@ -470,65 +499,90 @@ std::variant<CommandLine, CommandLineError> parse_command_line(
   return line;
 }
 
-std::vector<OptionSummary> option_summaries() {
-  std::vector<OptionSummary> summaries;
+std::vector<UsageForm> usage_forms() {
+  const std::string puzzle_file(qfile);
+  return {
+      {command_form(run_front_end, ""),
+       {"このフォルダの " + puzzle_file + " の問題を解いて難しさを判定し、",
+        "報告を Solqbu_<問題名>.txt に書きます。"}},
+      {command_form(run_front_end, "FILE"),
+       {"FILE の問題を同じように解きます。報告は FILE と同じフォルダに書きます。"}},
+      {command_form(rate_front_end, "FILE..."),
+       {"問題集の1行1問（81文字の数字と.）を判定し、CSV を標準出力に書きます。",
+        "- は標準入力です。"}},
+      {command_form(make_front_end, ""),
+       {"難しさ LEVEL の問題を N 問作り、1行1問（81文字）で標準出力に書きます。",
+        "LEVEL は " + level_words_text() + "か、8000-9000 のような手戻りの範囲（0から" +
+            std::to_string(band_top) + "）。",
+        "範囲には全角の数字と波ダッシュ（～）も使えます。",
+        "どの問題も答えは1つで、どのヒントを除いても答えが1つでなくなるか難しさが",
+        "変わります（--symmetric では対称の組ごとに）。1問を " + puzzle_file + " に保存すれば",
+        "解けます。--seed がなければ種を選んで標準エラーに示します。"}},
+  };
+}
+
+std::vector<OptionRow> option_rows() {
+  std::vector<OptionRow> rows;
   for (const Option& option : options()) {
     std::string help = option.help;
     // What an option goes with is said where it cannot start a front end itself.
-    if (option.takes != 0 && option.chooses == 0)
+    if (option.takes != 0 && option.chooses == 0) {
       help += choosers_text(option.takes) + " と使います。";
-    summaries.push_back({option.name, option.short_name, option.value, option.value_optional,
-                         std::move(help),
-                         option.value_words ? option.value_words() : std::vector<std::string>{}});
+    }
+    rows.push_back({option.name, option.short_name, option.value, option.value_optional,
+                    std::move(help),
+                    option.choices ? option.choices() : std::vector<std::string_view>{}});
   }
-  return summaries;
+  return rows;
+}
+
+const ExitStatusRow exit_status_rows[3] = {
+    {exit_success, {"できました（答えのない問題や試行の打ち切りも判定の結果で、0 です）"}},
+    {exit_unreadable_input,
+     {"読めない入力があったか、出力を書けなかったか、問題を作れませんでした",
+      "（解くときは、問題のファイルを読めないか問題がないか、報告を書けないとき）"}},
+    {exit_bad_command_line, {"コマンドラインが正しくありません"}},
+};
+
+std::vector<UsageExample> usage_examples() {
+  const std::string puzzle_file(qfile);
+  return {
+      {"nuperika", "このフォルダの " + puzzle_file +
+                       " の問題を解きます。問題名を打って Enter、確認でもう一度 Enter です。"},
+      {"nuperika 問題/q12.txt", "問題/q12.txt の問題を解き、報告を 問題/ に書きます。"},
+      {"nuperika --rate --jobs 2 問題集.txt > 判定.csv",
+       "問題集.txt の問題を同時に2問ずつ判定し、CSV を 判定.csv に書きます。"},
+      {"nuperika --make 上級 > " + puzzle_file,
+       "上級の問題を1問作って " + puzzle_file + " に保存します。nuperika で解けます。"},
+      {"nuperika --make 上級 --count 100 --seed 7 > 上級.txt",
+       "種7で上級の問題を100問作ります。同じ種なら、どの機械でも同じ100問です。"},
+      {"nuperika --rate 上級.txt", "作った問題集を判定し、CSV を標準出力に書きます。"},
+  };
 }
 
 std::string usage_text() {
-  return "使い方：\n" + command_form(run_front_end, "") + "      このフォルダの " +
-         std::string(qfile) +
-         " の問題を解いて難しさを判定し、\n"
-         "      報告を Solqbu_<問題名>.txt に書きます。\n" +
-         command_form(run_front_end, "FILE") +
-         "      FILE の問題を同じように解きます。報告は FILE と同じフォルダに書きます。\n" +
-         command_form(rate_front_end, "FILE...") +
-         "      問題集の1行1問（81文字の数字と.）をすべて判定し、CSV を標準出力に書きます。\n"
-         "      - は標準入力です。\n" +
-         command_form(make_front_end, "") +
-         "      難しさ LEVEL の問題を N 問作り、1行1問（81文字の数字と.）で標準出力に書きます。\n" +
-         wrapped("      ",
-                 "LEVEL は " + level_words_text() + "か、8000-9000 のような手戻りの範囲（0から" +
-                     std::to_string(band_top) + "）。",
-                 6) +
-         "      範囲には全角の数字と波ダッシュ（～）も使えます。\n"
-         "      どの問題も答えは1つで、どのヒントを除いても答えが1つでなくなるか難しさが\n"
-         "      変わります（--symmetric では対称の組ごとに）。1問を " +
-         std::string(qfile) +
-         " に保存すれば\n"
-         "      解けます。--seed がなければ種を選んで標準エラーに示します。\n"
-         "\n" +
-         options_text() +
-         "  --jobs=N のようにも書けます。\n"
-         "\n" +
-         symmetry_kinds_text() +
-         "\n"
-         "終了状態：\n"
-         "  0   できました（答えのない問題や試行の打ち切りも判定の結果で、0 です）\n"
-         "  1   読めない入力があったか、出力を書けなかったか、問題を作れませんでした\n"
-         "      （解くときは、問題のファイルを読めないか問題がないか、報告を書けないとき）\n"
-         "  2   コマンドラインが正しくありません\n"
-         "\n" +
-         csv_columns_text() +
-         "\n"
-         "例：\n"
-         "  nuperika\n"
-         "  nuperika 問題/q12.txt\n"
-         "  nuperika --rate --jobs 2 問題集.txt > 判定.csv\n"
-         "  nuperika --make 上級 > " +
-         std::string(qfile) +
-         "\n"
-         "  nuperika --make 上級 --count 100 --seed 7 > 上級.txt\n"
-         "  nuperika --rate 上級.txt\n";
+  std::string text = "使い方：\n";
+  for (const UsageForm& form : usage_forms()) {
+    text += wrapped_form(form.synopsis);
+    for (const std::string& line : form.lines) text += wrapped("      ", line, 6);
+  }
+  text += "\n" + options_text();
+  text += "  ";
+  text += joined_value_note;
+  text += "\n\n" + symmetry_kinds_text() + "\n終了状態：\n";
+  for (const ExitStatusRow& row : exit_status_rows) {
+    // The lines after the first stand under the first's text.
+    std::string head = "  " + std::to_string(row.status) + "   ";
+    for (const std::string_view line : row.lines) {
+      text += head;
+      text += line;
+      text += '\n';
+      head.assign(6, ' ');
+    }
+  }
+  text += "\n" + csv_columns_text() + "\n例：\n";
+  for (const UsageExample& example : usage_examples()) text += "  " + example.command + "\n";
+  return text;
 }
 
 std::string version_text() { return edition_title(")") + " " + version_words() + "\n"; }

@@ -37,23 +37,43 @@ struct CommandLineError {
 std::variant<CommandLine, CommandLineError> parse_command_line(
     const std::vector<std::string>& args);
 
-// An option as the usage lists it: its names, the value it takes and its help,
-// and the words that value may be, where there is a fixed list of them.
-struct OptionSummary {
-  std::string_view name;        // "--jobs"
-  std::string_view short_name;  // "-j", or empty
-  std::string_view value;       // "N", or empty for a flag
-  bool value_optional;          // "--symmetric[=KIND]": the value may be left out
-  std::string help;
-  std::vector<std::string> value_words;
-};
-
-// Every option the parser knows, in the usage's order.
-std::vector<OptionSummary> option_summaries();
-
 // The usage in Japanese: the forms of the command, the options as the parser
 // knows them, the exit statuses and the rater's columns, and examples.
 std::string usage_text();
+
+// The usage's parts as data, for the manual page and the completion for bash:
+// drawn from the same tables as usage_text, so that none of them can show an
+// option, a form or a status that the others do not.
+struct UsageForm {
+  std::string synopsis;            // "nuperika --rate [--jobs N] FILE..."
+  std::vector<std::string> lines;  // what it does, in the usage's lines
+};
+
+struct OptionRow {
+  std::string_view name;                  // "--jobs"
+  std::string_view short_name;            // "-j", or empty
+  std::string_view value;                 // what follows it, "N"; empty for a flag
+  bool value_optional;                    // "--symmetric[=KIND]": the value may be left out
+  std::string help;                       // as the usage shows it, before it is wrapped
+  std::vector<std::string_view> choices;  // the words its value may be; empty when free
+};
+
+struct ExitStatusRow {
+  int status;
+  std::vector<std::string_view> lines;  // what it means, in the usage's lines
+};
+
+struct UsageExample {
+  std::string command;  // as typed, "nuperika --rate 上級.txt"
+  std::string meaning;  // what it does; the usage shows the command alone
+};
+
+std::vector<UsageForm> usage_forms();
+std::vector<OptionRow> option_rows();
+// What the usage says after the options: how a value may be joined to its option.
+inline constexpr std::string_view joined_value_note = "--jobs=N のようにも書けます。";
+extern const ExitStatusRow exit_status_rows[3];
+std::vector<UsageExample> usage_examples();
 
 // "ヌペリカ(C++版) Ver：B1"
 std::string version_text();

@@ -85,15 +85,6 @@ std::string level_words_text() {
          "から" + std::string(level_words.back().number) + "）";
 }
 
-std::vector<std::string> level_words_list() {
-  std::vector<std::string> words;
-  for (const LevelWords& level : level_words) words.emplace_back(level_name(level.level));
-  words.emplace_back(beyond_limit_name);
-  for (const LevelWords& level : level_words) words.emplace_back(level.english);
-  words.emplace_back(beyond_limit_english);
-  return words;
-}
-
 std::optional<NumberBand> number_band(std::string_view text) {
   const std::string ascii = ascii_form(text);
   const std::size_t dash = ascii.find('-');
@@ -143,6 +134,16 @@ MakeTarget level_target(Level level) {
 MakeTarget beyond_limit_target() {
   return {MakeTarget::Kind::beyond_limit, backtrack_limit + 1, backtrack_limit + 1,
           std::string(beyond_limit_name)};
+}
+
+std::vector<std::string_view> make_level_words() {
+  std::vector<std::string_view> words;
+  words.reserve(2 * (level_words.size() + 1));
+  for (const LevelWords& level : level_words) words.push_back(level_name(level.level));
+  words.push_back(beyond_limit_name);
+  for (const LevelWords& level : level_words) words.push_back(level.english);
+  words.push_back(beyond_limit_english);
+  return words;
 }
 
 std::variant<MakeTarget, std::string> parse_make_target(std::string_view text) {

@@ -38,6 +38,10 @@ MakeTarget level_target(Level level);
 // One answer, and a rating search that passes its limit.
 MakeTarget beyond_limit_target();
 
+// The words LEVEL may be besides a band, as the usage lists them: 初級 中級 上級
+// マニア 難問, then beginner intermediate advanced expert limit.
+std::vector<std::string_view> make_level_words();
+
 // Reads LEVEL as the command line gives it: 初級 中級 上級 マニア, beginner
 // intermediate advanced expert, 1 to 4, 難問 or limit, or a band "A-B" of
 // backtracks with 0 <= A <= B <= band_top. 〜 and ～ may stand for the
@@ -56,7 +60,5 @@ std::optional<NumberBand> number_band(std::string_view text);
 // "初級 中級 上級 マニア 難問（beginner intermediate advanced expert limit、1から4）":
 // the words LEVEL may be, as the usage and the messages list them.
 std::string level_words_text();
-// The same words one by one, Japanese first, for completing LEVEL.
-std::vector<std::string> level_words_list();
 
 }  // namespace nuperika
