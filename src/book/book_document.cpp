@@ -172,7 +172,7 @@ std::string foot_words(const BookSources& sources, const BookEntry& entry,
                        const PageLayout& layout) {
   const BookOrigin origin = entry.origin();
   const std::string rating = "\u3000" + rating_words(entry);
-  const std::string words = origin_words(sources, origin) + rating;
+  std::string words = origin_words(sources, origin) + rating;
   const int room = grid_side(layout.cell) * 10 / layout.foot_font;
   const Utf8DecodeResult decoded = decode_utf8(words);
   if (sources.seed || origin.file >= sources.file_names.size() || decoded.error_offset ||

@@ -53,11 +53,12 @@ std::string row_text_svg(const Row& row, int y, std::string_view css_class, Want
 
 std::string grid_lines_svg() {
   const std::string side = std::to_string(side_units);
-  return "<svg class=\"lines\" aria-hidden=\"true\"><defs><g id=\"l\" fill=\"none\" "
-         "stroke=\"#000\"><path stroke-width=\"0.25\" d=\"" +
-         lines_at({1, 2, 4, 5, 7, 8}) + "\"/><path stroke-width=\"0.8\" d=\"" + lines_at({3, 6}) +
-         "\"/><rect stroke-width=\"0.8\" width=\"" + side + "\" height=\"" + side +
-         "\"/></g></defs></svg>\n";
+  return R"(<svg class="lines" aria-hidden="true"><defs><g id="l" fill="none" stroke="#000">)"
+         R"(<path stroke-width="0.25" d=")" +
+         lines_at({1, 2, 4, 5, 7, 8}) + R"("/><path stroke-width="0.8" d=")" + lines_at({3, 6}) +
+         R"("/><rect stroke-width="0.8" width=")" + side + R"(" height=")" + side +
+         R"("/></g></defs></svg>)"
+         "\n";
 }
 
 std::string puzzle_svg(const Grid& puzzle) {
