@@ -6,7 +6,8 @@
 # speed-up of --jobs 2 and the cost of --jobs 1 over the bare search on 10,000
 # hard puzzles, the answer count's worst time and the cost of --jobs 1 on
 # 100,000 stress puzzles, the peak memory on a collection of 1,000,000 lines,
-# and the rate on the puzzles of 17 givens, each of which must show one answer.
+# and the rate on the puzzles of 17 givens, each of which must show one answer,
+# and the size of a book of puzzles a puzzle.
 # It fails when a puzzle of 17 givens shows any other count; a target missed is
 # printed as missed.
 set -euo pipefail
@@ -101,5 +102,16 @@ awk -F, -v n="$count17" '
     if (rows != n || other) {printf "  %d of %d rows show a count other than one answer, of %d puzzles: failed\n", other, rows, n; exit 1}
     printf "  all %d rows show one answer\n", rows
   }' "$work/puzzles17.csv"
+
+# The book's document on 10,000 puzzles of 17 givens, with their answers,
+# rendered by the book's renderer (its test program, as the browser checks
+# use it): the bytes a puzzle.
+book_sample=build/bench/tests/nuperika_book_sample
+grep -v '^#' "$puzzles17" | head -n 10000 >"$work/book17.txt"
+"$book_sample" "$work/book17.txt" >"$work/book17.html"
+awk -v bytes="$(wc -c <"$work/book17.html")" -v n="$(wc -l <"$work/book17.txt")" 'BEGIN {
+  each = bytes / n
+  printf "book, %d puzzles of 17 givens with their answers: %.0f bytes a puzzle (target: 6144 at most: %s)\n", n, each, (each <= 6144 ? "met" : "missed")
+}'
 
 bench/measure_make.sh

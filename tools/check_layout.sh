@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks that the rooms of src/ depend on each other one way: the front ends
-# (cli, run, rate, make) on reading and rating, those on the solver, all on
-# common; only cli/main.cpp reaches the platform's implementations.
+# (cli, run, rate, make) and the book's renderer on reading and rating, those
+# on the solver, all on common; only cli/main.cpp reaches the platform's
+# implementations.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 declare -A allowed=(
@@ -13,7 +14,8 @@ declare -A allowed=(
   [run]="common solver reading report run"
   [rate]="common solver reading report rate"
   [make]="common solver reading report make"
-  [cli]="common reading report run rate make cli"
+  [book]="common solver reading report book"
+  [cli]="common reading report run rate make book cli"
 )
 status=0
 for dir in src/*/; do

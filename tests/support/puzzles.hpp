@@ -32,6 +32,17 @@ inline constexpr std::string_view typical_answer =
     "678912345"
     "912345678";
 
+// One answer each, one of each level, and one past the search's limit; the
+// search takes back 238, 5839 and 12254 placements on the first three.
+inline constexpr std::string_view intermediate_puzzle =
+    ".237....68...6.59.9.....7......4.97.3.7.96..2.........5..47.........2....8.......";
+inline constexpr std::string_view advanced_puzzle =
+    ".32.....58..3.....9.428...1...4...39...6...5.....1.....2...67.8.....4....95....6.";
+inline constexpr std::string_view expert_puzzle =
+    ".....7.95.....1...86..2.....2..73..85......6...3..49..3.5...41724................";
+inline constexpr std::string_view beyond_limit_puzzle =
+    "52...6.........7.13...........4..8..6......5...........418.........3..2...87.....";
+
 // Few givens and many answers: a plain count by the fewest candidates once
 // took 100 ms to find two of them here.
 inline constexpr std::string_view sparse_puzzle =

@@ -1,0 +1,264 @@
+#include "book/book_document.hpp"
+
+#include <array>
+#include <cstddef>
+
+#include "book/book_layout.hpp"
+#include "book/grid_svg.hpp"
+#include "book/html_text.hpp"
+#include "common/file_path.hpp"
+#include "common/title.hpp"
+#include "common/unicode_text.hpp"
+#include "report/rating.hpp"
+#include "report/rating_text.hpp"
+#include "solver/search.hpp"
+
+namespace nuperika {
+
+namespace {
+
+// A Japanese font of Windows, macOS and Linux each before the generic one, so
+// that the kana and the stars never fall to a font without them.
+constexpr std::string_view font_list =
+    "\"Hiragino Sans\",\"Hiragino Kaku Gothic ProN\",\"BIZ UDPGothic\",Meiryo,\"Yu Gothic\","
+    "YuGothic,\"Noto Sans CJK JP\",\"Noto Sans JP\",IPAexGothic,IPAPGothic,sans-serif";
+
+constexpr std::string_view standard_input_title = "問題集";
+
+// The small type's width, estimated in tenths of an em: an ASCII character
+// takes some 0.6 em in a proportional font, any other a full em.
+int estimated_width(std::u32string_view text) {
+  int width = 0;
+  for (const char32_t c : text) width += c < 0x80 ? 6 : 10;
+  return width;
+}
+
+// "82.81mm" of 8281 hundredths, "12mm" of 1200.
+std::string mm(int hundredths) {
+  std::string text = std::to_string(hundredths / 100);
+  const int rest = hundredths % 100;
+  if (rest != 0) {
+    text += '.';
+    text += static_cast<char>('0' + rest / 10);
+    if (rest % 10 != 0) text += static_cast<char>('0' + rest % 10);
+  }
+  return text + "mm";
+}
+
+// A length of a page's type, to a whole tenth of a millimetre below.
+int type_size(int hundredths) { return hundredths / 10 * 10; }
+
+int resolved_per_page(const BookOptions& options) {
+  return is_per_page_choice(options.per_page) ? options.per_page : default_per_page(options.paper);
+}
+
+// The layouts of one book's pages.
+struct Pages {
+  Paper paper;
+  PageLayout cover;
+  PageLayout puzzles;
+  PageLayout answers;
+};
+
+// The blocks of a kind of page in their columns and rows, each block standing
+// at `align` in its row: a puzzle in the middle, an answer at the top.
+std::string blocks_css(std::string_view page_class, const PageLayout& layout,
+                       std::string_view grid_class, std::string_view align) {
+  std::string page = ".";
+  page += page_class;
+  const std::string side = mm(grid_side(layout.cell));
+  std::string css = page + " .blocks{display:grid;grid-template-columns:repeat(" +
+                    std::to_string(layout.columns) + "," + mm(layout.block_width) +
+                    ");grid-template-rows:repeat(" + std::to_string(layout.rows) + "," +
+                    mm(layout.block_height) + ");column-gap:" + mm(layout.column_gap) + "}\n";
+  css += page + " figure{width:" + side + ";margin:0 auto;align-self:" + std::string(align) + "}\n";
+  css += page + " figure h3{font-size:" + mm(layout.heading_font) + "}\n";
+  css += '.';
+  css += grid_class;
+  css += "{display:block;width:" + side + ";height:" + side + "}\n";
+  if (layout.foot_font != 0) css += page + " figure p{font-size:" + mm(layout.foot_font) + "}\n";
+  return css;
+}
+
+std::string style(const Pages& pages) {
+  const PaperSize size = paper_size(pages.paper);
+  const PageLayout& cover = pages.cover;
+  std::string css = "<style>\n";
+  css +=
+      "@page{size:" + mm(size.width) + " " + mm(size.height) + ";margin:" + mm(page_margin) + "}\n";
+  css += "html,body{margin:0;padding:0;background:#fff;color:#000}\n";
+  css += "body{font-family:" + std::string(font_list) + "}\n";
+  css += "h1,h2,h3,p,figure,table{margin:0;padding:0}\n";
+  // A page is a box of fixed size that clips what would not fit, so that the
+  // book has exactly the pages it counts and no puzzle is split.
+  css += ".page{box-sizing:content-box;width:" + mm(cover.width) + ";height:" + mm(cover.height) +
+         ";overflow:hidden;break-after:page}\n";
+  css += ".page:last-child{break-after:auto}\n";
+  css += ".lines{position:absolute;width:0;height:0;overflow:hidden}\n";
+  // Page 1: the title, the counts, what made the book at the foot.
+  css += ".cover{display:flex;flex-direction:column;align-items:center;text-align:center}\n";
+  css += ".cover h1{margin-top:" + mm(cover.height / 5) +
+         ";max-width:100%;font-size:" + mm(type_size(cover.width / 15)) +
+         ";line-height:1.3;overflow-wrap:anywhere}\n";
+  css += ".cover table{margin-top:" + mm(cover.height / 12) +
+         ";border-collapse:collapse;font-size:" + mm(type_size(cover.width / 36)) + "}\n";
+  css += ".cover th,.cover td{padding:0.4em 1.5em;border-bottom:0.2mm solid #000}\n";
+  css += ".cover th{font-weight:700;border-bottom-width:0.5mm}\n";
+  css += ".cover td:first-child{text-align:left}\n.cover td:last-child{text-align:right}\n";
+  css += ".cover .total td{font-weight:700;border-bottom:none}\n";
+  css +=
+      ".cover .made{margin-top:auto;max-width:100%;font-size:" + mm(type_size(cover.width / 55)) +
+      ";line-height:1.6;overflow-wrap:anywhere}\n";
+  // A puzzle: its number and grade over the grid, its origin under it.
+  css +=
+      "figure h3{display:flex;justify-content:space-between;line-height:1.25;"
+      "font-weight:700;white-space:nowrap}\n";
+  css += "figure p{line-height:1.25;white-space:nowrap;overflow:hidden;text-overflow:ellipsis}\n";
+  css += "svg text{font-size:6.4px;text-anchor:middle}\n";
+  css += ".g{font-weight:700;fill:#000}\n.f{font-weight:400;fill:#555}\n";
+  css += blocks_css("puzzles", pages.puzzles, "p", "center");
+  css += ".answers h2{font-size:" + mm(pages.answers.page_heading_font) +
+         ";line-height:1.25;height:" + mm(pages.answers.page_heading_height) + "}\n";
+  css += blocks_css("answers", pages.answers, "a", "start");
+  // On a screen, the pages as sheets of paper.
+  css += "@media screen{html{background:#777}.page{background:#fff;padding:" + mm(page_margin) +
+         ";margin:6mm auto;box-shadow:0 0 2mm #0008}}\n";
+  return css + "</style>\n";
+}
+
+std::string head(const BookOptions& options, const Pages& pages) {
+  return "<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
+         html_text(options.title) + "</title>\n" + style(pages) + "</head>\n<body>\n" +
+         grid_lines_svg();
+}
+
+std::string cover_page(const BookOptions& options, std::span<const BookEntry> entries) {
+  std::array<std::size_t, all_grades.size()> counts{};
+  for (const BookEntry& entry : entries) ++counts[static_cast<std::size_t>(entry.grade())];
+  std::string page = "<section class=\"page cover\">\n<h1>" + html_text(options.title) +
+                     "</h1>\n<table>\n<tr><th>レベル</th><th>問題数</th></tr>\n";
+  for (const Grade grade : all_grades) {
+    page += "<tr><td>" + grade_words(grade) + "</td><td>" +
+            std::to_string(counts[static_cast<std::size_t>(grade)]) + "問</td></tr>\n";
+  }
+  page += "<tr class=\"total\"><td>合計</td><td>" + std::to_string(entries.size()) +
+          "問</td></tr>\n</table>\n<p class=\"made\">作成：" +
+          html_text(edition_title(")") + " " + version_words());
+  if (!options.maker_command.empty()) {
+    page += "<br>\nコマンド：" + html_text(options.maker_command);
+  }
+  return page + "</p>\n</section>\n";
+}
+
+// The backtracks and the trial coefficient, as the small type gives them.
+std::string rating_words(const BookEntry& entry) {
+  if (entry.grade() == Grade::beyond_limit) {
+    return "手戻り " + std::to_string(backtrack_limit) + "回超\u3000試行係数 ―";
+  }
+  return "手戻り " + std::to_string(entry.backtracks()) + "回\u3000試行係数 " +
+         coefficient_text(difficulty_of(entry.backtracks()).ebacktracks);
+}
+
+// " 12行目": a file's line, after its name.
+std::string line_words(std::uint64_t line) {
+  std::string words = " ";
+  words += std::to_string(line);
+  return words + "行目";
+}
+
+// The small type under a puzzle, in the width of its grid: a file's name too
+// long for it loses its start, as its end names the file itself.
+std::string foot_words(const BookSources& sources, const BookEntry& entry,
+                       const PageLayout& layout) {
+  const BookOrigin origin = entry.origin();
+  const std::string rating = "\u3000" + rating_words(entry);
+  std::string words = origin_words(sources, origin) + rating;
+  const int room = grid_side(layout.cell) * 10 / layout.foot_font;
+  const Utf8DecodeResult decoded = decode_utf8(words);
+  if (sources.seed || origin.file >= sources.file_names.size() || decoded.error_offset ||
+      estimated_width(decoded.text) <= room) {
+    return words;
+  }
+  const std::string after_name = line_words(origin.place) + rating;
+  const std::u32string_view ellipsis = U"…";
+  const int name_room =
+      room - estimated_width(decode_utf8(after_name).text) - estimated_width(ellipsis);
+  const std::u32string name = decode_utf8(sources.file_names[origin.file]).text;
+  std::u32string_view kept = name;
+  for (int width = estimated_width(kept); !kept.empty() && width > name_room;) {
+    width -= estimated_width(kept.substr(0, 1));
+    kept.remove_prefix(1);
+  }
+  return encode_utf8(ellipsis) + encode_utf8(kept) + after_name;
+}
+
+std::string puzzle_figure(const BookSources& sources, const BookEntry& entry, std::size_t number,
+                          const PageLayout& layout) {
+  return "<figure><h3><span>第" + std::to_string(number) + "問</span><span>" +
+         grade_words(entry.grade()) + "</span></h3>" + puzzle_svg(entry.puzzle()) + "<p>" +
+         html_text(foot_words(sources, entry, layout)) + "</p></figure>\n";
+}
+
+std::string answer_figure(const BookEntry& entry, std::size_t number) {
+  return "<figure><h3>第" + std::to_string(number) + "問</h3>" +
+         answer_svg(entry.puzzle(), entry.answer()) + "</figure>\n";
+}
+
+// Writes the entries `per_page` a page, each page one piece.
+template <typename Figure>
+bool write_pages(std::span<const BookEntry> entries, int per_page, std::string_view opening,
+                 const BookSink& sink, Figure figure) {
+  const auto step = static_cast<std::size_t>(per_page);
+  for (std::size_t first = 0; first < entries.size(); first += step) {
+    std::string page(opening);
+    page += "<div class=\"blocks\">\n";
+    for (std::size_t i = first; i < entries.size() && i < first + step; ++i) {
+      page += figure(entries[i], i + 1);
+    }
+    page += "</div>\n</section>\n";
+    if (!sink(page)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool write_book(const BookOptions& options, const BookSources& sources,
+                std::span<const BookEntry> entries, const BookSink& sink) {
+  const Pages pages{options.paper, cover_layout(options.paper),
+                    puzzle_page_layout(options.paper, resolved_per_page(options)),
+                    answer_page_layout(options.paper)};
+  if (!sink(head(options, pages) + cover_page(options, entries))) return false;
+  const bool puzzles_written =
+      write_pages(entries, pages.puzzles.per_page(), "<section class=\"page puzzles\">\n", sink,
+                  [&](const BookEntry& entry, std::size_t number) {
+                    return puzzle_figure(sources, entry, number, pages.puzzles);
+                  });
+  if (!puzzles_written) return false;
+  if (options.answers) {
+    const bool answers_written = write_pages(
+        entries, pages.answers.per_page(), "<section class=\"page answers\">\n<h2>解答</h2>\n",
+        sink,
+        [](const BookEntry& entry, std::size_t number) { return answer_figure(entry, number); });
+    if (!answers_written) return false;
+  }
+  return sink("</body>\n</html>\n");
+}
+
+std::string default_book_title(std::string_view first_file) {
+  if (first_file == "-") return std::string(standard_input_title);
+  const std::u8string stem = path_of(file_name_of(std::string(first_file))).stem().u8string();
+  std::string title(stem.begin(), stem.end());
+  return title.empty() ? std::string(standard_input_title) : title;
+}
+
+std::string origin_words(const BookSources& sources, BookOrigin origin) {
+  if (sources.seed) {
+    return "種 " + std::to_string(*sources.seed) + " の" + std::to_string(origin.place) + "問目";
+  }
+  const std::string name =
+      origin.file < sources.file_names.size() ? sources.file_names[origin.file] : "?";
+  return name + line_words(origin.place);
+}
+
+}  // namespace nuperika

@@ -1,0 +1,456 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "book/book_document.hpp"
+#include "book/book_entry.hpp"
+#include "book/book_layout.hpp"
+#include "book/grid_svg.hpp"
+#include "book/html_text.hpp"
+#include "book/paper.hpp"
+#include "common/unicode_text.hpp"
+#include "puzzles.hpp"
+#include "report/grid_rating.hpp"
+#include "solver/search.hpp"
+
+namespace nuperika {
+namespace {
+
+using testing::grid_from;
+
+BookEntry entry_of(std::string_view compact, BookOrigin origin = file_origin(0, 1)) {
+  const Grid puzzle = grid_from(compact);
+  const std::optional<BookEntry> entry = book_entry(puzzle, rate_grid(puzzle), origin);
+  if (!entry) throw std::logic_error("a puzzle for the book has one answer");
+  return *entry;
+}
+
+// Rated once: the limit puzzle takes the search's whole limit.
+const BookEntry& typical_entry() {
+  static const BookEntry entry = entry_of(testing::typical_puzzle);
+  return entry;
+}
+
+const BookEntry& beyond_limit_entry() {
+  static const BookEntry entry = entry_of(testing::beyond_limit_puzzle);
+  return entry;
+}
+
+std::string document_of(const BookOptions& options, const BookSources& sources,
+                        const std::vector<BookEntry>& entries) {
+  std::string document;
+  const bool written = write_book(options, sources, entries, [&](std::string_view piece) {
+    document += piece;
+    return true;
+  });
+  EXPECT_TRUE(written);
+  return document;
+}
+
+BookSources one_file(std::string name = "問題集.txt") { return {{std::move(name)}, {}}; }
+
+std::size_t count_of(std::string_view text, std::string_view what) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(what); at != std::string_view::npos;
+       at = text.find(what, at + what.size())) {
+    ++count;
+  }
+  return count;
+}
+
+// The sections of the document that are pages, each as its text.
+std::vector<std::string_view> pages_of(std::string_view document) {
+  std::vector<std::string_view> pages;
+  const std::string_view opening = "<section class=\"page";
+  for (std::size_t at = document.find(opening); at != std::string_view::npos;) {
+    const std::size_t end = document.find("</section>", at);
+    pages.push_back(document.substr(at, end - at));
+    at = document.find(opening, end);
+  }
+  return pages;
+}
+
+// The numbers of 第N問 in the text, in order.
+std::vector<int> numbers_in(std::string_view text) {
+  std::vector<int> numbers;
+  const std::string_view opening = "第";
+  for (std::size_t at = text.find(opening); at != std::string_view::npos;
+       at = text.find(opening, at + 1)) {
+    std::size_t end = at + opening.size();
+    int number = 0;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9') {
+      number = number * 10 + (text[end++] - '0');
+    }
+    if (end > at + opening.size() && text.substr(end).starts_with("問")) numbers.push_back(number);
+  }
+  return numbers;
+}
+
+std::vector<int> one_to(std::size_t last, std::size_t first = 1) {
+  std::vector<int> numbers;
+  for (std::size_t n = first; n <= last; ++n) numbers.push_back(static_cast<int>(n));
+  return numbers;
+}
+
+TEST(BookEntry, keeps_the_puzzle_its_answer_its_grade_and_where_it_came_from) {
+  const Grid puzzle = grid_from(testing::typical_puzzle);
+  const BookEntry& entry = typical_entry();
+  EXPECT_EQ(entry.puzzle(), puzzle);
+  EXPECT_EQ(entry.answer(), grid_from(testing::typical_answer));
+  EXPECT_EQ(entry.grade(), Grade::beginner);
+  EXPECT_EQ(entry.backtracks(), 32);
+  EXPECT_EQ(entry_of(testing::typical_puzzle, file_origin(3, 4000000000U)).origin().place,
+            4000000000U);
+  EXPECT_EQ(entry_of(testing::typical_puzzle, file_origin(3, 12)).origin().file, 3U);
+  EXPECT_EQ(made_origin(11).place, 12U);
+}
+
+TEST(BookEntry, keeps_the_counters_answer_for_a_puzzle_past_the_limit) {
+  const Grid puzzle = grid_from(testing::beyond_limit_puzzle);
+  const GridRating rating = rate_grid(puzzle);
+  const BookEntry& entry = beyond_limit_entry();
+  EXPECT_EQ(entry.grade(), Grade::beyond_limit);
+  EXPECT_EQ(entry.answer(), *rating.counted_answer);
+  EXPECT_EQ(entry.puzzle(), puzzle);
+  EXPECT_GT(entry.backtracks(), backtrack_limit);
+}
+
+TEST(BookEntry, is_made_only_for_a_puzzle_of_one_answer) {
+  const std::string_view left_out[] = {
+      testing::sparse_puzzle,  // many answers
+      "5...5............................................................................",  // clash
+      "12345678.........9...............................................................",  // none
+  };
+  for (const std::string_view compact : left_out) {
+    const Grid puzzle = grid_from(compact);
+    EXPECT_FALSE(book_entry(puzzle, rate_grid(puzzle), file_origin(0, 1))) << compact;
+  }
+}
+
+TEST(BookEntry, grades_each_level_and_the_puzzle_past_the_limit_with_its_stars) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {testing::typical_puzzle, "初級 ★"},
+      {testing::intermediate_puzzle, "中級 ★★"},
+      {testing::advanced_puzzle, "上級 ★★★"},
+      {testing::expert_puzzle, "マニア ★★★★"},
+  };
+  for (const auto& [compact, words] : cases) {
+    const Grade grade = entry_of(compact).grade();
+    EXPECT_EQ(grade_words(grade), words) << compact;
+  }
+  EXPECT_EQ(grade_words(beyond_limit_entry().grade()), "難問 ★★★★★");
+}
+
+TEST(Paper, reads_the_names_the_option_takes) {
+  const std::pair<std::string_view, std::optional<Paper>> cases[] = {
+      {"A4", Paper::a4},         {"a4", Paper::a4},         {"Ａ４", Paper::a4},
+      {"B5", Paper::b5},         {"A5", Paper::a5},         {"letter", Paper::letter},
+      {"LETTER", Paper::letter}, {"Letter", Paper::letter}, {"A3", std::nullopt},
+      {"", std::nullopt},        {"A4 ", std::nullopt},     {"\xff", std::nullopt},
+  };
+  for (const auto& [name, paper] : cases) EXPECT_EQ(parse_paper(name), paper) << name;
+  for (const Paper paper : all_papers) EXPECT_EQ(parse_paper(paper_name(paper)), paper);
+}
+
+TEST(Paper, puts_six_on_a4_and_letter_four_on_b5_and_two_on_a5_by_default) {
+  const std::tuple<Paper, int, int> cases[] = {
+      {Paper::a4, 6, 12}, {Paper::letter, 6, 12}, {Paper::b5, 4, 9}, {Paper::a5, 2, 6}};
+  for (const auto& [paper, puzzles, answers] : cases) {
+    EXPECT_EQ(default_per_page(paper), puzzles) << paper_name(paper);
+    EXPECT_EQ(answers_per_page(paper), answers) << paper_name(paper);
+  }
+  for (int n = -1; n <= 8; ++n) {
+    EXPECT_EQ(is_per_page_choice(n), n == 1 || n == 2 || n == 4 || n == 6) << n;
+  }
+}
+
+TEST(BookLayout, gives_cells_no_smaller_than_the_book_promises) {
+  const std::tuple<Paper, int, int> cases[] = {
+      {Paper::a4, 6, 900},      {Paper::letter, 6, 850}, {Paper::a4, 1, 1800},
+      {Paper::letter, 1, 1800}, {Paper::b5, 1, 1700},    {Paper::a5, 1, 1300},
+  };
+  for (const auto& [paper, per_page, least] : cases) {
+    EXPECT_GE(puzzle_page_layout(paper, per_page).cell, least)
+        << paper_name(paper) << " " << per_page;
+  }
+}
+
+// Every block within its page, every grid and its lines of text within its
+// block, and the digits of a grid larger than its heading's, so that a reader
+// of the printed page tells them apart.
+void expect_fits(const PageLayout& layout, Paper paper, std::string_view what) {
+  const PaperSize size = paper_size(paper);
+  EXPECT_LE(layout.width, size.width - 2 * page_margin) << what;
+  EXPECT_LE(layout.height, size.height - 2 * page_margin) << what;
+  EXPECT_LE(layout.columns * layout.block_width + (layout.columns - 1) * layout.column_gap,
+            layout.width)
+      << what;
+  EXPECT_LE(layout.page_heading_height + layout.rows * layout.block_height, layout.height) << what;
+  EXPECT_LE(grid_side(layout.cell), layout.block_width) << what;
+  const int text = line_height(layout.heading_font) +
+                   (layout.foot_font == 0 ? 0 : line_height(layout.foot_font));
+  EXPECT_LE(grid_side(layout.cell) + text, layout.block_height) << what;
+  EXPECT_LT(layout.heading_font, layout.cell * 64 / 100) << what;
+  EXPECT_EQ(layout.cell % 10, 0) << what;
+}
+
+TEST(BookLayout, fits_every_page_of_every_paper) {
+  for (const Paper paper : all_papers) {
+    for (const int per_page : per_page_choices) {
+      const PageLayout layout = puzzle_page_layout(paper, per_page);
+      EXPECT_EQ(layout.per_page(), per_page);
+      expect_fits(layout, paper, std::string(paper_name(paper)) + " " + std::to_string(per_page));
+    }
+    const PageLayout answers = answer_page_layout(paper);
+    EXPECT_EQ(answers.per_page(), answers_per_page(paper));
+    expect_fits(answers, paper, std::string(paper_name(paper)) + " answers");
+  }
+}
+
+TEST(BookDocument, has_page_1_then_a_page_per_k_puzzles_then_a_page_per_a_answers) {
+  for (const Paper paper : all_papers) {
+    for (const int per_page : per_page_choices) {
+      for (const std::size_t count : {1U, 5U, 6U, 7U, 12U, 13U, 25U}) {
+        for (const bool answers : {true, false}) {
+          const std::vector<BookEntry> entries(count, typical_entry());
+          const BookOptions options{paper, per_page, "問題集", answers, ""};
+          const std::string document = document_of(options, one_file(), entries);
+          const std::vector<std::string_view> pages = pages_of(document);
+          const auto k = static_cast<std::size_t>(per_page);
+          const auto a = static_cast<std::size_t>(answers_per_page(paper));
+          const std::size_t puzzle_pages = (count + k - 1) / k;
+          const std::size_t answer_pages = answers ? (count + a - 1) / a : 0;
+          const std::string what = std::string(paper_name(paper)) + " " + std::to_string(per_page) +
+                                   " " + std::to_string(count) + (answers ? " with answers" : "");
+          ASSERT_EQ(pages.size(), 1 + puzzle_pages + answer_pages) << what;
+          EXPECT_TRUE(numbers_in(pages[0]).empty()) << what;
+          for (std::size_t p = 0; p < puzzle_pages; ++p) {
+            EXPECT_EQ(numbers_in(pages[1 + p]), one_to(std::min(count, (p + 1) * k), p * k + 1))
+                << what << " page " << p + 2;
+          }
+          for (std::size_t p = 0; p < answer_pages; ++p) {
+            const std::string_view page = pages[1 + puzzle_pages + p];
+            EXPECT_NE(page.find("<h2>解答</h2>"), std::string_view::npos) << what;
+            EXPECT_EQ(numbers_in(page), one_to(std::min(count, (p + 1) * a), p * a + 1))
+                << what << " page " << 2 + puzzle_pages + p;
+          }
+          EXPECT_EQ(count_of(document, "解答"), answer_pages) << what;
+        }
+      }
+    }
+  }
+}
+
+TEST(BookDocument, takes_the_papers_default_for_any_other_number_a_page) {
+  const std::vector<BookEntry> entries(13, typical_entry());
+  EXPECT_EQ(pages_of(document_of({Paper::b5, 0, "t", false, ""}, one_file(), entries)).size(),
+            1U + 4U);
+  EXPECT_EQ(pages_of(document_of({Paper::a5, 3, "t", false, ""}, one_file(), entries)).size(),
+            1U + 7U);
+}
+
+TEST(BookDocument, sizes_the_page_in_millimetres_with_margins_of_12) {
+  const std::pair<Paper, std::string_view> cases[] = {
+      {Paper::a4, "@page{size:210mm 297mm;margin:12mm}"},
+      {Paper::b5, "@page{size:182mm 257mm;margin:12mm}"},
+      {Paper::a5, "@page{size:148mm 210mm;margin:12mm}"},
+      {Paper::letter, "@page{size:215.9mm 279.4mm;margin:12mm}"},
+  };
+  for (const auto& [paper, rule] : cases) {
+    const std::string document = document_of({paper, 0, "t", true, ""}, one_file(), {});
+    EXPECT_NE(document.find(rule), std::string::npos) << paper_name(paper);
+  }
+}
+
+TEST(BookDocument, holds_everything_it_shows_in_utf8_with_line_feeds_only) {
+  const std::vector<BookEntry> entries{typical_entry(), beyond_limit_entry()};
+  const std::string document = document_of({}, one_file(), entries);
+  EXPECT_TRUE(
+      document.starts_with("<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n"
+                           "<meta charset=\"utf-8\">\n"));
+  EXPECT_TRUE(document.ends_with("</body>\n</html>\n"));
+  EXPECT_FALSE(decode_utf8(document).error_offset);
+  for (const std::string_view outside :
+       {"\r", "<script", "<img", "<link", "url(", "@import", "@font-face", "http", "//"}) {
+    EXPECT_EQ(document.find(outside), std::string::npos) << outside;
+  }
+}
+
+TEST(BookDocument, counts_the_puzzles_by_grade_on_page_1_with_the_program_and_the_command) {
+  const std::vector<BookEntry> entries{typical_entry(), entry_of(testing::expert_puzzle),
+                                       typical_entry(), beyond_limit_entry()};
+  BookOptions options{Paper::a4, 6, "上級", true, "nuperika --make 上級 --count 24 --seed 7"};
+  const std::string cover(pages_of(document_of(options, {{}, 7}, entries))[0]);
+  const std::string_view rows[] = {
+      "<tr><td>初級 ★</td><td>2問</td></tr>",
+      "<tr><td>中級 ★★</td><td>0問</td></tr>",
+      "<tr><td>上級 ★★★</td><td>0問</td></tr>",
+      "<tr><td>マニア ★★★★</td><td>1問</td></tr>",
+      "<tr><td>難問 ★★★★★</td><td>1問</td></tr>",
+      "<tr class=\"total\"><td>合計</td><td>4問</td></tr>",
+  };
+  std::size_t at = 0;
+  for (const std::string_view row : rows) {
+    at = cover.find(row, at);
+    EXPECT_NE(at, std::string::npos) << row;
+  }
+  EXPECT_NE(cover.find("<h1>上級</h1>"), std::string::npos);
+  EXPECT_NE(cover.find("作成：ヌペリカ(C++版) Ver：B1"), std::string::npos);
+  EXPECT_NE(cover.find("コマンド：nuperika --make 上級 --count 24 --seed 7"), std::string::npos);
+  options.maker_command.clear();
+  EXPECT_EQ(pages_of(document_of(options, one_file(), entries))[0].find("コマンド"),
+            std::string::npos);
+}
+
+TEST(BookDocument, heads_each_puzzle_with_its_number_its_grade_and_stars) {
+  const std::vector<BookEntry> entries{typical_entry(), entry_of(testing::intermediate_puzzle),
+                                       entry_of(testing::advanced_puzzle),
+                                       entry_of(testing::expert_puzzle), beyond_limit_entry()};
+  const std::string document = document_of({}, one_file(), entries);
+  const std::string_view headings[] = {
+      "<h3><span>第1問</span><span>初級 ★</span></h3>",
+      "<h3><span>第2問</span><span>中級 ★★</span></h3>",
+      "<h3><span>第3問</span><span>上級 ★★★</span></h3>",
+      "<h3><span>第4問</span><span>マニア ★★★★</span></h3>",
+      "<h3><span>第5問</span><span>難問 ★★★★★</span></h3>",
+  };
+  for (const std::string_view heading : headings) {
+    EXPECT_EQ(count_of(document, heading), 1U) << heading;
+  }
+}
+
+TEST(BookDocument, says_under_each_puzzle_where_it_came_from_and_how_it_rated) {
+  EXPECT_EQ(origin_words(one_file("上級.txt"), file_origin(0, 12)), "上級.txt 12行目");
+  EXPECT_EQ(origin_words({{"a.txt", "標準入力"}, {}}, file_origin(1, 12)), "標準入力 12行目");
+  EXPECT_EQ(origin_words({{}, 7}, made_origin(11)), "種 7 の12問目");
+
+  const std::vector<BookEntry> entries{entry_of(testing::typical_puzzle, file_origin(0, 12)),
+                                       entry_of(testing::beyond_limit_puzzle, file_origin(0, 3))};
+  const std::string document = document_of({}, one_file("上級.txt"), entries);
+  EXPECT_NE(document.find("<p>上級.txt 12行目\u3000手戻り 32回\u3000試行係数 42</p>"),
+            std::string::npos);
+  EXPECT_NE(document.find("<p>上級.txt 3行目\u3000手戻り 200000回超\u3000試行係数 ―</p>"),
+            std::string::npos);
+
+  const std::vector<BookEntry> made{entry_of(testing::advanced_puzzle, made_origin(11))};
+  EXPECT_NE(document_of({}, {{}, 7}, made)
+                .find("<p>種 7 の12問目\u3000手戻り 5839回\u3000試行係数 5255</p>"),
+            std::string::npos);
+}
+
+TEST(BookDocument, cuts_a_long_file_name_from_its_start_to_keep_the_line_and_the_rating) {
+  const std::string name = std::string(200, 'x') + "/上級.txt";
+  const std::vector<BookEntry> entries{entry_of(testing::typical_puzzle, file_origin(0, 12))};
+  for (const int per_page : per_page_choices) {
+    const std::string document =
+        document_of({Paper::a5, per_page, "t", false, ""}, one_file(name), entries);
+    const std::size_t foot = document.find("<p>…");
+    ASSERT_NE(foot, std::string::npos) << per_page;
+    const std::string_view line(document.data() + foot, document.find("</p>", foot) - foot);
+    // At 1 a page the grid is wide enough for some of the folder too.
+    const std::string kept = per_page == 1 ? "xx/上級.txt" : "上級.txt";
+    EXPECT_TRUE(line.ends_with(kept + " 12行目\u3000手戻り 32回\u3000試行係数 42")) << line;
+    EXPECT_LT(line.size(), name.size()) << per_page;
+  }
+}
+
+TEST(BookDocument, escapes_the_title_file_names_and_command_wherever_they_stand) {
+  const std::string hostile = "<script>alert(\"&amp;\")</script> & 'q'";
+  const std::string escaped =
+      "&lt;script&gt;alert(&quot;&amp;amp;&quot;)&lt;/script&gt; &amp; &#39;q&#39;";
+  const std::vector<BookEntry> entries{typical_entry()};
+  const std::string of_files =
+      document_of({Paper::a4, 6, hostile, true, ""}, one_file("<b>&\"'.txt"), entries);
+  EXPECT_EQ(of_files.find("<script"), std::string::npos);
+  EXPECT_EQ(of_files.find("'q'"), std::string::npos);
+  EXPECT_EQ(count_of(of_files, "<title>" + escaped + "</title>"), 1U);
+  EXPECT_EQ(count_of(of_files, "<h1>" + escaped + "</h1>"), 1U);
+  EXPECT_EQ(count_of(of_files, "<p>&lt;b&gt;&amp;&quot;&#39;.txt 1行目"), 1U);
+  const std::string made = document_of({Paper::a4, 6, "t", true, hostile}, {{}, 7}, entries);
+  EXPECT_EQ(made.find("<script"), std::string::npos);
+  EXPECT_EQ(count_of(made, "コマンド：" + escaped), 1U);
+}
+
+TEST(HtmlText, shows_what_html_may_not_hold_as_a_question_mark) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"問題集", "問題集"},
+      {"a\tb\nc\x7f", "a?b?c?"},
+      {"\xc2\x85", "?"},      // a C1 control
+      {"\xef\xbf\xbe", "?"},  // U+FFFE
+      {"a\xff"
+       "b\xe3\x81",
+       "a?b??"},  // bytes that are not UTF-8
+      {"<&>\"'", "&lt;&amp;&gt;&quot;&#39;"},
+  };
+  for (const auto& [text, html] : cases) EXPECT_EQ(html_text(text), html) << text;
+}
+
+TEST(BookDocument, titles_a_book_by_its_first_file) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"-", "問題集"},       {"上級.txt", "上級"}, {"puzzles/上級.txt", "上級"},
+      {"a.tar.gz", "a.tar"}, {"問題集", "問題集"}, {".hidden", ".hidden"},
+  };
+  for (const auto& [file, title] : cases) EXPECT_EQ(default_book_title(file), title) << file;
+}
+
+TEST(GridSvg, draws_givens_bold_and_the_filled_digits_lighter_at_their_cells) {
+  const Grid puzzle = grid_from(testing::typical_puzzle);
+  const std::string svg = puzzle_svg(puzzle);
+  EXPECT_TRUE(
+      svg.starts_with("<svg class=\"p\" viewBox=\"-0.5 -0.5 91 91\"><use href=\"#l\"/>"
+                      "<text class=\"g\" x=\"5 15 25 35 75\" y=\"7.3\">12348</text>"
+                      "<text class=\"g\" x=\"15 65\" y=\"17.3\">51</text>"))
+      << svg;
+  EXPECT_EQ(count_of(svg, "<text"), 9U);
+  EXPECT_EQ(count_of(svg, "class=\"f\""), 0U);
+
+  const std::string answer = answer_svg(puzzle, grid_from(testing::typical_answer));
+  EXPECT_TRUE(
+      answer.starts_with("<svg class=\"a\" viewBox=\"-0.5 -0.5 91 91\"><use href=\"#l\"/>"
+                         "<text class=\"g\" x=\"5 15 25 35 75\" y=\"7.3\">12348</text>"
+                         "<text class=\"f\" x=\"45 55 65 85\" y=\"7.3\">5679</text>"))
+      << answer;
+  EXPECT_TRUE(
+      answer.ends_with("<text class=\"g\" x=\"5 35 55\" y=\"87.3\">935</text>"
+                       "<text class=\"f\" x=\"15 25 45 65 75 85\" y=\"87.3\">124678</text>"
+                       "</svg>"))
+      << answer;
+}
+
+TEST(BookDocument, holds_at_most_6_kb_a_puzzle_with_its_answer) {
+  // The puzzle of most givens the tests have, and the one of fewest.
+  for (const BookEntry& entry : {typical_entry(), entry_of(testing::expert_puzzle)}) {
+    for (const Paper paper : all_papers) {
+      const std::vector<BookEntry> hundred(100, entry);
+      const BookOptions options{paper, 0, "問題集", true, ""};
+      EXPECT_LE(document_of(options, one_file(), hundred).size(), 100U * 6144U)
+          << paper_name(paper);
+    }
+  }
+}
+
+TEST(BookDocument, writes_a_page_a_piece_and_stops_when_the_sink_refuses) {
+  const std::vector<BookEntry> entries(100, typical_entry());
+  std::vector<std::size_t> pieces;
+  write_book({}, one_file(), entries, [&](std::string_view piece) {
+    pieces.push_back(piece.size());
+    return true;
+  });
+  // The head with page 1, 17 pages of puzzles, 9 of answers, the end.
+  EXPECT_EQ(pieces.size(), 1U + 17U + 9U + 1U);
+  EXPECT_LT(*std::max_element(pieces.begin(), pieces.end()), 40000U);
+
+  for (std::size_t refused = 0; refused < pieces.size(); ++refused) {
+    std::size_t asked = 0;
+    const bool written =
+        write_book({}, one_file(), entries, [&](std::string_view) { return asked++ != refused; });
+    EXPECT_FALSE(written) << refused;
+    EXPECT_EQ(asked, refused + 1) << refused;
+  }
+}
+
+}  // namespace
+}  // namespace nuperika
