@@ -30,40 +30,10 @@ void RateTally::add(const RateTally& other) {
   several_answers += other.several_answers;
 }
 
-std::string invalid_line_reason(const PuzzleLineFault& fault) {
-  using Kind = PuzzleLineFault::Kind;
-  const std::string at = std::to_string(fault.place) + "文字目「" + fault.character + "」";
-  switch (fault.kind) {
-    case Kind::bad_cell:
-      return at + "：マスは数字か.にしてください";
-    case Kind::too_few_cells:
-      return "マスが" + std::to_string(fault.cells) + "個あります、81個にしてください";
-    case Kind::too_many_cells:
-      return "マスが81個より多くあります、81個にしてください";
-    case Kind::no_separator:
-      return at + "：81マスの後は空白か , ; | # で区切ってください";
-  }
-  return "";
-}
-
 std::string invalid_line_message(std::string_view file, std::size_t line,
                                  const PuzzleLineFault& fault) {
   return message_line(std::string(file) + "の" + std::to_string(line) + "行目：" +
                       invalid_line_reason(fault));
-}
-
-std::string unreadable_collection_reason(std::string_view file) {
-  return std::string(file) + "を開けません（ファイルがないか、フォルダか、読めません）";
-}
-
-std::string collection_read_failure_reason(std::string_view file, std::size_t lines_read) {
-  return std::string(file) + "の" + std::to_string(lines_read) + "行目より後を読めませんでした";
-}
-
-std::string input_is_output_reason(std::string_view file) {
-  return std::string(file) +
-         "は標準出力と同じファイルなので読みません（>> では書いた行をまた読み続け、> "
-         "ではシェルがもう空にしています）。出力は別のファイルにしてください";
 }
 
 std::string run_puzzle_hint_message(std::string_view file, std::string_view shown) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "reading/collection_inputs.hpp"
 #include "reading/puzzle_line.hpp"
 #include "report/grid_rating.hpp"
 
@@ -28,14 +29,6 @@ struct RateTally {
 // "nuperika: " before each message.
 std::string invalid_line_message(std::string_view file, std::size_t line,
                                  const PuzzleLineFault& fault);
-
-// The reasons alone, as the CSV's note gives them: a line's, without its file
-// and line; a file's, which standard error gives after "nuperika: ".
-std::string invalid_line_reason(const PuzzleLineFault& fault);
-std::string unreadable_collection_reason(std::string_view file);
-std::string collection_read_failure_reason(std::string_view file, std::size_t lines_read);
-// An input that is standard output too, so that nothing was read.
-std::string input_is_output_reason(std::string_view file);
 
 // After the first message of a file whose lines look like the rows of one
 // puzzle: the run reads such a file. `file` as the command line names it
