@@ -4,6 +4,7 @@
 #include <atomic>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/exit_status.hpp"
 #include "common/work_frame.hpp"
@@ -22,14 +23,30 @@ struct Batch {
   std::uint64_t first = 0;  // the index of its first puzzle
   std::size_t count = 0;
   // Filled by a worker:
-  std::string lines;
+  std::vector<MadePuzzle> made;
   MakeTally tally;
   bool gave_up = false;  // the puzzle after the last one made could not be made
 };
 
 }  // namespace
 
+void LineWriter::take(std::uint64_t /*first*/, std::span<const MadePuzzle> made,
+                      const OutputWriter& output) {
+  std::string lines;
+  for (const MadePuzzle& puzzle : made) {
+    lines += compact_text(*puzzle.puzzle);
+    lines += '\n';
+  }
+  output(lines);
+}
+
 int make_puzzles(Platform& platform, const MakeRequest& request, unsigned jobs) {
+  LineWriter lines;
+  return make_puzzles(platform, request, jobs, lines);
+}
+
+int make_puzzles(Platform& platform, const MakeRequest& request, unsigned jobs,
+                 MadeWriter& writer) {
   const double start = platform.clock.now_seconds();
   if (!request.seed_named) platform.errors.write(chosen_seed_message(request.seed));
 
@@ -39,20 +56,19 @@ int make_puzzles(Platform& platform, const MakeRequest& request, unsigned jobs) 
   // a puzzle of a narrow band may take minutes, and this shows work going on.
   std::atomic<std::size_t> tried = 0;
   const auto make_batch = [&](Batch& batch) {
-    batch.lines.clear();
+    batch.made.clear();
     batch.tally = {};
     batch.gave_up = false;
     for (std::size_t k = 0; k < batch.count; ++k) {
-      const MadePuzzle made = make_puzzle(request, batch.first + k, &abandoned, &tried);
+      MadePuzzle made = make_puzzle(request, batch.first + k, &abandoned, &tried);
       batch.tally.tries += made.tries;
       if (!made.puzzle) {
         batch.gave_up = true;
         return;
       }
-      batch.lines += compact_text(*made.puzzle);
-      batch.lines += '\n';
       const int givens = given_count(*made.puzzle);
       batch.tally.add({1, 0, givens, givens});
+      batch.made.push_back(std::move(made));
     }
   };
 
@@ -61,7 +77,12 @@ int make_puzzles(Platform& platform, const MakeRequest& request, unsigned jobs) 
   const unsigned workers = workers_for(jobs, platform);
   WorkFrame<Batch> frame(platform, {workers, request.count, &tried}, make_batch,
                          [&](Batch& batch, WorkFrame<Batch>& work) {
-                           if (!work.output(batch.lines)) {
+                           if (!batch.made.empty()) {
+                             writer.take(batch.first, batch.made, [&work](std::string_view text) {
+                               return work.output(text);
+                             });
+                           }
+                           if (work.output_failed()) {
                              abandoned = true;
                              return;
                            }
@@ -80,6 +101,10 @@ int make_puzzles(Platform& platform, const MakeRequest& request, unsigned jobs) 
     batch.first = first;
     batch.count = std::min<std::size_t>(per_batch, request.count - first);
     frame.push(batch);
+  }
+  frame.drain();
+  if (!frame.output_failed()) {
+    writer.finish([&frame](std::string_view text) { return frame.output(text); });
   }
   return frame.end(
       [&] { return failed ? exit_unreadable_input : exit_success; },
