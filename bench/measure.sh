@@ -6,8 +6,9 @@
 # speed-up of --jobs 2 and the cost of --jobs 1 over the bare search on 10,000
 # hard puzzles, the answer count's worst time and the cost of --jobs 1 on
 # 100,000 stress puzzles, the peak memory on a collection of 1,000,000 lines,
-# and the rate on the puzzles of 17 givens, each of which must show one answer,
-# and the size of a book of puzzles a puzzle.
+# and the rate on the puzzles of 17 givens, each of which must show one answer;
+# and the book on them: its time beside the rater's, its bytes a puzzle, and
+# Chromium's time to print 120 of them.
 # It fails when a puzzle of 17 givens shows any other count; a target missed is
 # printed as missed.
 set -euo pipefail
@@ -103,15 +104,35 @@ awk -F, -v n="$count17" '
     printf "  all %d rows show one answer\n", rows
   }' "$work/puzzles17.csv"
 
-# The book's document on 10,000 puzzles of 17 givens, with their answers,
-# rendered by the book's renderer (its test program, as the browser checks
-# use it): the bytes a puzzle.
-book_sample=build/bench/tests/nuperika_book_sample
+# The book on 10,000 puzzles of 17 givens, with their answers: its time on
+# one thread beside the rater's on the same lines (best of three rounds,
+# taken in turns), the bytes a puzzle, and the time Chromium takes to print a
+# book of 120 of them.
 grep -v '^#' "$puzzles17" | head -n 10000 >"$work/book17.txt"
-"$book_sample" "$work/book17.txt" >"$work/book17.html"
+for _ in 1 2 3; do
+  echo "rate $(seconds_of "$nuperika" --rate --jobs 1 "$work/book17.txt")"
+  echo "book $(seconds_of "$nuperika" --book --jobs 1 "$work/book17.txt")"
+done >"$work/book_times"
+awk '{ if (!($1 in best) || $2 < best[$1]) best[$1] = $2 } END {
+  ratio = best["book"] / best["rate"]
+  printf "book, 10000 puzzles of 17 givens, --jobs 1: %.2f s, --rate %.2f s: %.3f x (target: 1.1 x at most: %s)\n", best["book"], best["rate"], ratio, (ratio <= 1.1 ? "met" : "missed")
+}' "$work/book_times"
+"$nuperika" --book "$work/book17.txt" >"$work/book17.html" 2>/dev/null
 awk -v bytes="$(wc -c <"$work/book17.html")" -v n="$(wc -l <"$work/book17.txt")" 'BEGIN {
   each = bytes / n
   printf "book, %d puzzles of 17 givens with their answers: %.0f bytes a puzzle (target: 6144 at most: %s)\n", n, each, (each <= 6144 ? "met" : "missed")
 }'
+# 100,000 puzzles in a book: their entries are kept to the end, the rest flat.
+for _ in 1 2 3; do grep -v '^#' "$puzzles17"; done | head -n 100000 >"$work/book100k.txt"
+/usr/bin/time -f %M -o "$work/book_peak" "$nuperika" --book "$work/book100k.txt" >/dev/null 2>&1
+awk '{mb = $1 * 1024 / 1e6; printf "book, 100000 puzzles: peak memory %.1f MB (target: 30 MB at most: %s)\n", mb, (mb <= 30 ? "met" : "missed")}' "$work/book_peak"
+if command -v chromium-headless-shell >/dev/null; then
+  head -n 120 "$work/book17.txt" >"$work/book120.txt"
+  "$nuperika" --book "$work/book120.txt" >"$work/book120.html" 2>/dev/null
+  printf "book, Chromium printing 120 puzzles to PDF: %.2f s\n" "$(seconds_of chromium-headless-shell --no-sandbox \
+    --no-pdf-header-footer --print-to-pdf="$work/book120.pdf" "file://$work/book120.html")"
+else
+  echo "book, Chromium printing 120 puzzles: not measured (apt-get install chromium-headless-shell)"
+fi
 
 bench/measure_make.sh

@@ -3,8 +3,8 @@
 # book of tests/browser/問題集.txt printed to PDF by Chromium, as a reader
 # prints it, and its first page of puzzles turned into a PNG by pdftoppm.
 #   tools/book_page_png.sh [BOOK.html]
-# Without BOOK.html the book is rendered by the test program
-# nuperika_book_sample of the test preset, which is built first.
+# Without BOOK.html the book is written by nuperika --book of the release
+# preset, which is built first.
 # Needs chromium-headless-shell, poppler-utils and fonts-ipaexfont.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,9 +14,9 @@ trap 'rm -rf "$work"' EXIT
 if [ "$#" -ge 1 ]; then
   cp "$1" "$work/book.html"
 else
-  cmake --preset test >/dev/null
-  cmake --build --preset test --target nuperika_book_sample >/dev/null
-  build/test/tests/nuperika_book_sample tests/browser/問題集.txt >"$work/book.html"
+  cmake --preset release >/dev/null
+  cmake --build --preset release >/dev/null
+  build/release/src/nuperika --book tests/browser/問題集.txt >"$work/book.html" 2>/dev/null
 fi
 # Standard error is the browser's noise (D-Bus and the like).
 chromium-headless-shell --no-sandbox --no-pdf-header-footer --print-to-pdf="$work/book.pdf" \

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Checks that the rooms of src/ depend on each other one way: the front ends
-# (cli, run, rate, make) and the book's renderer on reading and rating, those
-# on the solver, all on common; only cli/main.cpp reaches the platform's
-# implementations.
+# (cli, run, rate, make, book) on reading and rating, those on the solver, all
+# on common; the book makes its puzzles through the maker, and cli starts them
+# all. Only cli/main.cpp reaches the platform's implementations.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 declare -A allowed=(
@@ -14,7 +14,7 @@ declare -A allowed=(
   [run]="common solver reading report run"
   [rate]="common solver reading report rate"
   [make]="common solver reading report make"
-  [book]="common solver reading report book"
+  [book]="common solver reading report make book"
   [cli]="common reading report run rate make book cli"
 )
 status=0

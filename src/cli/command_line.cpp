@@ -21,6 +21,7 @@ using FrontEnds = unsigned;
 constexpr FrontEnds run_front_end = 1u << 0;
 constexpr FrontEnds rate_front_end = 1u << 1;
 constexpr FrontEnds make_front_end = 1u << 2;
+constexpr FrontEnds book_front_end = 1u << 3;
 
 // What reading the arguments leaves besides the command line itself.
 struct Reading {
@@ -137,6 +138,65 @@ std::optional<std::string> set_symmetric(Reading& reading, std::string_view text
          std::string(text) + "）";
 }
 
+std::optional<std::string> set_paper(Reading& reading, std::string_view text) {
+  if (const std::optional<Paper> paper = parse_paper(text)) {
+    reading.line.book.paper = *paper;
+    return std::nullopt;
+  }
+  std::string names;
+  for (const Paper paper : all_papers) {
+    if (!names.empty()) names += ' ';
+    names += paper_name(paper);
+  }
+  return "--paper は " + names + " のどれかにしてください（" + std::string(text) + "）";
+}
+
+std::optional<std::string> set_per_page(Reading& reading, std::string_view text) {
+  const std::optional<int> per_page = number_value(text, 1, per_page_choices.back());
+  if (per_page && is_per_page_choice(*per_page)) {
+    reading.line.book.per_page = *per_page;
+    return std::nullopt;
+  }
+  std::string choices;
+  for (const int choice : per_page_choices) {
+    if (!choices.empty()) choices += ' ';
+    choices += std::to_string(choice);
+  }
+  return "--per-page は " + choices + " のどれかにしてください（" + std::string(text) + "）";
+}
+
+std::vector<std::string_view> paper_word_list() {
+  std::vector<std::string_view> words;
+  for (const Paper paper : all_papers) words.push_back(paper_name(paper));
+  return words;
+}
+
+std::vector<std::string_view> per_page_word_list() {
+  static const std::vector<std::string> words = [] {
+    std::vector<std::string> numbers;
+    for (const int choice : per_page_choices) numbers.push_back(std::to_string(choice));
+    return numbers;
+  }();
+  return {words.begin(), words.end()};
+}
+
+// "6（A4 と letter）、4（B5）、2（A5）": each paper's number of puzzles a page.
+std::string default_per_page_text() {
+  std::string text;
+  for (const int count : per_page_choices) {
+    std::string papers;
+    for (const Paper paper : all_papers) {
+      if (default_per_page(paper) != count) continue;
+      if (!papers.empty()) papers += " と ";
+      papers += paper_name(paper);
+    }
+    if (papers.empty()) continue;
+    std::string item = std::to_string(count) + "（" + papers + "）";
+    text = text.empty() ? item : item + "、" + text;
+  }
+  return text;
+}
+
 std::optional<std::string> set_givens(Reading& reading, std::string_view text) {
   const std::optional<NumberBand> band = number_band(text);
   const std::string given = "（" + std::string(text) + "）";
@@ -175,6 +235,15 @@ std::optional<std::string> check_givens(const MakeRequest& request) {
          " の中にはありません";
 }
 
+std::string join_words(const std::vector<std::string_view>& words) {
+  std::string text;
+  for (const std::string_view word : words) {
+    if (!text.empty()) text += ' ';
+    text += word;
+  }
+  return text;
+}
+
 // One table gives the parsing, the checks of which options go together, the
 // usage's forms of the command and its list of options.
 const std::vector<Option>& options() {
@@ -205,7 +274,28 @@ const std::vector<Option>& options() {
        "どの問題もヒントを A から B 個にします（" +
            range_text(fewest_givens, grid_size * grid_size) + "）。",
        set_givens},
-      {"--jobs", "-j", "N", "数", rate_front_end | make_front_end, 0,
+      {"--book", "", "", "", book_front_end, book_front_end, "印刷できる本（HTML）を作ります。",
+       [](Reading&, std::string_view) -> std::optional<std::string> { return std::nullopt; }},
+      {"--paper", "", "P", "紙", book_front_end, 0,
+       "紙の大きさ（" + join_words(paper_word_list()) + "、既定は " +
+           std::string(paper_name(default_paper)) + "）。",
+       set_paper, paper_word_list},
+      {"--per-page", "", "N", "数", book_front_end, 0,
+       "1ページの問題の数（" + join_words(per_page_word_list()) + "、既定は " +
+           default_per_page_text() + "）。",
+       set_per_page, per_page_word_list},
+      {"--title", "", "TEXT", "題", book_front_end, 0,
+       "本の題（既定は最初のファイルの名前か、作る問題の難しさ）。",
+       [](Reading& r, std::string_view text) -> std::optional<std::string> {
+         r.line.book.title = std::string(text);
+         return std::nullopt;
+       }},
+      {"--no-answers", "", "", "", book_front_end, 0, "解答のページを付けません。",
+       [](Reading& r, std::string_view) -> std::optional<std::string> {
+         r.line.book.answers = false;
+         return std::nullopt;
+       }},
+      {"--jobs", "-j", "N", "数", rate_front_end | make_front_end | book_front_end, 0,
        "同時に解く・作る数（" + range_text(1u, max_jobs) + "、既定はCPUの数）。", set_jobs},
       {"--", "", "", "", 0, 0, "これより後はオプションではなくファイルです。",
        [](Reading& r, std::string_view) -> std::optional<std::string> {
@@ -277,18 +367,25 @@ std::optional<std::string> read_arguments(const std::vector<std::string>& args, 
   return std::nullopt;
 }
 
-// How many files a front end reads, and what it says when they will not do.
-std::optional<std::string> check_files(FrontEnds front_end, const std::vector<std::string>& paths) {
-  if (front_end == make_front_end && !paths.empty()) {
+// How many files the front ends chosen read, and what they say when the files
+// will not do: a book of made puzzles reads none, as the maker does.
+std::optional<std::string> check_files(FrontEnds front_ends,
+                                       const std::vector<std::string>& paths) {
+  if ((front_ends & make_front_end) != 0 && !paths.empty()) {
     return "--make はファイルを読みません（" + paths.front() + "）";
   }
-  if (front_end == rate_front_end && paths.empty()) {
+  if (front_ends == rate_front_end && paths.empty()) {
     return "--rate には問題集のファイルを指定してください";
   }
-  if (front_end == run_front_end) {
+  if (front_ends == book_front_end && paths.empty()) {
+    return "--book には問題集のファイルを指定するか、--make と使ってください";
+  }
+  if (front_ends == run_front_end) {
     for (const std::string& path : paths) {
-      if (path == "-")
-        return "-（標準入力）は " + choosers_text(rate_front_end) + " と一緒に使ってください";
+      if (path == "-") {
+        return "-（標準入力）は " + choosers_text(rate_front_end | book_front_end) +
+               " と一緒に使ってください";
+      }
     }
   }
   return std::nullopt;
@@ -309,7 +406,8 @@ std::string value_text(const Row& option) {
 // Text laid out after `head`, broken so that no line is wider than a
 // terminal of 80 columns, the lines after the first indented by `indent`
 // spaces. It breaks at a space, or between two Japanese characters, but
-// never inside a word of ASCII nor before 、。）」, as Japanese text breaks.
+// never inside a word of ASCII, nor before 、。）」 or after （「, as Japanese
+// text breaks.
 std::string wrapped(std::string head, std::string_view text, std::size_t indent) {
   constexpr std::size_t width = 80;
   std::vector<std::string> units;  // what stays on one line, a space alone being a break
@@ -326,7 +424,9 @@ std::string wrapped(std::string head, std::string_view text, std::size_t indent)
     }
     const std::string_view unit = text.substr(at, end - at);
     const bool closing = unit == "、" || unit == "。" || unit == "）" || unit == "」";
-    if (closing && !units.empty()) {
+    const bool after_opening =
+        !units.empty() && (units.back().ends_with("（") || units.back().ends_with("「"));
+    if ((closing || after_opening) && !units.empty() && unit != " ") {
       units.back() += unit;
     } else {
       units.emplace_back(unit);
@@ -375,16 +475,17 @@ std::string options_text() {
 
 // "nuperika --make LEVEL [--count N] [--seed S] [--symmetric] [--jobs N]": the
 // front end's option first, then every other option it takes, then its files.
-std::string command_form(FrontEnds front_end, std::string_view files) {
+std::string command_form(FrontEnds front_ends, std::string_view files) {
   std::string form = "nuperika";
-  const Option* chooser = chooser_of(front_end);
-  if (chooser) {
+  // The options that start the front ends first, then every other one they take.
+  for (const Option& option : options()) {
+    if (option.chooses == 0 || (option.chooses & front_ends) == 0) continue;
     form += ' ';
-    form += chooser->name;
-    form += value_text(*chooser);
+    form += option.name;
+    form += value_text(option);
   }
   for (const Option& option : options()) {
-    if (&option == chooser || option.chooses != 0 || (option.takes & front_end) == 0) continue;
+    if (option.chooses != 0 || (option.takes & front_ends) == 0) continue;
     form += " [";
     form += option.name;
     form += value_text(option);
@@ -472,9 +573,12 @@ std::variant<CommandLine, CommandLineError> parse_command_line(
     line.mode = reading.help ? CommandLine::Mode::help : CommandLine::Mode::version;
     return line;
   }
-  if ((reading.chosen & rate_front_end) != 0 && (reading.chosen & make_front_end) != 0) {
-    return usage_error(std::string(chooser_of(make_front_end)->name) + " と " +
-                       std::string(chooser_of(rate_front_end)->name) + " は一緒に使えません");
+  // The rater goes with no other; the book takes the maker's puzzles.
+  for (const FrontEnds other : {make_front_end, book_front_end}) {
+    if ((reading.chosen & rate_front_end) != 0 && (reading.chosen & other) != 0) {
+      return usage_error(std::string(chooser_of(other)->name) + " と " +
+                         std::string(chooser_of(rate_front_end)->name) + " は一緒に使えません");
+    }
   }
   const FrontEnds front_end = reading.chosen != 0 ? reading.chosen : run_front_end;
   for (const Option* option : reading.used) {
@@ -492,9 +596,11 @@ std::variant<CommandLine, CommandLineError> parse_command_line(
   if (front_end == run_front_end && reading.paths.size() > 1) {
     return CommandLineError{"", reading.paths.size()};
   }
-  line.mode = front_end == rate_front_end   ? CommandLine::Mode::rate
-              : front_end == make_front_end ? CommandLine::Mode::make
-                                            : CommandLine::Mode::run;
+  line.mode = (front_end & book_front_end) != 0 ? CommandLine::Mode::book
+              : front_end == rate_front_end     ? CommandLine::Mode::rate
+              : front_end == make_front_end     ? CommandLine::Mode::make
+                                                : CommandLine::Mode::run;
+  line.book_of_made = (front_end & book_front_end) != 0 && (front_end & make_front_end) != 0;
   line.files = std::move(reading.paths);
   return line;
 }
@@ -518,6 +624,13 @@ std::vector<UsageForm> usage_forms() {
         "どの問題も答えは1つで、どのヒントを除いても答えが1つでなくなるか難しさが",
         "変わります（--symmetric では対称の組ごとに）。1問を " + puzzle_file + " に保存すれば",
         "解けます。--seed がなければ種を選んで標準エラーに示します。"}},
+      {command_form(book_front_end, "FILE..."),
+       {"問題集の答えが1つの問題を、印刷する本（HTML）にして標準出力に書きます。",
+        "1ページ目に題と難しさごとの問題の数、続いて問題、最後に解答を載せます。",
+        "ブラウザで開いて印刷するか、PDF に保存します。載せない行は標準エラーに", "示します。"}},
+      {command_form(make_front_end | book_front_end, ""),
+       {"作った問題を行の代わりに本にします。題の既定は難しさです。1ページ目に",
+        "同じ本を作り直すコマンドを、種を含めて載せます。"}},
   };
 }
 
@@ -557,6 +670,9 @@ std::vector<UsageExample> usage_examples() {
       {"nuperika --make 上級 --count 100 --seed 7 > 上級.txt",
        "種7で上級の問題を100問作ります。同じ種なら、どの機械でも同じ100問です。"},
       {"nuperika --rate 上級.txt", "作った問題集を判定し、CSV を標準出力に書きます。"},
+      {"nuperika --make 上級 --count 24 --seed 7 --book > 上級.html",
+       "上級の問題を24問作り、解答つきの本にします。ブラウザで開いて印刷します。"},
+      {"nuperika --book 問題集.txt > 問題集.html", "問題集.txt の問題を本にします。"},
   };
 }
 

@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "book/book_puzzles.hpp"
 #include "make/puzzle_maker.hpp"
 
 namespace nuperika {
@@ -16,13 +17,15 @@ inline constexpr std::size_t max_make_count = 1000000;
 // What the arguments ask for. Without arguments the run solves Solq.txt. The
 // options write straight into the request of the front end that takes them.
 struct CommandLine {
-  enum class Mode { run, rate, make, help, version };
+  enum class Mode { run, rate, make, book, help, version };
   Mode mode = Mode::run;
-  // run: the puzzle file, when one is named; rate: the collections in order,
-  // "-" for standard input.
+  // run: the puzzle file, when one is named; rate, book: the collections in
+  // order, "-" for standard input.
   std::vector<std::string> files;
-  unsigned jobs = 0;  // rate, make: worker threads, 0 for one per processor
-  MakeRequest make;   // make: what to make; a seed not named is drawn later
+  unsigned jobs = 0;          // rate, make, book: worker threads, 0 for one per processor
+  MakeRequest make;           // make: what to make; a seed not named is drawn later
+  BookRequest book;           // book: how to lay it out
+  bool book_of_made = false;  // book: of the maker's puzzles, not of the files
 };
 
 // Arguments that ask for nothing the program does. Several puzzle files are

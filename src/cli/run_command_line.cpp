@@ -3,6 +3,7 @@
 #include <bit>
 #include <variant>
 
+#include "book/book_puzzles.hpp"
 #include "cli/command_line.hpp"
 #include "common/exit_status.hpp"
 #include "common/farewell.hpp"
@@ -46,11 +47,17 @@ int run_command_line(Platform& platform, const std::vector<std::string>& args,
       return exit_success;
     case CommandLine::Mode::rate:
       return rate_collections(platform, line.files, line.jobs);
-    case CommandLine::Mode::make: {
+    case CommandLine::Mode::make:
+    case CommandLine::Mode::book: {
+      if (line.mode == CommandLine::Mode::book && !line.book_of_made) {
+        return book_collections(platform, line.book, line.files, line.jobs);
+      }
       MakeRequest request = line.make;
-      if (!request.seed_named)
+      if (!request.seed_named) {
         request.seed = fresh_seed ? fresh_seed() : clock_seed(platform.clock);
-      return make_puzzles(platform, request, line.jobs);
+      }
+      return line.book_of_made ? book_made_puzzles(platform, line.book, request, line.jobs)
+                               : make_puzzles(platform, request, line.jobs);
     }
     case CommandLine::Mode::run:
       break;

@@ -20,6 +20,9 @@ class Console {
   // gone (a pipe closed by `head`) ends the program quietly, as programs in a
   // pipe end.
   virtual bool write(std::string_view text) = 0;
+  // Output that is no console text (a document in UTF-8 with "\n" line ends):
+  // the same bytes on every platform where it goes to a file or a pipe.
+  virtual bool write_bytes(std::string_view bytes) { return write(bytes); }
   // One typed line without its line end; nothing once the input has ended.
   virtual std::optional<std::string> read_line() = 0;
 };

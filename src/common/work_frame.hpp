@@ -73,15 +73,9 @@ class WorkFrame {
   void drain() { pipeline_.drain(delivery()); }
 
   // Output on the console; false, and the work stops, when it cannot be written.
-  bool output(std::string_view text) {
-    if (output_failed_) return false;
-    if (text.empty()) return true;
-    if (progress_) progress_->make_way_for_output();
-    if (platform_.console.write(text)) return true;
-    output_failed_ = true;
-    stopped_ = true;
-    return false;
-  }
+  bool output(std::string_view text) { return put(text, &Console::write); }
+  // The same for output that is no console text, written as its bytes stand.
+  bool output_bytes(std::string_view bytes) { return put(bytes, &Console::write_bytes); }
   // A message on standard error, never run into the progress line.
   void message(std::string_view text) {
     if (text.empty()) return;
@@ -109,6 +103,16 @@ class WorkFrame {
   }
 
  private:
+  bool put(std::string_view text, bool (Console::*write)(std::string_view)) {
+    if (output_failed_) return false;
+    if (text.empty()) return true;
+    if (progress_) progress_->make_way_for_output();
+    if ((platform_.console.*write)(text)) return true;
+    output_failed_ = true;
+    stopped_ = true;
+    return false;
+  }
+
   std::function<void(Batch&)> delivery() {
     return [this](Batch& batch) {
       if (!stopped_) deliver_(batch, *this);

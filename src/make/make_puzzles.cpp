@@ -28,16 +28,21 @@ struct Batch {
   bool gave_up = false;  // the puzzle after the last one made could not be made
 };
 
+MadeOutput output_of(WorkFrame<Batch>& frame) {
+  return {[&frame](std::string_view text) { return frame.output(text); },
+          [&frame](std::string_view bytes) { return frame.output_bytes(bytes); }};
+}
+
 }  // namespace
 
 void LineWriter::take(std::uint64_t /*first*/, std::span<const MadePuzzle> made,
-                      const OutputWriter& output) {
+                      const MadeOutput& output) {
   std::string lines;
   for (const MadePuzzle& puzzle : made) {
     lines += compact_text(*puzzle.puzzle);
     lines += '\n';
   }
-  output(lines);
+  output.text(lines);
 }
 
 int make_puzzles(Platform& platform, const MakeRequest& request, unsigned jobs) {
@@ -77,11 +82,8 @@ int make_puzzles(Platform& platform, const MakeRequest& request, unsigned jobs,
   const unsigned workers = workers_for(jobs, platform);
   WorkFrame<Batch> frame(platform, {workers, request.count, &tried}, make_batch,
                          [&](Batch& batch, WorkFrame<Batch>& work) {
-                           if (!batch.made.empty()) {
-                             writer.take(batch.first, batch.made, [&work](std::string_view text) {
-                               return work.output(text);
-                             });
-                           }
+                           if (!batch.made.empty())
+                             writer.take(batch.first, batch.made, output_of(work));
                            if (work.output_failed()) {
                              abandoned = true;
                              return;
@@ -103,9 +105,7 @@ int make_puzzles(Platform& platform, const MakeRequest& request, unsigned jobs,
     frame.push(batch);
   }
   frame.drain();
-  if (!frame.output_failed()) {
-    writer.finish([&frame](std::string_view text) { return frame.output(text); });
-  }
+  if (!frame.output_failed()) writer.finish(output_of(frame));
   return frame.end(
       [&] { return failed ? exit_unreadable_input : exit_success; },
       [&] {

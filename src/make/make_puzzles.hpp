@@ -13,6 +13,12 @@ namespace nuperika {
 // Writes on the console's output; false once it cannot.
 using OutputWriter = std::function<bool(std::string_view)>;
 
+// Console text, or a document's bytes as they stand (a book's HTML).
+struct MadeOutput {
+  OutputWriter text;
+  OutputWriter bytes;
+};
+
 // What becomes of the puzzles made: lines as they come, or, for a book, kept
 // and written whole once the last is made.
 class MadeWriter {
@@ -20,16 +26,16 @@ class MadeWriter {
   virtual ~MadeWriter() = default;
   // The next puzzles in order, from puzzle `first` on; `output` writes them out.
   virtual void take(std::uint64_t first, std::span<const MadePuzzle> made,
-                    const OutputWriter& output) = 0;
+                    const MadeOutput& output) = 0;
   // After the last puzzle made, or after the one that could not be.
-  virtual void finish(const OutputWriter& output) { static_cast<void>(output); }
+  virtual void finish(const MadeOutput& output) { static_cast<void>(output); }
 };
 
 // One line of 81 characters a puzzle, digits and '.', as they come.
 class LineWriter : public MadeWriter {
  public:
   void take(std::uint64_t first, std::span<const MadePuzzle> made,
-            const OutputWriter& output) override;
+            const MadeOutput& output) override;
 };
 
 // Makes the request's puzzles, in the order of their streams, on `jobs` worker

@@ -27,6 +27,27 @@ void MakeTally::add(const MakeTally& other) {
   tries += other.tries;
 }
 
+std::string make_command_text(const MakeRequest& request) {
+  std::string command = "nuperika --make ";
+  command += request.target.name;
+  command += " --count " + std::to_string(request.count);
+  command += " --seed " + std::to_string(request.seed);
+  if (request.symmetry == Symmetry::half_turn) {
+    command += " --symmetric";
+  } else if (request.symmetry != Symmetry::none) {
+    for (const SymmetryWords& words : symmetry_words) {
+      if (words.kind != request.symmetry) continue;
+      command += " --symmetric ";
+      command += words.word;
+    }
+  }
+  if (request.givens) {
+    command += " --givens " + std::to_string(request.givens->least) + "-" +
+               std::to_string(request.givens->most);
+  }
+  return command;
+}
+
 std::string make_summary_text(const MakeTally& tally, const MakeRequest& request, double seconds) {
   std::string text = "\n";
   text += summary_row("難しさ", request.target.name);

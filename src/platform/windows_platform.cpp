@@ -143,6 +143,24 @@ bool WindowsConsole::write(std::string_view text) {
   return write_to(output_, output_is_console_, text, codec_);
 }
 
+namespace {
+
+// UTF-8 as it stands: no code page, no CR before LF.
+class UnchangedCodec : public TextCodec {
+ public:
+  std::optional<std::string> decode(std::string_view bytes) const override {
+    return std::string(bytes);
+  }
+  std::string encode(std::string_view utf8) const override { return std::string(utf8); }
+};
+
+}  // namespace
+
+bool WindowsConsole::write_bytes(std::string_view bytes) {
+  static const UnchangedCodec unchanged;
+  return write_to(output_, output_is_console_, bytes, unchanged);
+}
+
 std::optional<std::string> WindowsConsole::read_line() {
   if (input_is_console_) {
     std::wstring line;

@@ -31,6 +31,7 @@ class WindowsConsole : public Console {
  public:
   WindowsConsole();
   bool write(std::string_view text) override;
+  bool write_bytes(std::string_view bytes) override;
   std::optional<std::string> read_line() override;
 
  private:

@@ -8,7 +8,7 @@
 
 namespace nuperika {
 
-const CsvColumn csv_columns[9] = {
+const CsvColumn csv_columns[10] = {
     {"file", "問題集のファイル（- は標準入力）", &CsvRecord::file},
     {"line", "行の番号（1から）", &CsvRecord::line},
     {"puzzle", "問題（81文字の1-9と.）", &CsvRecord::puzzle},
@@ -18,6 +18,7 @@ const CsvColumn csv_columns[9] = {
     {"coefficient", "試行係数（解けたとき）", &CsvRecord::coefficient},
     {"answers", "答えの数（0、1、2は2つ以上）", &CsvRecord::answers},
     {"note", "invalid, conflict, unreadable のわけ", &CsvRecord::note},
+    {"answer", "答え（81文字の1-9、答えが1つに決まるか解けたとき）", &CsvRecord::answer},
 };
 
 std::string rating_csv_header() {
@@ -63,6 +64,7 @@ CsvRecord rated_record(std::string_view file, std::size_t line, const Grid& puzz
   }
   record.answers = std::to_string(rating.answers);
   if (rating.conflict) record.note = given_conflict_text(*rating.conflict);
+  if (const Grid* answer = known_answer(rating)) record.answer = compact_text(*answer);
   return record;
 }
 

@@ -21,7 +21,8 @@ struct CsvRecord {
   std::string level;
   std::string coefficient;
   std::string answers;
-  std::string note;  // why a line holds no rated puzzle, or a file was not read
+  std::string note;    // why a line holds no rated puzzle, or a file was not read
+  std::string answer;  // 81 digits: the run's answer, or the one answer past the limit
 };
 
 struct CsvColumn {
@@ -31,7 +32,7 @@ struct CsvColumn {
 };
 
 // The columns in order: the header, every row and the usage are drawn from it.
-extern const CsvColumn csv_columns[9];
+extern const CsvColumn csv_columns[10];
 
 // "file,line,...\n"
 std::string rating_csv_header();

@@ -41,6 +41,20 @@ std::string stop_reason_text(const GridRating& rating) {
   return "";
 }
 
+std::string not_one_answer_text(const GridRating& rating) {
+  std::string text;
+  if (rating.verdict == Verdict::conflict) {
+    if (rating.conflict) text = given_conflict_text(*rating.conflict);
+    return text;
+  }
+  if (rating.answers == 1) return text;
+  text = rating.verdict == Verdict::solved ? std::string(several_answers_words)
+                                           : stop_reason_text(rating);
+  constexpr std::string_view exclamation = "！";
+  if (text.ends_with(exclamation)) text.resize(text.size() - exclamation.size());
+  return text;
+}
+
 std::string stop_verdict_text(const GridRating& rating) {
   if (rating.verdict == Verdict::limit && rating.answers == 1) {
     return "解答不能、" + std::string(level_name(Level::expert)) + "を超える" +

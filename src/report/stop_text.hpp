@@ -22,6 +22,11 @@ std::string stop_reason_text(const GridRating& rating);
 // with exactly one answer, a puzzle harder than マニア.
 std::string stop_verdict_text(const GridRating& rating);
 
+// Why a rating gives no puzzle of exactly one answer, in the words of the run
+// without their "！": the clash, no answer, two or more answers, or the limit
+// with what the answers counted tell. Empty for a puzzle of one answer.
+std::string not_one_answer_text(const GridRating& rating);
+
 // After the rating of a solved puzzle that has more than the answer shown.
 inline constexpr std::string_view several_answers_text = "別解あり：答えが2つ以上ある問題です！";
 

@@ -10,8 +10,9 @@
 // A case may also hold `args` (the command-line arguments, one a line) and `cwd`
 // (the folder below the case's folder to start the program in, made if absent);
 // expected/stderr (else standard error must stay empty) and expected/status (the
-// exit status, else 0). A run whose console ends with the farewell line must
-// have paused two seconds.
+// exit status, else 0); expected/stdout-bytes in place of expected/stdout holds
+// output that is no console text, compared as it stands on every build. A run whose console ends
+// with the farewell line must have paused two seconds.
 //
 //   nuperika_e2e [--cases=DIR] [--program=PATH] [--launcher=CMD] [--encoding=NAME] [--crlf]
 //                [--variant=NAME]
@@ -279,7 +280,10 @@ TEST_P(EndToEnd, prints_and_writes_exactly_the_expected_files) {
   ASSERT_TRUE(WIFEXITED(status)) << command;
   EXPECT_EQ(WEXITSTATUS(status), expected_status) << read_bytes(root / "stderr");
 
-  const std::string expected_stdout = to_platform_text(read_bytes(expected_root / "stdout"));
+  // Output that is no console text (a book's HTML) is kept as bytes, the same on every build.
+  const std::string expected_stdout = fs::exists(expected_root / "stdout-bytes")
+                                          ? read_bytes(expected_root / "stdout-bytes")
+                                          : to_platform_text(read_bytes(expected_root / "stdout"));
   expect_same_bytes(mask_times(read_bytes(root / "stdout")), expected_stdout, "the console");
   const std::string expected_stderr = fs::exists(expected_root / "stderr")
                                           ? to_platform_text(read_bytes(expected_root / "stderr"))

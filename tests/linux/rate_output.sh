@@ -19,7 +19,7 @@ expected='nuperika: 標準出力に書き込めませんでした（ディスク
 
 first=$("$program" --rate many.txt 2>head.err | head -n 1)
 statuses=("${PIPESTATUS[@]}")
-[ "$first" = "file,line,puzzle,result,backtracks,level,coefficient,answers,note" ] ||
+[ "$first" = "file,line,puzzle,result,backtracks,level,coefficient,answers,note,answer" ] ||
   fail "| head: the first line was: $first"
 [ ! -s head.err ] || fail "| head: standard error was: $(cat head.err)"
 # Ended by SIGPIPE (128 + 13), as programs in a pipe end, or done before it came.

@@ -56,8 +56,8 @@ TEST(CommandLineParse, refuses_what_it_cannot_do_and_says_why) {
       {{"--rate", "--jobs", "0", "a.txt"}, "--jobs には1から256までの数を指定してください（0）"},
       {{"--rate", "--jobs=257", "a.txt"}, "--jobs には1から256までの数を指定してください（257）"},
       {{"--rate", "--jobs", "2x", "a.txt"}, "--jobs には1から256までの数を指定してください（2x）"},
-      {{"--jobs", "2", "a.txt"}, "--jobs は --rate か --make と一緒に使ってください"},
-      {{"-"}, "-（標準入力）は --rate と一緒に使ってください"},
+      {{"--jobs", "2", "a.txt"}, "--jobs は --rate か --make か --book と一緒に使ってください"},
+      {{"-"}, "-（標準入力）は --rate か --book と一緒に使ってください"},
   };
   for (const auto& [args, message] : cases) {
     const auto parsed = parse_command_line(args);
@@ -290,6 +290,83 @@ TEST(CommandLineParse, reads_count_seed_and_jobs_by_the_one_rule_for_a_digit) {
                                : c.option == "--jobs" ? line.jobs
                                                       : line.make.seed;
     EXPECT_EQ(read, *c.read) << shown;
+  }
+}
+
+// --book over files, or over the maker's puzzles with --make; its layout
+// options, the papers in any case and the numbers by the rule for a digit.
+TEST(CommandLineParse, reads_what_book_to_write) {
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<std::string> files;
+    bool of_made;
+    Paper paper;
+    int per_page;
+    std::optional<std::string> title;
+    bool answers;
+  };
+  const Case cases[] = {
+      {{"--book", "a.txt"}, {"a.txt"}, false, Paper::a4, 0, {}, true},
+      {{"--book", "-", "b.txt", "--jobs", "2"}, {"-", "b.txt"}, false, Paper::a4, 0, {}, true},
+      {{"--book", "--paper", "b5", "--per-page", "４", "--title", "上級の本", "--no-answers",
+        "a.txt"},
+       {"a.txt"},
+       false,
+       Paper::b5,
+       4,
+       "上級の本",
+       false},
+      {{"--paper=Letter", "--book", "--per-page=1", "a.txt"},
+       {"a.txt"},
+       false,
+       Paper::letter,
+       1,
+       {},
+       true},
+      {{"--make", "上級", "--count", "24", "--book", "--paper", "A5"},
+       {},
+       true,
+       Paper::a5,
+       0,
+       {},
+       true},
+  };
+  for (const Case& c : cases) {
+    const auto parsed = parse_command_line(c.args);
+    const std::string shown = ::testing::PrintToString(c.args);
+    ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed)) << shown;
+    const CommandLine& line = std::get<CommandLine>(parsed);
+    EXPECT_EQ(line.mode, Mode::book) << shown;
+    EXPECT_EQ(line.files, c.files) << shown;
+    EXPECT_EQ(line.book_of_made, c.of_made) << shown;
+    EXPECT_EQ(line.book.paper, c.paper) << shown;
+    EXPECT_EQ(line.book.per_page, c.per_page) << shown;
+    EXPECT_EQ(line.book.title, c.title) << shown;
+    EXPECT_EQ(line.book.answers, c.answers) << shown;
+  }
+  const auto made = std::get<CommandLine>(parse_command_line({"--make", "上級", "--book"}));
+  EXPECT_EQ(made.make.target.name, "上級");
+}
+
+TEST(CommandLineParse, refuses_a_book_it_cannot_write_and_says_why) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"--book"}, "--book には問題集のファイルを指定するか、--make と使ってください"},
+      {{"--book", "--rate", "a.txt"}, "--book と --rate は一緒に使えません"},
+      {{"--make", "初級", "--book", "a.txt"}, "--make はファイルを読みません（a.txt）"},
+      {{"--paper", "A4", "a.txt"}, "--paper は --book と一緒に使ってください"},
+      {{"--rate", "--no-answers", "a.txt"}, "--no-answers は --book と一緒に使ってください"},
+      {{"--make", "初級", "--title", "本"}, "--title は --book と一緒に使ってください"},
+      {{"--book", "--paper", "A3", "a.txt"},
+       "--paper は A4 B5 A5 letter のどれかにしてください（A3）"},
+      {{"--book", "--per-page", "3", "a.txt"}, "--per-page は 1 2 4 6 のどれかにしてください（3）"},
+      {{"--book", "--per-page", "12", "a.txt"},
+       "--per-page は 1 2 4 6 のどれかにしてください（12）"},
+      {{"--book", "a.txt", "--title"}, "--title の後に題を指定してください"},
+  };
+  for (const auto& [args, message] : cases) {
+    const auto parsed = parse_command_line(args);
+    ASSERT_TRUE(std::holds_alternative<CommandLineError>(parsed)) << message;
+    EXPECT_EQ(std::get<CommandLineError>(parsed).message, message);
   }
 }
 

@@ -42,7 +42,8 @@ TEST(ManualPage, has_a_term_for_every_option_of_the_table) {
 // front end that takes the option.
 TEST(BashCompletion, offers_only_words_that_the_command_line_takes) {
   const std::string script = bash_completion_text();
-  const std::vector<std::vector<std::string>> front_ends = {{}, {"--make", "初級"}};
+  const std::vector<std::vector<std::string>> front_ends = {
+      {}, {"--make", "初級"}, {"--book", "問題集.txt"}};
   for (const OptionRow& option : option_rows()) {
     for (const std::string_view word : option.choices) {
       EXPECT_NE(script.find(word), std::string::npos) << word;

@@ -10,7 +10,9 @@
 
 #include "common/message_text.hpp"
 #include "fake_platform.hpp"
+#include "placement_rule.hpp"
 #include "puzzles.hpp"
+#include "random_grids.hpp"
 #include "rate/rate_screens.hpp"
 #include "rate/rating_csv.hpp"
 #include "terminal_screen.hpp"
@@ -25,6 +27,12 @@ const std::string intermediate =
 const std::string limit =
     "52...6.........7.13...........4..8..6......5...........418.........3..2...87.....";
 const std::string clash = "5...5" + std::string(76, '.');
+// Their answers, as the CSV's last column gives them.
+const std::string typical_answer(testing::typical_answer);
+const std::string limit_answer =
+    "527316489896542731314987562172453896689271354453698217941825673765134928238769145";
+const std::string intermediate_answer =
+    "123759486874261593965384721216543978357896142498127365532478619641932857789615234";
 
 struct Rated {
   testing::FakePlatform fake;
@@ -45,19 +53,19 @@ TEST(RateCollection, writes_one_row_per_puzzle_line_in_input_order) {
   rated.go({"c.txt"}, 2);
   EXPECT_EQ(rated.status, 0);
   EXPECT_EQ(rated.csv(),
-            "file,line,puzzle,result,backtracks,level,coefficient,answers,note\n"
+            "file,line,puzzle,result,backtracks,level,coefficient,answers,note,answer\n"
             "c.txt,2," +
-                typical +
-                ",solved,32,初級,42,1,\n"
+                typical + ",solved,32,初級,42,1,," + typical_answer +
+                "\n"
                 "c.txt,4," +
                 clash +
-                ",conflict,,,,0,1行1列と1行5列に同じ数字5があります\n"
-                "c.txt,5,,invalid,,,,,マスが80個あります、81個にしてください\n"
+                ",conflict,,,,0,1行1列と1行5列に同じ数字5があります,\n"
+                "c.txt,5,,invalid,,,,,マスが80個あります、81個にしてください,\n"
                 "c.txt,6," +
-                limit +
-                ",limit,200001,,,1,\n"
+                limit + ",limit,200001,,,1,," + limit_answer +
+                "\n"
                 "c.txt,7," +
-                intermediate + ",solved,238,中級,262,1,\n");
+                intermediate + ",solved,238,中級,262,1,," + intermediate_answer + "\n");
   EXPECT_TRUE(rated.errors().starts_with(
       "nuperika: c.txtの5行目：マスが80個あります、81個にしてください\n"));
   EXPECT_EQ(rated.fake.console.reads, 0);  // no prompt
@@ -77,7 +85,7 @@ TEST(RateCollection, gives_the_same_rows_in_the_same_order_on_any_number_of_thre
     collection += line + "\n";
     if (line.empty()) continue;
     expected += line == "x" ? "\"a,\"\"b\"\"\n.txt\"," + std::to_string(i + 1) +
-                                  ",,invalid,,,,,1文字目「x」：マスは数字か.にしてください\n"
+                                  ",,invalid,,,,,1文字目「x」：マスは数字か.にしてください,\n"
                             : csv_row(rated_record(name, i + 1, testing::grid_from(line),
                                                    rate_grid(testing::grid_from(line))));
   }
@@ -196,22 +204,22 @@ TEST(RateCollection, rates_the_other_files_when_one_cannot_be_read_and_exits_wit
   const std::string missing = "missing.txtを開けません（ファイルがないか、フォルダか、読めません）";
   const std::string broken = "broken.txtの1行目より後を読めませんでした";
   EXPECT_EQ(rated.csv(),
-            "file,line,puzzle,result,backtracks,level,coefficient,answers,note\n"
+            "file,line,puzzle,result,backtracks,level,coefficient,answers,note,answer\n"
             "a.txt,1," +
-                typical +
-                ",solved,32,初級,42,1,\n"
-                "a.txt,2,,invalid,,,,,1文字目「x」：マスは数字か.にしてください\n"
+                typical + ",solved,32,初級,42,1,," + typical_answer +
+                "\n"
+                "a.txt,2,,invalid,,,,,1文字目「x」：マスは数字か.にしてください,\n"
                 "missing.txt,,,unreadable,,,,," +
                 missing +
-                "\n"
+                ",\n"
                 "broken.txt,1," +
                 clash +
-                ",conflict,,,,0,1行1列と1行5列に同じ数字5があります\n"
+                ",conflict,,,,0,1行1列と1行5列に同じ数字5があります,\n"
                 "broken.txt,2,,unreadable,,,,," +
                 broken +
-                "\n"
+                ",\n"
                 "-,1," +
-                intermediate + ",solved,238,中級,262,1,\n");
+                intermediate + ",solved,238,中級,262,1,," + intermediate_answer + "\n");
   EXPECT_TRUE(rated.errors().starts_with(
       "nuperika: a.txtの2行目：1文字目「x」：マスは数字か.にしてください\n"
       "nuperika: " +
@@ -383,10 +391,55 @@ TEST(RateCollection, writes_an_unreadable_files_row_after_the_rows_of_a_worker_h
   releaser.join();
   const std::string unreadable = unreadable_collection_reason("missing.txt");
   EXPECT_EQ(rated.csv(), std::string(rating_csv_header()) + "slow.txt,1," + typical +
-                             ",solved,32,初級,42,1,\n" + "slow.txt,2," + typical +
-                             ",solved,32,初級,42,1,\n" +
+                             ",solved,32,初級,42,1,," + typical_answer + "\n" + "slow.txt,2," +
+                             typical + ",solved,32,初級,42,1,," + typical_answer + "\n" +
                              csv_row(unreadable_record("missing.txt", 0, unreadable)));
   EXPECT_EQ(rated.status, 1);
+}
+
+// The answer column: for every row that has one, the answer keeps the
+// puzzle's givens and fills every row, column and box; a solved puzzle's is
+// the run's, even with two answers; past the limit only the one answer is
+// given.
+TEST(RateCollection, gives_an_answer_that_keeps_the_givens_and_fills_every_unit) {
+  testing::Draw draw(20261217);
+  std::vector<std::string> puzzles = {typical,
+                                      limit,
+                                      clash,
+                                      intermediate,
+                                      std::string(testing::beyond_limit_puzzle),
+                                      std::string(testing::sparse_puzzle)};
+  for (int i = 0; i < 60; ++i) {
+    Grid grid = testing::random_solved_grid(draw);
+    testing::empty_cells(grid, 30 + draw.below(30), draw);
+    puzzles.push_back(compact_text(grid));
+  }
+  std::string collection;
+  for (const std::string& puzzle : puzzles) collection += puzzle + "\n";
+  Rated rated;
+  rated.fake.files.files["c.txt"] = collection;
+  rated.go({"c.txt"}, 2);
+  ASSERT_EQ(rated.status, 0);
+  std::size_t answered = 0;
+  std::size_t line = 0;
+  for (const std::string& row : testing::lines_of(rated.csv())) {
+    if (line++ == 0) continue;  // the header
+    const std::string answer = row.substr(row.rfind(',') + 1);
+    const std::string& puzzle = puzzles[line - 2];
+    const GridRating rating = rate_grid(testing::grid_from(puzzle));
+    const bool expected = rating.verdict == Verdict::solved ||
+                          (rating.verdict == Verdict::limit && rating.answers == 1);
+    ASSERT_EQ(!answer.empty(), expected) << row;
+    if (answer.empty()) continue;
+    ++answered;
+    EXPECT_TRUE(testing::is_answer_of(testing::grid_from(answer), testing::grid_from(puzzle)))
+        << row;
+    if (rating.verdict == Verdict::solved) {
+      EXPECT_EQ(answer, compact_text(rating.grid)) << row;
+    }
+  }
+  EXPECT_EQ(line, puzzles.size() + 1);
+  EXPECT_GE(answered, 40u);
 }
 
 }  // namespace

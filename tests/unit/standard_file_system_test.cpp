@@ -74,9 +74,10 @@ TEST(StandardFileSystem, rates_every_line_of_a_fifo_at_a_terminal_without_a_tota
 
   EXPECT_EQ(status, 0);
   EXPECT_EQ(fake.console.shown,
-            "file,line,puzzle,result,backtracks,level,coefficient,answers,note\n" + fifo + ",1," +
-                typical + ",solved,32,初級,42,1,\n" + fifo + ",2," + typical +
-                ",solved,32,初級,42,1,\n");
+            "file,line,puzzle,result,backtracks,level,coefficient,answers,note,answer\n" + fifo +
+                ",1," + typical + ",solved,32,初級,42,1,," + std::string(testing::typical_answer) +
+                "\n" + fifo + ",2," + typical + ",solved,32,初級,42,1,," +
+                std::string(testing::typical_answer) + "\n");
   EXPECT_NE(fake.errors.shown.find("\r2 問\u3000"), std::string::npos) << fake.errors.shown;
   EXPECT_EQ(fake.errors.shown.find(" / "), std::string::npos) << fake.errors.shown;
 }

@@ -1,0 +1,142 @@
+#include "book/book_puzzles.hpp"
+
+#include <string_view>
+
+#include "book/book_document.hpp"
+#include "book/book_entry.hpp"
+#include "book/book_screens.hpp"
+#include "common/exit_status.hpp"
+#include "common/message_text.hpp"
+#include "common/work_frame.hpp"
+#include "make/make_puzzles.hpp"
+#include "make/make_screens.hpp"
+#include "reading/collection_feed.hpp"
+#include "reading/collection_inputs.hpp"
+#include "reading/puzzle_line.hpp"
+#include "report/grid_rating.hpp"
+#include "report/stop_text.hpp"
+
+namespace nuperika {
+
+namespace {
+
+struct Batch : LineBatch {
+  // Filled by a worker:
+  std::vector<BookEntry> entries;
+  std::string messages;
+  BookTally tally;
+};
+
+void book_batch(Batch& batch, const FileSystem& files) {
+  batch.entries.clear();
+  batch.messages.clear();
+  batch.tally = {};
+  for (CollectionLine& line : batch.lines) {
+    decode_line(line, files);
+    const PuzzleLine parsed = parse_puzzle_line(line);
+    if (parsed.kind == PuzzleLine::Kind::none) continue;
+    if (parsed.kind == PuzzleLine::Kind::invalid) {
+      batch.messages +=
+          left_out_message(batch.shown, line.number, invalid_line_reason(parsed.fault));
+      ++batch.tally.invalid;
+      continue;
+    }
+    const GridRating rating = rate_grid(parsed.grid);
+    if (std::optional<BookEntry> entry =
+            book_entry(parsed.grid, rating, file_origin(batch.file_index, line.number))) {
+      ++batch.tally.in_book[static_cast<std::size_t>(entry->grade())];
+      batch.entries.push_back(*entry);
+      continue;
+    }
+    batch.messages += left_out_message(batch.shown, line.number, not_one_answer_text(rating));
+    ++batch.tally.left_out[static_cast<std::size_t>(rating.verdict)];
+  }
+}
+
+BookOptions options_of(const BookRequest& request, std::string title) {
+  BookOptions options;
+  options.paper = request.paper;
+  options.per_page = request.per_page;
+  options.title = request.title.value_or(std::move(title));
+  options.answers = request.answers;
+  return options;
+}
+
+// Keeps the made puzzles for the book, which is written once the last is in.
+class BookWriter : public MadeWriter {
+ public:
+  BookWriter(BookOptions options, BookSources sources)
+      : options_(std::move(options)), sources_(std::move(sources)) {}
+
+  void take(std::uint64_t first, std::span<const MadePuzzle> made,
+            const MadeOutput& /*output*/) override {
+    for (std::size_t k = 0; k < made.size(); ++k) {
+      // A made puzzle has one answer and holds its target: it always goes in.
+      if (std::optional<BookEntry> entry =
+              book_entry(*made[k].puzzle, made[k].rating, made_origin(first + k))) {
+        entries_.push_back(*entry);
+      }
+    }
+  }
+  void finish(const MadeOutput& output) override {
+    if (!entries_.empty()) write_book(options_, sources_, entries_, output.bytes);
+  }
+
+ private:
+  BookOptions options_;
+  BookSources sources_;
+  std::vector<BookEntry> entries_;
+};
+
+}  // namespace
+
+int book_collections(Platform& platform, const BookRequest& request,
+                     const std::vector<std::string>& inputs, unsigned jobs) {
+  if (!refuse_inputs_that_are_output(platform, inputs)) return exit_unreadable_input;
+
+  const double start = platform.clock.now_seconds();
+  const std::optional<std::size_t> total =
+      platform.errors.is_terminal() ? count_puzzle_lines(platform.files, inputs) : std::nullopt;
+  BookTally tally;
+  std::vector<BookEntry> entries;
+  const FileSystem& files = platform.files;
+  WorkFrame<Batch> frame(
+      platform, {workers_for(jobs, platform), total},
+      [&files](Batch& batch) { book_batch(batch, files); },
+      [&](Batch& batch, WorkFrame<Batch>& work) {
+        work.message(batch.messages);
+        entries.insert(entries.end(), batch.entries.begin(), batch.entries.end());
+        tally.add(batch.tally);
+        work.progress(tally.lines());
+      });
+  int status = feed_collections(
+      platform.files, inputs, frame,
+      [&](std::size_t, const std::string&, std::size_t, const std::string& reason) {
+        frame.message(message_line(reason));
+        ++tally.unreadable;
+      });
+  frame.drain();
+  if (entries.empty()) {
+    frame.message(empty_book_message());
+    status = exit_unreadable_input;
+  } else {
+    BookSources sources;
+    for (const std::string& input : inputs) sources.file_names.push_back(shown_name(input));
+    write_book(options_of(request, default_book_title(inputs.front())), sources, entries,
+               [&frame](std::string_view bytes) { return frame.output_bytes(bytes); });
+  }
+  return frame.end([&] { return status; },
+                   [&] { return book_summary_text(tally, platform.clock.now_seconds() - start); });
+}
+
+int book_made_puzzles(Platform& platform, const BookRequest& request, const MakeRequest& make,
+                      unsigned jobs) {
+  BookSources sources;
+  sources.seed = make.seed;
+  BookOptions options = options_of(request, make.target.name);
+  options.maker_command = make_command_text(make);
+  BookWriter writer(std::move(options), std::move(sources));
+  return make_puzzles(platform, make, jobs, writer);
+}
+
+}  // namespace nuperika

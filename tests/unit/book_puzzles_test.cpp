@@ -1,0 +1,143 @@
+// The book as a front end, driven in-process: what goes in and what is left
+// out and named, the statuses, and a book of made puzzles that holds the
+// maker's own puzzles. The pages themselves are the renderer's (book_test)
+// and the browser's (tests/browser).
+#include "book/book_puzzles.hpp"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "cli/run_command_line.hpp"
+#include "fake_platform.hpp"
+#include "puzzles.hpp"
+#include "rate/rating_csv.hpp"
+#include "report/grid_rating.hpp"
+
+namespace nuperika {
+namespace {
+
+const std::string typical(testing::typical_puzzle);
+const std::string two_answers =
+    "1234...8..5....1...8...3456234567.9.56...1..48...........67.....789.234.9..3.....";
+const std::string no_answer =
+    "1234...8..5....1.2.8...3456234567.9.56...1..48...........67.....789.234.9..3.5...";
+const std::string clash = "5...5" + std::string(76, '.');
+const std::string limit_two_answers =
+    "8..7....4.5....6............3.97...8....43..5....2.9....6......2...6...7..1..83.2";
+
+struct Booked {
+  testing::FakePlatform fake;
+  int status = -1;
+  Booked& go(const std::vector<std::string>& args) {
+    Platform platform = fake.platform();
+    status = run_command_line(platform, args, [] { return std::uint64_t{42}; });
+    return *this;
+  }
+  const std::string& html() const { return fake.console.shown; }
+  const std::string& errors() const { return fake.errors.shown; }
+  // The numbers 第N問 in the order the document holds them, answers included.
+  std::vector<std::string> headings() const {
+    std::vector<std::string> found;
+    const std::regex heading("第([0-9]+)問");
+    for (auto it = std::sregex_iterator(html().begin(), html().end(), heading);
+         it != std::sregex_iterator(); ++it) {
+      found.push_back((*it)[1]);
+    }
+    return found;
+  }
+};
+
+// Only a puzzle of exactly one answer goes in; every other line is named with
+// its file, its line and why, in the words the rater's note and the run use.
+TEST(BookPuzzles, puts_in_the_puzzles_of_one_answer_and_names_every_line_left_out) {
+  Booked booked;
+  booked.fake.files.files["上級.txt"] =
+      "# a collection\n" + typical + "\n" + two_answers + "\n" + no_answer + "\n" + clash +
+      "\nx\n" + std::string(testing::beyond_limit_puzzle) + "\n" + limit_two_answers + "\n" +
+      std::string(testing::advanced_puzzle) + "\n";
+  booked.go({"--book", "--jobs", "2", "上級.txt"});
+  EXPECT_EQ(booked.status, 0);
+  const std::string& errors = booked.errors();
+  const std::string left_out[] = {
+      "nuperika: 上級.txtの3行目：答えが2つ以上ある問題ですので載せません\n",
+      "nuperika: 上級.txtの4行目：この問題には答えがありませんので載せません\n",
+      "nuperika: 上級.txtの5行目：1行1列と1行5列に同じ数字5がありますので載せません\n",
+      "nuperika: 上級.txtの6行目：1文字目「x」：マスは数字か.にしてください。"
+      "問題として読めないので載せません\n",
+      "nuperika: 上級.txtの8行目：試行が200000回を超えたので打ち切りました：答えが2つ以上ある"
+      "問題ですので載せません\n",
+  };
+  std::string expected_messages;
+  for (const std::string& message : left_out) expected_messages += message;
+  EXPECT_TRUE(errors.starts_with(expected_messages)) << errors;
+  // Three puzzles: page 1 names none, then 第1問 to 第3問, then their answers.
+  EXPECT_EQ(booked.headings(), (std::vector<std::string>{"1", "2", "3", "1", "2", "3"}));
+  for (const char* origin : {"上級.txt 2行目", "上級.txt 7行目", "上級.txt 9行目"}) {
+    EXPECT_NE(booked.html().find(origin), std::string::npos) << origin;
+  }
+  EXPECT_NE(booked.html().find("<title>上級</title>"), std::string::npos);
+  EXPECT_NE(errors.find("\n本に載せた問題         3\n"), std::string::npos) << errors;
+  EXPECT_NE(errors.find("\n載せなかった行         5\n"), std::string::npos) << errors;
+  EXPECT_NE(errors.find("\n  難問                 1\n"), std::string::npos) << errors;
+  EXPECT_TRUE(booked.fake.pause.waits.empty());
+}
+
+// A file that cannot be read is said as the rater says it and gives status 1;
+// the book of what was read is still written. With nothing to put in, no
+// book is written at all.
+TEST(BookPuzzles, writes_the_book_of_what_it_read_and_nothing_when_nothing_goes_in) {
+  Booked partly;
+  partly.fake.files.files["a.txt"] = typical + "\n";
+  partly.go({"--book", "a.txt", "missing.txt", "--title", "題"});
+  EXPECT_EQ(partly.status, 1);
+  EXPECT_TRUE(partly.errors().starts_with(
+      "nuperika: missing.txtを開けません（ファイルがないか、フォルダか、読めません）\n"))
+      << partly.errors();
+  EXPECT_EQ(partly.headings(), (std::vector<std::string>{"1", "1"}));
+  EXPECT_NE(partly.html().find("<title>題</title>"), std::string::npos);
+
+  Booked empty;
+  empty.fake.files.files["a.txt"] = two_answers + "\n" + clash + "\n";
+  empty.go({"--book", "a.txt"});
+  EXPECT_EQ(empty.status, 1);
+  EXPECT_EQ(empty.html(), "");
+  EXPECT_NE(empty.errors().find("nuperika: 答えが1つの問題が1問もないので、本は書きません\n"),
+            std::string::npos)
+      << empty.errors();
+}
+
+// The same puzzles as the maker's lines for the seed, in their order: each
+// puzzle's backtracks in the small type are those of the line rated again.
+TEST(BookPuzzles, holds_the_makers_own_puzzles_for_a_seed_and_the_command_to_make_them) {
+  Booked lines;
+  lines.go({"--make", "中級", "--count", "7", "--seed", "5", "--symmetric", "mirror"});
+  ASSERT_EQ(lines.status, 0);
+  Booked book;
+  book.go({"--make", "中級", "--count", "7", "--seed", "5", "--symmetric", "mirror", "--book",
+           "--no-answers"});
+  ASSERT_EQ(book.status, 0);
+  std::vector<std::string> expected;
+  std::size_t from = 0;
+  for (std::size_t end = lines.html().find('\n'); end != std::string::npos;
+       from = end + 1, end = lines.html().find('\n', from)) {
+    const GridRating rating = rate_grid(testing::grid_from(lines.html().substr(from, end - from)));
+    expected.push_back("種 5 の" + std::to_string(expected.size() + 1) + "問目\u3000手戻り " +
+                       std::to_string(rating.backtracks) + "回");
+  }
+  ASSERT_EQ(expected.size(), 7u);
+  std::size_t at = 0;
+  for (const std::string& small_type : expected) {
+    at = book.html().find(small_type, at);
+    EXPECT_NE(at, std::string::npos) << small_type;
+  }
+  EXPECT_NE(book.html().find("nuperika --make 中級 --count 7 --seed 5 --symmetric mirror"),
+            std::string::npos);
+  EXPECT_NE(book.html().find("<title>中級</title>"), std::string::npos);
+  EXPECT_EQ(book.headings().size(), 7u);  // no answers
+}
+
+}  // namespace
+}  // namespace nuperika
