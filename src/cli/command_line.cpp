@@ -75,7 +75,8 @@ std::string range_text(Number least, Number most) {
 
 constexpr std::uint64_t most_seed = std::numeric_limits<std::uint64_t>::max();
 
-std::string out_of_range(std::string_view option, std::string range, std::string_view given) {
+std::string out_of_range(std::string_view option, const std::string& range,
+                         std::string_view given) {
   std::string text(option);
   text += " には" + range + "までの数を指定してください（" + std::string(given) + "）";
   return text;
@@ -112,6 +113,7 @@ std::optional<std::string> set_seed(Reading& reading, std::string_view text) {
 
 std::vector<std::string_view> symmetry_word_list() {
   std::vector<std::string_view> words;
+  words.reserve(2 * symmetry_words.size());
   for (const SymmetryWords& kind : symmetry_words) words.push_back(kind.word);
   for (const SymmetryWords& kind : symmetry_words) words.push_back(kind.japanese);
   return words;
@@ -167,6 +169,7 @@ std::optional<std::string> set_per_page(Reading& reading, std::string_view text)
 
 std::vector<std::string_view> paper_word_list() {
   std::vector<std::string_view> words;
+  words.reserve(all_papers.size());
   for (const Paper paper : all_papers) words.push_back(paper_name(paper));
   return words;
 }
@@ -174,6 +177,7 @@ std::vector<std::string_view> paper_word_list() {
 std::vector<std::string_view> per_page_word_list() {
   static const std::vector<std::string> words = [] {
     std::vector<std::string> numbers;
+    numbers.reserve(per_page_choices.size());
     for (const int choice : per_page_choices) numbers.push_back(std::to_string(choice));
     return numbers;
   }();
@@ -191,8 +195,13 @@ std::string default_per_page_text() {
       papers += paper_name(paper);
     }
     if (papers.empty()) continue;
+    // The largest first, as the usual default leads.
     std::string item = std::to_string(count) + "（" + papers + "）";
-    text = text.empty() ? item : item + "、" + text;
+    if (!text.empty()) {
+      item += "、";
+      item += text;
+    }
+    text = std::move(item);
   }
   return text;
 }

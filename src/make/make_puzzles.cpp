@@ -73,7 +73,7 @@ int make_puzzles(Platform& platform, const MakeRequest& request, unsigned jobs,
       }
       const int givens = given_count(*made.puzzle);
       batch.tally.add({1, 0, givens, givens});
-      batch.made.push_back(std::move(made));
+      batch.made.push_back(made);
     }
   };
 

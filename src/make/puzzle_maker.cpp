@@ -26,10 +26,10 @@ MadePuzzle make_puzzle(const MakeRequest& request, std::uint64_t index,
     if (request.givens && given_count(puzzle) > request.givens->most) continue;
     // Rated as the run and the rater rate it, so that what is written is what
     // they will say.
-    GridRating rating = rate_grid(puzzle);
+    const GridRating rating = rate_grid(puzzle);
     if (request.target.holds(rating)) {
       made.puzzle = puzzle;
-      made.rating = std::move(rating);
+      made.rating = rating;
       break;
     }
   }

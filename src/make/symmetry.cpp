@@ -99,6 +99,7 @@ std::vector<Orbit> orbits_of(Symmetry kind) {
   std::vector<Orbit> orbits;
   for (int cell = 0; cell < grid_size * grid_size; ++cell) {
     std::vector<int> cells;
+    cells.reserve(group.size());
     for (const Map map : group) cells.push_back(image(map, cell));
     std::sort(cells.begin(), cells.end());
     cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
