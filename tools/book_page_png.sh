@@ -16,7 +16,9 @@ if [ "$#" -ge 1 ]; then
 else
   cmake --preset release >/dev/null
   cmake --build --preset release >/dev/null
-  build/release/src/nuperika --book tests/browser/問題集.txt >"$work/book.html" 2>/dev/null
+  # From the collection's folder, so that each puzzle's origin reads 問題集.txt.
+  (cd tests/browser && ../../build/release/src/nuperika --book 問題集.txt) >"$work/book.html" \
+    2>/dev/null
 fi
 # Standard error is the browser's noise (D-Bus and the like).
 chromium-headless-shell --no-sandbox --no-pdf-header-footer --print-to-pdf="$work/book.pdf" \
