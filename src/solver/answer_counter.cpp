@@ -543,23 +543,6 @@ bool keep_and_differ(Board& board, const Grid& answer, std::span<const int> kept
   return !is_single(others) || settle(board, differing, others);
 }
 
-// Settles the open cells of a copy of the board in reading order, or in its
-// reverse, each with the grid's digit where it is still a candidate and else
-// its lowest: true when that fills it without a clash, an answer then found.
-// Another answer mostly keeps the grid's digits but for a few cells, which
-// the settled cells then force.
-bool dive_towards(Board board, const Grid& near, bool backwards) {
-  for (int k = 0; k < cell_count; ++k) {
-    const int cell = backwards ? cell_count - 1 - k : k;
-    const unsigned candidates = board.candidates[cell];
-    if (candidates == 0) continue;
-    unsigned digit = 1u << near[cell / grid_size][cell % grid_size];
-    if ((candidates & digit) == 0) digit = candidates & (0u - candidates);
-    if (!settle(board, cell, digit)) return false;
-  }
-  return true;
-}
-
 // Whether the givens, with the answer's digits in `kept`, leave `cell`
 // nothing but the answer's digit: a check on the cell's peers alone, which
 // settles a good part of the cells a digging takes away. A cell not empty in
@@ -581,6 +564,33 @@ bool forced_by_peers(const Grid& puzzle, const Grid& answer, std::span<const int
       taken |= 1u << digit_in(answer, at);
   }
   return (~taken & all_digits) == 1u << digit_in(answer, cell);
+}
+
+// Boards that the search near the first answer may try: enough for most of
+// the answers there, few beside the search that stands behind it.
+constexpr int near_budget = 32;
+
+// Whether a depth-first search finds an answer of the board within `budget`
+// boards: the open cells in reading order from `from`, each first with the
+// grid's digit where it is still a candidate, and naked singles alone between
+// them. Another answer mostly keeps the grid's digits but in a few cells,
+// which the cells settled before them force or soon refuse.
+bool answer_near(const Board& board, const Grid& near, int from, int& budget) {
+  int cell = from;
+  while (cell < cell_count && board.candidates[cell] == 0) ++cell;
+  if (cell == cell_count) return true;
+  const unsigned preferred = 1u << near[cell / grid_size][cell % grid_size];
+  unsigned rest = board.candidates[cell];
+  bool prefer = (rest & preferred) != 0;
+  while (rest != 0 && budget > 0) {
+    --budget;
+    const unsigned digit = prefer ? preferred : rest & (0u - rest);
+    prefer = false;
+    rest &= ~digit;
+    Board trial = board;
+    if (settle(trial, cell, digit) && answer_near(trial, near, cell + 1, budget)) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -607,9 +617,10 @@ bool has_another_answer(const Grid& puzzle, const Grid& answer, std::span<const 
       continue;
     }
     if (board.open == 0) return true;
-    // What the singles leave open is mostly an answer found by a dive, or
+    // What the singles leave open mostly has an answer near the first, or
     // none that locked candidates see at once.
-    if (dive_towards(board, answer, false) || dive_towards(board, answer, true)) return true;
+    int budget = near_budget;
+    if (answer_near(board, answer, 0, budget)) return true;
     const Board singles_root = board;
     if (!propagate(board, true)) continue;
     if (board.open == 0) return true;
