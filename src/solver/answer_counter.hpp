@@ -26,8 +26,8 @@ int count_answers(const Grid& grid, int bound, Grid* first_answer = nullptr);
 // one whose only answer is `answer` by emptying `cells` (0..80 in reading
 // order; a cell may be named twice): count_answers(puzzle, 2) == 2 then, and
 // anything when the puzzle was not made so. Any other answer differs from
-// `answer` in one of those cells, which narrows the search for it, and the
-// digging's checks come out several times cheaper than the count.
+// `answer` in one of those cells, which narrows the search for it: the
+// digging's checks cost well under half of what the count costs them.
 bool has_another_answer(const Grid& puzzle, const Grid& answer, std::span<const int> cells);
 
 }  // namespace nuperika
