@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <span>
+
+#include "solver/digit_masks.hpp"
 
 namespace nuperika {
 
@@ -15,9 +18,6 @@ constexpr int cell_count = grid_size * grid_size;
 constexpr int unit_count = 3 * grid_size;
 constexpr int peer_count = 20;
 constexpr int segment_count = 2 * unit_count;  // where a row or a column crosses a box
-constexpr unsigned all_digits = 0x3FEu;        // bit v stands for digit v, 1..9, as in the search
-constexpr unsigned all_places = 0x1FFu;        // bit k stands for the k-th cell of a unit, 0..8
-constexpr unsigned all_bits = all_digits | all_places;
 constexpr std::uint32_t all_units = (1u << unit_count) - 1;
 
 // Cells are numbered 0..80 in reading order; units are the rows 0..8, the
@@ -33,9 +33,6 @@ struct Layout {
   std::array<std::array<std::uint8_t, box_size>, segment_count> segment_cells;
   // For each segment, the other two of its line and then the other two of its box.
   std::array<std::array<std::uint8_t, 4>, segment_count> segment_others;
-  // The number of bits in a mask of digits or places; std::popcount is a
-  // library call on the plain x86-64 the program is built for.
-  std::array<std::uint8_t, all_bits + 1> digit_count;
 };
 
 constexpr Layout make_layout() {
@@ -81,11 +78,6 @@ constexpr Layout make_layout() {
             static_cast<std::uint8_t>(segment + box_size * ((within + 2) % box_size - within))};
       }
     }
-  }
-  for (unsigned mask = 0; mask <= all_bits; ++mask) {
-    int digits = 0;
-    for (unsigned rest = mask; rest != 0; rest &= rest - 1) ++digits;
-    layout.digit_count[mask] = static_cast<std::uint8_t>(digits);
   }
   return layout;
 }
@@ -336,7 +328,7 @@ class Search {
   // One option of a mask that has some: the lowest, or one drawn.
   unsigned take(unsigned options) {
     if (order_.shuffled) {
-      for (std::uint32_t skip = next() % layout.digit_count[options]; skip > 0; --skip) {
+      for (std::uint32_t skip = next() % digit_count[options]; skip > 0; --skip) {
         options &= options - 1;
       }
     }
@@ -354,7 +346,7 @@ class Search {
       return fewest_candidates(board);
     }
     const Branch cell = fewest_candidates(board);
-    if (layout.digit_count[cell.options] == 2) return cell;
+    if (digit_count[cell.options] == 2) return cell;
     if (const std::optional<Branch> pair = two_places(board)) return *pair;
     return cell;
   }
@@ -369,7 +361,7 @@ class Search {
     for (int k = 0; k < unit_count; ++k) {
       int unit = offset + k;
       if (unit >= unit_count) unit -= unit_count;
-      const int settled = layout.digit_count[board.settled[unit]];
+      const int settled = digit_count[board.settled[unit]];
       if (settled >= best_settled) continue;
       unsigned once = 0;
       unsigned twice = 0;
@@ -408,11 +400,11 @@ class Search {
       const unsigned candidates = board.candidates[cell];
       if (candidates == 0) continue;
       const std::array<std::uint8_t, 3>& units = layout.cell_units[cell];
-      const int settled = layout.digit_count[board.settled[units[0]]] +
-                          layout.digit_count[board.settled[units[1]]] +
-                          layout.digit_count[board.settled[units[2]]];
+      const int settled = digit_count[board.settled[units[0]]] +
+                          digit_count[board.settled[units[1]]] +
+                          digit_count[board.settled[units[2]]];
       // Settled digits count for less than one candidate: at most 24 around an open cell.
-      const int score = layout.digit_count[candidates] * unit_count + settled;
+      const int score = digit_count[candidates] * unit_count + settled;
       if (score < best_score) {
         best = cell;
         best_score = score;
@@ -470,35 +462,57 @@ Count count_from(const Board& singles_root, const Board& locked_root, int bound)
   }
 }
 
+// The board of the givens alone: the digits of each unit and the candidates
+// of each empty cell, nothing settled. False when the givens clash or leave an
+// empty cell without candidates.
+bool board_of_givens(const Grid& grid, Board& board) {
+  for (int y = 0, cell = 0; y < grid_size; ++y) {
+    for (int x = 0; x < grid_size; ++x, ++cell) {
+      const int value = grid[y][x];
+      if (value < 1 || value > 9) continue;
+      const unsigned digit = 1u << value;
+      const std::array<std::uint8_t, 3>& units = layout.cell_units[cell];
+      std::array<std::uint16_t, unit_count>& settled = board.settled;
+      if (((settled[units[0]] | settled[units[1]] | settled[units[2]]) & digit) != 0) {
+        return false;  // a clash among the givens
+      }
+      for (const std::uint8_t unit : units) {
+        settled[unit] = static_cast<std::uint16_t>(settled[unit] | digit);
+      }
+    }
+  }
+  for (int y = 0, cell = 0; y < grid_size; ++y) {
+    for (int x = 0; x < grid_size; ++x, ++cell) {
+      if (grid[y][x] != 0) continue;
+      const std::array<std::uint8_t, 3>& units = layout.cell_units[cell];
+      const unsigned taken =
+          board.settled[units[0]] | board.settled[units[1]] | board.settled[units[2]];
+      const unsigned candidates = ~taken & all_digits;
+      if (candidates == 0) return false;
+      board.candidates[cell] = static_cast<std::uint16_t>(candidates);
+      ++board.open;
+    }
+  }
+  return true;
+}
+
+// Settles every cell of the givens' board that has a single candidate, and
+// marks every unit for the hidden singles. False when that leaves no answer.
+bool settle_singles(Board& board) {
+  for (int cell = 0; cell < cell_count; ++cell) {
+    const unsigned candidates = board.candidates[cell];
+    if (candidates != 0 && is_single(candidates) && !settle(board, cell, candidates)) return false;
+  }
+  board.changed = all_units;
+  return true;
+}
+
 // The givens and the cells settled before any search, and whether they leave
 // the grid open, settled, or without an answer.
 Count count_grid(const Grid& grid, int bound, std::array<std::uint8_t, cell_count>& digits) {
   Board board{};
   board.digits = digits.data();
-  for (int cell = 0; cell < cell_count; ++cell) {
-    const int value = grid[cell / grid_size][cell % grid_size];
-    if (value < 1 || value > 9) continue;
-    const unsigned digit = 1u << value;
-    for (const std::uint8_t unit : layout.cell_units[cell]) {
-      if ((board.settled[unit] & digit) != 0) return {};  // a clash among the givens
-      board.settled[unit] = static_cast<std::uint16_t>(board.settled[unit] | digit);
-    }
-  }
-  for (int cell = 0; cell < cell_count; ++cell) {
-    if (grid[cell / grid_size][cell % grid_size] != 0) continue;
-    const std::array<std::uint8_t, 3>& units = layout.cell_units[cell];
-    const unsigned taken =
-        board.settled[units[0]] | board.settled[units[1]] | board.settled[units[2]];
-    const unsigned candidates = ~taken & all_digits;
-    if (candidates == 0) return {};
-    board.candidates[cell] = static_cast<std::uint16_t>(candidates);
-    ++board.open;
-  }
-  for (int cell = 0; cell < cell_count; ++cell) {
-    const unsigned candidates = board.candidates[cell];
-    if (candidates != 0 && is_single(candidates) && !settle(board, cell, candidates)) return {};
-  }
-  board.changed = all_units;
+  if (!board_of_givens(grid, board) || !settle_singles(board)) return {};
   if (!propagate(board, false)) return {};
   if (board.open == 0) return {1, digits};
   const Board singles_root = board;
@@ -507,7 +521,113 @@ Count count_grid(const Grid& grid, int bound, std::array<std::uint8_t, cell_coun
   return count_from(singles_root, board, bound);
 }
 
+// Narrows a board of the puzzle to the answers that keep the answer's digit in
+// each of `kept` and have another in `differing`: false when there is none to
+// be seen at once. A cell already settled holds the answer's digit, since
+// every answer of the board does and the answer is one of them.
+bool keep_and_differ(Board& board, const Grid& answer, std::span<const int> kept, int differing) {
+  const auto digit_of = [&answer](int cell) {
+    return 1u << answer[cell / grid_size][cell % grid_size];
+  };
+  for (const int cell : kept) {
+    const unsigned digit = digit_of(cell);
+    const unsigned candidates = board.candidates[cell];
+    if (candidates == 0) continue;
+    if ((candidates & digit) == 0 || !settle(board, cell, digit)) return false;
+  }
+  const unsigned candidates = board.candidates[differing];
+  const unsigned others = candidates & ~digit_of(differing);
+  if (others == 0) return false;
+  board.candidates[differing] = static_cast<std::uint16_t>(others);
+  board.changed |= layout.unit_bits[differing];
+  return !is_single(others) || settle(board, differing, others);
+}
+
+// Whether the givens, with the answer's digits in `kept`, leave `cell`
+// nothing but the answer's digit: a check on the cell's peers alone, which
+// settles a good part of the cells a digging takes away. A cell not empty in
+// the puzzle counts as holding its digit.
+bool forced_by_peers(const Grid& puzzle, const Grid& answer, std::span<const int> kept, int cell) {
+  const auto digit_in = [](const Grid& grid, int at) {
+    return grid[at / grid_size][at % grid_size];
+  };
+  if (digit_in(puzzle, cell) != 0) return true;
+  unsigned taken = 0;
+  for (const std::uint8_t peer : layout.peers[cell]) {
+    const int value = digit_in(puzzle, peer);
+    if (value >= 1 && value <= 9) taken |= 1u << value;
+  }
+  for (const int at : kept) {
+    if (at == cell) return true;
+    const std::array<std::uint8_t, peer_count>& peers = layout.peers[cell];
+    if (std::find(peers.begin(), peers.end(), at) != peers.end())
+      taken |= 1u << digit_in(answer, at);
+  }
+  return (~taken & all_digits) == 1u << digit_in(answer, cell);
+}
+
+// Boards that the search near the first answer may try: enough for most of
+// the answers there, few beside the search that stands behind it.
+constexpr int near_budget = 32;
+
+// Whether a depth-first search finds an answer of the board within `budget`
+// boards: the open cells in reading order from `from`, each first with the
+// grid's digit where it is still a candidate, and naked singles alone between
+// them. Another answer mostly keeps the grid's digits but in a few cells,
+// which the cells settled before them force or soon refuse.
+bool answer_near(const Board& board, const Grid& near, int from, int& budget) {
+  int cell = from;
+  while (cell < cell_count && board.candidates[cell] == 0) ++cell;
+  if (cell == cell_count) return true;
+  const unsigned preferred = 1u << near[cell / grid_size][cell % grid_size];
+  unsigned rest = board.candidates[cell];
+  bool prefer = (rest & preferred) != 0;
+  while (rest != 0 && budget > 0) {
+    --budget;
+    const unsigned digit = prefer ? preferred : rest & (0u - rest);
+    prefer = false;
+    rest &= ~digit;
+    Board trial = board;
+    if (settle(trial, cell, digit) && answer_near(trial, near, cell + 1, budget)) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+bool has_another_answer(const Grid& puzzle, const Grid& answer, std::span<const int> cells) {
+  std::array<std::uint8_t, cell_count> digits{};
+  Board board_of_puzzle{};
+  board_of_puzzle.digits = digits.data();
+  bool board_made = false;  // made when a cell first needs it
+  // Another answer differs from the answer in one of the cells. Each cell in
+  // turn is searched for one that keeps the answer's digits in the cells
+  // before it and has another in it: most of those searches end at once,
+  // where a count must find the answer and then rule out everything else.
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const std::span<const int> kept = cells.first(i);
+    if (forced_by_peers(puzzle, answer, kept, cells[i])) continue;
+    if (!board_made) {
+      if (!board_of_givens(puzzle, board_of_puzzle)) return false;
+      board_made = true;
+    }
+    Board board = board_of_puzzle;
+    if (!keep_and_differ(board, answer, kept, cells[i]) || !settle_singles(board) ||
+        !propagate(board, false)) {
+      continue;
+    }
+    if (board.open == 0) return true;
+    // What the singles leave open mostly has an answer near the first, or
+    // none that locked candidates see at once.
+    int budget = near_budget;
+    if (answer_near(board, answer, 0, budget)) return true;
+    const Board singles_root = board;
+    if (!propagate(board, true)) continue;
+    if (board.open == 0) return true;
+    if (count_from(singles_root, board, 1).answers > 0) return true;
+  }
+  return false;
+}
 
 int count_answers(const Grid& grid, int bound, Grid* first_answer) {
   if (bound <= 0) return 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "common/grid.hpp"
 
 namespace nuperika {
@@ -19,5 +21,13 @@ namespace nuperika {
 // nothing counted towards the rating, and it is fast on the puzzles that take
 // the search longest.
 int count_answers(const Grid& grid, int bound, Grid* first_answer = nullptr);
+
+// Whether `puzzle` has an answer other than `answer`, for a puzzle made from
+// one whose only answer is `answer` by emptying `cells` (0..80 in reading
+// order; a cell may be named twice): count_answers(puzzle, 2) == 2 then, and
+// anything when the puzzle was not made so. Any other answer differs from
+// `answer` in one of those cells, which narrows the search for it: the
+// digging's checks cost well under half of what the count costs them.
+bool has_another_answer(const Grid& puzzle, const Grid& answer, std::span<const int> cells);
 
 }  // namespace nuperika

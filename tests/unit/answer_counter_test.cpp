@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <iostream>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -142,6 +144,61 @@ TEST(AnswerCounter, counts_the_grids_at_its_edges) {
       EXPECT_TRUE(testing::is_answer_of(first, puzzle)) << c.name << ": " << compact_text(first);
     }
   }
+}
+
+// Digs as the maker digs, from a solved grid: a cell, a cell with its mirror
+// through the centre (the centre with itself), or a few cells at a time,
+// taken away for good while the puzzle keeps one answer. Each time, whether
+// there is another answer must be what the count of two says, and what the
+// plain count says where it is quick.
+TEST(AnswerCounter, finds_another_answer_where_the_count_finds_two_on_random_digs) {
+  testing::Draw draw(20260214);
+  std::array<int, 2> seen{};  // one answer, another
+  int plain_checks = 0;
+  for (int dig = 0; dig < 120; ++dig) {
+    const Grid answer = testing::random_solved_grid(draw);
+    Grid puzzle = answer;
+    std::array<int, 81> order{};
+    std::iota(order.begin(), order.end(), 0);
+    draw.shuffle(order);
+    for (std::size_t at = 0; at < order.size();) {
+      std::vector<int> cells;
+      switch (draw.below(4)) {
+        case 0:
+          cells = {order[at++]};
+          break;
+        case 1:
+          cells = {order[at], 80 - order[at]};
+          ++at;
+          break;
+        default:
+          for (int more = 1 + draw.below(5); more > 0 && at < order.size(); --more) {
+            cells.push_back(order[at++]);
+          }
+      }
+      Grid dug = puzzle;
+      for (const int cell : cells) dug[cell / 9][cell % 9] = 0;
+      const bool expected = count_answers(dug, 2) == 2;
+      const bool observed = has_another_answer(dug, answer, cells);
+      int empty = 0;
+      for (const Row& row : dug) empty += static_cast<int>(std::count(row.begin(), row.end(), 0));
+      if (empty <= 45 && draw.below(8) == 0) {
+        ++plain_checks;
+        EXPECT_EQ(testing::reference_count_answers(dug, 2) == 2, expected) << compact_text(dug);
+      }
+      if (observed != expected) {
+        ADD_FAILURE() << "puzzle " << compact_text(dug) << " answer " << compact_text(answer)
+                      << ": another answer expected " << expected << ", observed " << observed;
+        return;
+      }
+      ++seen[expected ? 1 : 0];
+      if (!expected) puzzle = dug;
+    }
+  }
+  std::cout << "one answer " << seen[0] << ", another " << seen[1] << ", plain checks "
+            << plain_checks << "\n";
+  for (const int count : seen) EXPECT_GE(count, 1000);
+  EXPECT_GE(plain_checks, 300);
 }
 
 }  // namespace
