@@ -1,6 +1,7 @@
 #include "make/digging.hpp"
 
 #include <array>
+#include <span>
 #include <utility>
 
 #include "solver/answer_counter.hpp"
@@ -14,6 +15,7 @@ constexpr int cell_count = grid_size * grid_size;
 int& at(Grid& grid, int cell) { return grid[cell / grid_size][cell % grid_size]; }
 int at(const Grid& grid, int cell) { return grid[cell / grid_size][cell % grid_size]; }
 
+// Counted whole: the leanness check knows no answer to start from.
 bool keeps_one_answer(const Grid& dug) { return count_answers(dug, 2) == 1; }
 
 }  // namespace
@@ -42,10 +44,14 @@ Grid dig(const Grid& full, const std::vector<Orbit>& order, const DigRule& rule)
       continue;
     }
     std::array<int, 8> kept{};
+    std::array<int, 8> cells{};
     for (int k = 0; k < orbit.size; ++k) {
+      cells[k] = orbit.cells[k];
       kept[k] = std::exchange(at(puzzle, orbit.cells[k]), 0);
     }
-    if (!keeps_one_answer(puzzle)) {
+    // The puzzle before this removal has the full grid for its only answer,
+    // so another answer can only differ from it in the cells taken away.
+    if (has_another_answer(puzzle, full, std::span<const int>(cells.data(), orbit.size))) {
       ambiguous[first] = true;
     } else if (rule.may_stand(puzzle)) {
       givens -= orbit.size;
