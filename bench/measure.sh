@@ -108,7 +108,8 @@ awk -F, -v n="$count17" '
 # one thread beside the rater's on the same lines (best of three rounds,
 # taken in turns), the bytes a puzzle, and the time Chromium takes to print a
 # book of 120 of them.
-grep -v '^#' "$puzzles17" | head -n 10000 >"$work/book17.txt"
+# Read whole, not cut short by head, which would end grep by SIGPIPE under pipefail.
+awk '!/^#/ && n < 10000 {print; n++}' "$puzzles17" >"$work/book17.txt"
 for _ in 1 2 3; do
   echo "rate $(seconds_of "$nuperika" --rate --jobs 1 "$work/book17.txt")"
   echo "book $(seconds_of "$nuperika" --book --jobs 1 "$work/book17.txt")"
@@ -123,11 +124,11 @@ awk -v bytes="$(wc -c <"$work/book17.html")" -v n="$(wc -l <"$work/book17.txt")"
   printf "book, %d puzzles of 17 givens with their answers: %.0f bytes a puzzle (target: 6144 at most: %s)\n", n, each, (each <= 6144 ? "met" : "missed")
 }'
 # 100,000 puzzles in a book: their entries are kept to the end, the rest flat.
-for _ in 1 2 3; do grep -v '^#' "$puzzles17"; done | head -n 100000 >"$work/book100k.txt"
+for _ in 1 2 3; do cat "$puzzles17"; done | awk '!/^#/ && n < 100000 {print; n++}' >"$work/book100k.txt"
 /usr/bin/time -f %M -o "$work/book_peak" "$nuperika" --book "$work/book100k.txt" >/dev/null 2>&1
 awk '{mb = $1 * 1024 / 1e6; printf "book, 100000 puzzles: peak memory %.1f MB (target: 30 MB at most: %s)\n", mb, (mb <= 30 ? "met" : "missed")}' "$work/book_peak"
 if command -v chromium-headless-shell >/dev/null; then
-  head -n 120 "$work/book17.txt" >"$work/book120.txt"
+  awk 'NR <= 120' "$work/book17.txt" >"$work/book120.txt"
   "$nuperika" --book "$work/book120.txt" >"$work/book120.html" 2>/dev/null
   printf "book, Chromium printing 120 puzzles to PDF: %.2f s\n" "$(seconds_of chromium-headless-shell --no-sandbox \
     --no-pdf-header-footer --print-to-pdf="$work/book120.pdf" "file://$work/book120.html")"

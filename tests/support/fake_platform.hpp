@@ -127,6 +127,13 @@ struct FakePlatform {
   FakeFileSystem files;
   unsigned processors = 1;
   Platform platform() { return {console, errors, clock, pause, files, processors}; }
+  // Standard output and standard error on one terminal, shown in `screen` in
+  // the order written.
+  void share_one_terminal(std::string& screen) {
+    errors.terminal = true;
+    errors.screen = &screen;
+    console.screen = &screen;
+  }
 };
 
 }  // namespace nuperika::testing

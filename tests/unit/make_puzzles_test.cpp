@@ -394,9 +394,7 @@ TEST(MakePuzzles, draws_a_progress_line_only_at_a_terminal) {
 TEST(MakePuzzles, keeps_puzzles_and_the_progress_line_apart_on_one_terminal) {
   Made made;
   std::string screen;
-  made.fake.errors.terminal = true;
-  made.fake.errors.screen = &screen;
-  made.fake.console.screen = &screen;
+  made.fake.share_one_terminal(screen);
   made.fake.clock = testing::FakeClock(0.5);
   made.go(request_for("初級", 40));
   const std::string& errors = made.fake.errors.shown;

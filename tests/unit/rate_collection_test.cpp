@@ -320,9 +320,7 @@ TEST(RateCollection, keeps_rows_and_the_progress_line_apart_on_one_terminal) {
   for (int i = 0; i < 1000; ++i) collection += typical + "\n";
   Rated rated;
   std::string screen;
-  rated.fake.errors.terminal = true;
-  rated.fake.errors.screen = &screen;
-  rated.fake.console.screen = &screen;
+  rated.fake.share_one_terminal(screen);
   rated.fake.clock = testing::FakeClock(0.1);
   rated.fake.files.files["c.txt"] = collection;
   rated.go({"c.txt"}, 2);
