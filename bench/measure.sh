@@ -105,12 +105,12 @@ awk -F, -v n="$count17" '
   }' "$work/puzzles17.csv"
 
 # The book on 10,000 puzzles of 17 givens, with their answers: its time on
-# one thread beside the rater's on the same lines (best of three rounds,
+# one thread beside the rater's on the same lines (best of five rounds,
 # taken in turns), the bytes a puzzle, and the time Chromium takes to print a
 # book of 120 of them.
 # Read whole, not cut short by head, which would end grep by SIGPIPE under pipefail.
 awk '!/^#/ && n < 10000 {print; n++}' "$puzzles17" >"$work/book17.txt"
-for _ in 1 2 3; do
+for _ in 1 2 3 4 5; do
   echo "rate $(seconds_of "$nuperika" --rate --jobs 1 "$work/book17.txt")"
   echo "book $(seconds_of "$nuperika" --book --jobs 1 "$work/book17.txt")"
 done >"$work/book_times"

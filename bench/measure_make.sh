@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # The maker's speed beside its goals, in one run beside QQWing's (QQWing is
-# only timed, at its default difficulty): 1,000 puzzles a figure, on one thread
-# and on two, at each level without a symmetry and with each of QQWing's
-# symmetries (--symmetric 90, 180, mirror and flip beside its rotate90,
-# rotate180, mirror and flip), and at 難問; then 100 puzzles of each of our other
-# kinds at each level, one round, at most 60 s a figure; then the peak memory
-# of 100,000 puzzles at 中級. Each figure of 1,000 puzzles is the median of
-# five rounds, taken in turns, since a busy machine shows in the two-thread
-# figures first.
+# only timed, at its default difficulty, making 1,000): 5,000 puzzles a
+# figure, on one thread and on two, at each level without a symmetry and with
+# each of QQWing's symmetries (--symmetric 90, 180, mirror and flip beside its
+# rotate90, rotate180, mirror and flip), and at 難問; then 100 puzzles of each of
+# our other kinds at each level, one round, at most 60 s a figure; then the
+# peak memory of 100,000 puzzles at 中級. Each of the figures of 5,000 puzzles is
+# the median of five rounds, taken in turns, since a busy machine shows in the
+# two-thread figures first. 5,000 rather than 1,000, since the fastest levels
+# make 1,000 in a tenth of a second, where starting a process (14 ms on a
+# virtual machine) would pull the two-thread figure towards one thread's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset bench >/dev/null
@@ -16,7 +18,8 @@ nuperika=build/bench/src/nuperika
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 rounds=5
-count=1000
+count=5000
+qqwing_count=1000
 
 # shellcheck source=bench/seconds_of.sh
 source bench/seconds_of.sh
@@ -36,7 +39,7 @@ for _ in $(seq "$rounds"); do
     if [ "$have_qqwing" = yes ]; then
       symmetry=()
       [ "$theirs" = none ] || symmetry=(--symmetry "$theirs")
-      echo "qqwing_$theirs 1 $(seconds_of qqwing --generate "$count" --one-line "${symmetry[@]}")"
+      echo "qqwing_$theirs 1 $(seconds_of qqwing --generate "$qqwing_count" --one-line "${symmetry[@]}")"
     fi
     shape=()
     [ "$ours" = none ] || shape=(--symmetric "$ours")
@@ -52,7 +55,7 @@ for _ in $(seq "$rounds"); do
 done >"$work/times"
 
 [ "$have_qqwing" = yes ] || echo "QQWing is not installed (apt-get install qqwing): our figures alone"
-awk -v count="$count" -v rounds="$rounds" '
+awk -v count="$count" -v qqwing_count="$qqwing_count" -v rounds="$rounds" '
   { key = $1 " " $2; times[key] = times[key] " " $3
     if (!($1 in seen)) { seen[$1] = 1; order[++n] = $1 } }
   function median(key,   list, k, i, j, t) {
@@ -67,7 +70,7 @@ awk -v count="$count" -v rounds="$rounds" '
     return text sprintf("%*s", width - (ascii + length(wide) / 3 * 2), "")
   }
   END {
-    printf "maker, %d puzzles a figure, the median of %d rounds\n", count, rounds
+    printf "maker, %d puzzles a figure (QQWing %d), the median of %d rounds\n", count, qqwing_count, rounds
     for (i = 1; i <= n; ++i) {
       name = order[i]
       if (name ~ /^qqwing_/) continue
@@ -79,7 +82,7 @@ awk -v count="$count" -v rounds="$rounds" '
       line = "  " padded(shown, 24) sprintf(" one thread %7.1f/s", one)
       qq_key = "qqwing_" qqwing_kind " 1"
       if (qq_key in times) {
-        qq = count / median(qq_key)
+        qq = qqwing_count / median(qq_key)
         # The four levels: 5 x QQWing without a symmetry (or with the half turn,
         # as --symmetric always was), 3 x with each of its symmetries; 難問 2 x.
         factor = level == "難問" ? 2 : (kind == "none" || kind == "180") ? 5 : 3
