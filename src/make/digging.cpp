@@ -36,6 +36,7 @@ Grid dig(const Grid& full, const std::vector<Orbit>& order, const DigRule& rule)
   std::array<bool, cell_count> ambiguous{};
   const std::size_t orbits = order.size();
   std::size_t refused_in_a_row = 0;
+  DigitSwap swap(full);
   for (std::size_t i = 0; refused_in_a_row < orbits; i = i + 1 == orbits ? 0 : i + 1) {
     const Orbit& orbit = order[i];
     const int first = orbit.cells[0];
@@ -48,17 +49,21 @@ Grid dig(const Grid& full, const std::vector<Orbit>& order, const DigRule& rule)
     for (int k = 0; k < orbit.size; ++k) {
       cells[k] = orbit.cells[k];
       kept[k] = std::exchange(at(puzzle, orbit.cells[k]), 0);
+      swap.empty(orbit.cells[k]);
     }
     // The puzzle before this removal has the full grid for its only answer,
     // so another answer can only differ from it in the cells taken away.
-    if (has_another_answer(puzzle, full, std::span<const int>(cells.data(), orbit.size))) {
+    if (has_another_answer(puzzle, full, swap, std::span<const int>(cells.data(), orbit.size))) {
       ambiguous[first] = true;
     } else if (rule.may_stand(puzzle)) {
       givens -= orbit.size;
       refused_in_a_row = 0;
       continue;
     }
-    for (int k = 0; k < orbit.size; ++k) at(puzzle, orbit.cells[k]) = kept[k];
+    for (int k = 0; k < orbit.size; ++k) {
+      at(puzzle, orbit.cells[k]) = kept[k];
+      swap.fill(orbit.cells[k]);
+    }
     ++refused_in_a_row;
   }
   return puzzle;

@@ -596,6 +596,11 @@ bool answer_near(const Board& board, const Grid& near, int from, int& budget) {
 }  // namespace
 
 bool has_another_answer(const Grid& puzzle, const Grid& answer, std::span<const int> cells) {
+  return has_another_answer(puzzle, answer, DigitSwap(answer, puzzle), cells);
+}
+
+bool has_another_answer(const Grid& puzzle, const Grid& answer, const DigitSwap& swap,
+                        std::span<const int> cells) {
   std::array<std::uint8_t, cell_count> digits{};
   Board board_of_puzzle{};
   board_of_puzzle.digits = digits.data();
@@ -607,6 +612,7 @@ bool has_another_answer(const Grid& puzzle, const Grid& answer, std::span<const 
   for (std::size_t i = 0; i < cells.size(); ++i) {
     const std::span<const int> kept = cells.first(i);
     if (forced_by_peers(puzzle, answer, kept, cells[i])) continue;
+    if (swap.opens_another_answer(cells[i])) return true;
     if (!board_made) {
       if (!board_of_givens(puzzle, board_of_puzzle)) return false;
       board_made = true;

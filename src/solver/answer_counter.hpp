@@ -3,6 +3,7 @@
 #include <span>
 
 #include "common/grid.hpp"
+#include "solver/digit_swap.hpp"
 
 namespace nuperika {
 
@@ -29,5 +30,10 @@ int count_answers(const Grid& grid, int bound, Grid* first_answer = nullptr);
 // `answer` in one of those cells, which narrows the search for it: the
 // digging's checks cost well under half of what the count costs them.
 bool has_another_answer(const Grid& puzzle, const Grid& answer, std::span<const int> cells);
+
+// The same, with the digit swaps of `answer` worked out once for all the
+// checks of a digging, and told which cells of `puzzle` are empty.
+bool has_another_answer(const Grid& puzzle, const Grid& answer, const DigitSwap& swap,
+                        std::span<const int> cells);
 
 }  // namespace nuperika

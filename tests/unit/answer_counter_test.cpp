@@ -150,7 +150,8 @@ TEST(AnswerCounter, counts_the_grids_at_its_edges) {
 // through the centre (the centre with itself), or a few cells at a time,
 // taken away for good while the puzzle keeps one answer. Each time, whether
 // there is another answer must be what the count of two says, and what the
-// plain count says where it is quick.
+// plain count says where it is quick; the same with the digit swaps kept up
+// cell by cell, as the digging keeps them.
 TEST(AnswerCounter, finds_another_answer_where_the_count_finds_two_on_random_digs) {
   testing::Draw draw(20260214);
   std::array<int, 2> seen{};  // one answer, another
@@ -158,6 +159,8 @@ TEST(AnswerCounter, finds_another_answer_where_the_count_finds_two_on_random_dig
   for (int dig = 0; dig < 120; ++dig) {
     const Grid answer = testing::random_solved_grid(draw);
     Grid puzzle = answer;
+    // As the digging keeps it: told of each cell emptied and each filled again.
+    DigitSwap swap(answer);
     std::array<int, 81> order{};
     std::iota(order.begin(), order.end(), 0);
     draw.shuffle(order);
@@ -177,9 +180,13 @@ TEST(AnswerCounter, finds_another_answer_where_the_count_finds_two_on_random_dig
           }
       }
       Grid dug = puzzle;
-      for (const int cell : cells) dug[cell / 9][cell % 9] = 0;
+      for (const int cell : cells) {
+        dug[cell / 9][cell % 9] = 0;
+        swap.empty(cell);
+      }
       const bool expected = count_answers(dug, 2) == 2;
       const bool observed = has_another_answer(dug, answer, cells);
+      EXPECT_EQ(has_another_answer(dug, answer, swap, cells), observed) << compact_text(dug);
       int empty = 0;
       for (const Row& row : dug) empty += static_cast<int>(std::count(row.begin(), row.end(), 0));
       if (empty <= 45 && draw.below(8) == 0) {
@@ -192,7 +199,13 @@ TEST(AnswerCounter, finds_another_answer_where_the_count_finds_two_on_random_dig
         return;
       }
       ++seen[expected ? 1 : 0];
-      if (!expected) puzzle = dug;
+      if (!expected) {
+        puzzle = dug;
+      } else {
+        for (const int cell : cells) {
+          if (puzzle[cell / 9][cell % 9] != 0) swap.fill(cell);
+        }
+      }
     }
   }
   std::cout << "one answer " << seen[0] << ", another " << seen[1] << ", plain checks "
