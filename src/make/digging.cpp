@@ -36,7 +36,7 @@ Grid dig(const Grid& full, const std::vector<Orbit>& order, const DigRule& rule)
   std::array<bool, cell_count> ambiguous{};
   const std::size_t orbits = order.size();
   std::size_t refused_in_a_row = 0;
-  DigitSwap swap(full);
+  DiggingChecks checks(full);
   for (std::size_t i = 0; refused_in_a_row < orbits; i = i + 1 == orbits ? 0 : i + 1) {
     const Orbit& orbit = order[i];
     const int first = orbit.cells[0];
@@ -49,11 +49,11 @@ Grid dig(const Grid& full, const std::vector<Orbit>& order, const DigRule& rule)
     for (int k = 0; k < orbit.size; ++k) {
       cells[k] = orbit.cells[k];
       kept[k] = std::exchange(at(puzzle, orbit.cells[k]), 0);
-      swap.empty(orbit.cells[k]);
+      checks.empty(orbit.cells[k]);
     }
     // The puzzle before this removal has the full grid for its only answer,
     // so another answer can only differ from it in the cells taken away.
-    if (has_another_answer(puzzle, full, swap, std::span<const int>(cells.data(), orbit.size))) {
+    if (checks.has_another_answer(puzzle, std::span<const int>(cells.data(), orbit.size))) {
       ambiguous[first] = true;
     } else if (rule.may_stand(puzzle)) {
       givens -= orbit.size;
@@ -62,7 +62,7 @@ Grid dig(const Grid& full, const std::vector<Orbit>& order, const DigRule& rule)
     }
     for (int k = 0; k < orbit.size; ++k) {
       at(puzzle, orbit.cells[k]) = kept[k];
-      swap.fill(orbit.cells[k]);
+      checks.fill(orbit.cells[k]);
     }
     ++refused_in_a_row;
   }

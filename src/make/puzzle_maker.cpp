@@ -25,8 +25,8 @@ MadePuzzle make_puzzle(const MakeRequest& request, std::uint64_t index,
     const Grid puzzle = dig(full, order, rule);
     if (request.givens && given_count(puzzle) > request.givens->most) continue;
     // Rated as the run and the rater rate it, so that what is written is what
-    // they will say.
-    const GridRating rating = rate_grid(puzzle);
+    // they will say; the digging has kept the full grid its only answer.
+    const GridRating rating = rate_grid_of_one_answer(puzzle, full);
     if (request.target.holds(rating)) {
       made.puzzle = puzzle;
       made.rating = rating;

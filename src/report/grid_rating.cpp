@@ -52,6 +52,18 @@ GridRating rate_grid(const Grid& puzzle,
   return rating;
 }
 
+GridRating rate_grid_of_one_answer(const Grid& puzzle, const Grid& answer) {
+  GridRating rating;
+  rating.grid = puzzle;
+  rating.conflict = find_given_conflict(puzzle);
+  if (rating.conflict) return rating;
+  rating.verdict = verdict_of(solve_sudoku(rating.grid, rating.backtracks));
+  if (rating.verdict == Verdict::solved) rating.difficulty = difficulty_of(rating.backtracks);
+  rating.answers = 1;
+  rating.counted_answer = answer;
+  return rating;
+}
+
 const Grid* known_answer(const GridRating& rating) {
   if (rating.verdict == Verdict::solved) return &rating.grid;
   if (rating.verdict == Verdict::limit && rating.answers == 1 && rating.counted_answer) {

@@ -55,4 +55,8 @@ const Grid* known_answer(const GridRating& rating);
 GridRating rate_grid(const Grid& puzzle,
                      const std::function<void(const GridRating&)>& after_search = {});
 
+// The rating that rate_grid gives a puzzle known to have `answer` for its
+// only answer, such as one the maker dug, without counting its answers again.
+GridRating rate_grid_of_one_answer(const Grid& puzzle, const Grid& answer);
+
 }  // namespace nuperika

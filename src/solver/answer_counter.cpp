@@ -9,6 +9,7 @@
 #include <span>
 
 #include "solver/digit_masks.hpp"
+#include "solver/digit_planes.hpp"
 
 namespace nuperika {
 
@@ -570,63 +571,68 @@ bool forced_by_peers(const Grid& puzzle, const Grid& answer, std::span<const int
 // the answers there, few beside the search that stands behind it.
 constexpr int near_budget = 32;
 
-// Whether a depth-first search finds an answer of the board within `budget`
-// boards: the open cells in reading order from `from`, each first with the
-// grid's digit where it is still a candidate, and naked singles alone between
-// them. Another answer mostly keeps the grid's digits but in a few cells,
-// which the cells settled before them force or soon refuse.
-bool answer_near(const Board& board, const Grid& near, int from, int& budget) {
-  int cell = from;
-  while (cell < cell_count && board.candidates[cell] == 0) ++cell;
-  if (cell == cell_count) return true;
-  const unsigned preferred = 1u << near[cell / grid_size][cell % grid_size];
-  unsigned rest = board.candidates[cell];
-  bool prefer = (rest & preferred) != 0;
-  while (rest != 0 && budget > 0) {
-    --budget;
-    const unsigned digit = prefer ? preferred : rest & (0u - rest);
-    prefer = false;
-    rest &= ~digit;
-    Board trial = board;
-    if (settle(trial, cell, digit) && answer_near(trial, near, cell + 1, budget)) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 bool has_another_answer(const Grid& puzzle, const Grid& answer, std::span<const int> cells) {
-  return has_another_answer(puzzle, answer, DigitSwap(answer, puzzle), cells);
+  return DiggingChecks(answer, puzzle).has_another_answer(puzzle, cells);
 }
 
-bool has_another_answer(const Grid& puzzle, const Grid& answer, const DigitSwap& swap,
-                        std::span<const int> cells) {
-  std::array<std::uint8_t, cell_count> digits{};
-  Board board_of_puzzle{};
-  board_of_puzzle.digits = digits.data();
-  bool board_made = false;  // made when a cell first needs it
+DiggingChecks::DiggingChecks(const Grid& answer)
+    : answer_(answer), swap_(answer), givens_(answer) {}
+
+DiggingChecks::DiggingChecks(const Grid& answer, const Grid& puzzle)
+    : answer_(answer), swap_(answer, puzzle), givens_(puzzle) {}
+
+void DiggingChecks::empty(int cell) {
+  swap_.empty(cell);
+  givens_.empty(cell, answer_[cell / grid_size][cell % grid_size]);
+}
+
+void DiggingChecks::fill(int cell) {
+  swap_.fill(cell);
+  givens_.fill(cell, answer_[cell / grid_size][cell % grid_size]);
+}
+
+bool DiggingChecks::has_another_answer(const Grid& puzzle, std::span<const int> cells) const {
+  const Grid& answer = answer_;
+  const auto digit_of = [&answer](int cell) { return answer[cell / grid_size][cell % grid_size]; };
+  planes::Board planes_of_puzzle;
+  bool planes_made = false;  // made when a cell first needs them
   // Another answer differs from the answer in one of the cells. Each cell in
   // turn is searched for one that keeps the answer's digits in the cells
   // before it and has another in it: most of those searches end at once,
   // where a count must find the answer and then rule out everything else.
   for (std::size_t i = 0; i < cells.size(); ++i) {
     const std::span<const int> kept = cells.first(i);
-    if (forced_by_peers(puzzle, answer, kept, cells[i])) continue;
-    if (swap.opens_another_answer(cells[i])) return true;
-    if (!board_made) {
-      if (!board_of_givens(puzzle, board_of_puzzle)) return false;
-      board_made = true;
+    const int differing = cells[i];
+    if (forced_by_peers(puzzle, answer, kept, differing)) continue;
+    if (swap_.opens_another_answer(differing)) return true;
+    if (!planes_made) {
+      if (!givens_.board(planes_of_puzzle)) return false;
+      planes_made = true;
     }
-    Board board = board_of_puzzle;
-    if (!keep_and_differ(board, answer, kept, cells[i]) || !settle_singles(board) ||
-        !propagate(board, false)) {
-      continue;
-    }
-    if (board.open == 0) return true;
+    planes::Board planes = planes_of_puzzle;
+    const bool fits = std::all_of(kept.begin(), kept.end(), [&](int cell) {
+      return planes::settle(planes, cell, digit_of(cell));
+    });
+    if (!fits) continue;
+    planes::rule_out(planes, differing, digit_of(differing));
+    const planes::Closure closed = planes::close(planes);
+    if (closed == planes::Closure::none) continue;
+    if (closed == planes::Closure::solved) return true;
     // What the singles leave open mostly has an answer near the first, or
     // none that locked candidates see at once.
     int budget = near_budget;
-    if (answer_near(board, answer, 0, budget)) return true;
+    if (planes::answer_near(planes, answer, budget)) return true;
+    // The rare rest is counted on a board of cells, from the givens again.
+    std::array<std::uint8_t, cell_count> digits{};
+    Board board{};
+    board.digits = digits.data();
+    if (!board_of_givens(puzzle, board) || !keep_and_differ(board, answer, kept, differing) ||
+        !settle_singles(board) || !propagate(board, false)) {
+      continue;
+    }
+    if (board.open == 0) return true;
     const Board singles_root = board;
     if (!propagate(board, true)) continue;
     if (board.open == 0) return true;

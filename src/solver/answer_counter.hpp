@@ -3,6 +3,7 @@
 #include <span>
 
 #include "common/grid.hpp"
+#include "solver/digit_planes.hpp"
 #include "solver/digit_swap.hpp"
 
 namespace nuperika {
@@ -31,9 +32,25 @@ int count_answers(const Grid& grid, int bound, Grid* first_answer = nullptr);
 // digging's checks cost well under half of what the count costs them.
 bool has_another_answer(const Grid& puzzle, const Grid& answer, std::span<const int> cells);
 
-// The same, with the digit swaps of `answer` worked out once for all the
-// checks of a digging, and told which cells of `puzzle` are empty.
-bool has_another_answer(const Grid& puzzle, const Grid& answer, const DigitSwap& swap,
-                        std::span<const int> cells);
+// What the checks of one digging keep between them: the digit swaps of its
+// answer, worked out once, and its givens by digit. It is told of each cell
+// the digging empties and each it fills again, and keeps a reference to the
+// answer, which must outlive it.
+class DiggingChecks {
+ public:
+  explicit DiggingChecks(const Grid& answer);  // every cell filled
+  DiggingChecks(const Grid& answer, const Grid& puzzle);
+
+  void empty(int cell);
+  void fill(int cell);
+
+  // has_another_answer for the puzzle whose empty cells it was told of.
+  bool has_another_answer(const Grid& puzzle, std::span<const int> cells) const;
+
+ private:
+  const Grid& answer_;
+  DigitSwap swap_;
+  planes::Givens givens_;
+};
 
 }  // namespace nuperika

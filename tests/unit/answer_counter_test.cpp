@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "make/full_grid.hpp"
+#include "make/random_stream.hpp"
 #include "placement_rule.hpp"
 #include "puzzles.hpp"
 #include "random_grids.hpp"
@@ -150,17 +152,20 @@ TEST(AnswerCounter, counts_the_grids_at_its_edges) {
 // through the centre (the centre with itself), or a few cells at a time,
 // taken away for good while the puzzle keeps one answer. Each time, whether
 // there is another answer must be what the count of two says, and what the
-// plain count says where it is quick; the same with the digit swaps kept up
-// cell by cell, as the digging keeps them.
+// plain count says where it is quick; the same with the checks kept up cell
+// by cell, as the digging keeps them.
 TEST(AnswerCounter, finds_another_answer_where_the_count_finds_two_on_random_digs) {
   testing::Draw draw(20260214);
+  // Half of the grids are the maker's: the draw's are all alike, one grid
+  // moved about, and differ from most grids in the swaps they hold.
+  RandomStream random(20260214, 0);
   std::array<int, 2> seen{};  // one answer, another
   int plain_checks = 0;
-  for (int dig = 0; dig < 120; ++dig) {
-    const Grid answer = testing::random_solved_grid(draw);
+  for (int dig = 0; dig < 240; ++dig) {
+    const Grid answer = dig % 2 == 0 ? testing::random_solved_grid(draw) : random_full_grid(random);
     Grid puzzle = answer;
     // As the digging keeps it: told of each cell emptied and each filled again.
-    DigitSwap swap(answer);
+    DiggingChecks checks(answer);
     std::array<int, 81> order{};
     std::iota(order.begin(), order.end(), 0);
     draw.shuffle(order);
@@ -182,11 +187,11 @@ TEST(AnswerCounter, finds_another_answer_where_the_count_finds_two_on_random_dig
       Grid dug = puzzle;
       for (const int cell : cells) {
         dug[cell / 9][cell % 9] = 0;
-        swap.empty(cell);
+        checks.empty(cell);
       }
       const bool expected = count_answers(dug, 2) == 2;
       const bool observed = has_another_answer(dug, answer, cells);
-      EXPECT_EQ(has_another_answer(dug, answer, swap, cells), observed) << compact_text(dug);
+      EXPECT_EQ(checks.has_another_answer(dug, cells), observed) << compact_text(dug);
       int empty = 0;
       for (const Row& row : dug) empty += static_cast<int>(std::count(row.begin(), row.end(), 0));
       if (empty <= 45 && draw.below(8) == 0) {
@@ -203,7 +208,7 @@ TEST(AnswerCounter, finds_another_answer_where_the_count_finds_two_on_random_dig
         puzzle = dug;
       } else {
         for (const int cell : cells) {
-          if (puzzle[cell / 9][cell % 9] != 0) swap.fill(cell);
+          if (puzzle[cell / 9][cell % 9] != 0) checks.fill(cell);
         }
       }
     }

@@ -294,6 +294,8 @@ TEST(MakePuzzles, stops_at_the_first_puzzle_out_of_reach_keeping_those_before_it
     const GridRating rated = rate_grid(*made.puzzle);
     EXPECT_EQ(made.rating.backtracks, rated.backtracks);
     EXPECT_EQ(made.rating.grid, rated.grid);
+    EXPECT_EQ(made.rating.answers, rated.answers);
+    EXPECT_EQ(made.rating.counted_answer, rated.counted_answer);
   }
   ASSERT_GT(first_missing, 0u);  // so that there are puzzles before it to keep
   ASSERT_LT(first_missing, request.count);
