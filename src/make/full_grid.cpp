@@ -2,17 +2,22 @@
 
 #include <array>
 #include <bit>
+#include <cstdint>
 #include <utility>
+
+#include "solver/digit_masks.hpp"
 
 namespace nuperika {
 
 namespace {
 
 constexpr int cell_count = grid_size * grid_size;
-constexpr unsigned all_digits = 0x3FEu;  // bit v stands for digit v, 1..9
 
 struct Filling {
   Grid grid{};
+  // The cells still empty, as bits of cells 0..80.
+  std::array<std::uint64_t, 2> empty{~std::uint64_t{0},
+                                     (std::uint64_t{1} << (cell_count - 64)) - 1};
   std::array<unsigned, grid_size> rows{};
   std::array<unsigned, grid_size> columns{};
   std::array<unsigned, grid_size> boxes{};
@@ -37,12 +42,14 @@ bool fill(Filling& filling, RandomStream& random, int empty) {
   int best_x = -1;
   unsigned best = 0;
   int best_count = 10;
-  for (int y = 0; y < grid_size && best_count > 1; ++y) {
-    for (int x = 0; x < grid_size; ++x) {
-      if (filling.grid[y][x] != 0) continue;
+  // The empty cells in reading order; the first with the fewest candidates.
+  for (int word = 0; word < 2 && best_count > 1; ++word) {
+    for (std::uint64_t rest = filling.empty[word]; rest != 0; rest &= rest - 1) {
+      const int cell = 64 * word + std::countr_zero(rest);
+      const int y = cell / grid_size;
+      const int x = cell % grid_size;
       const unsigned free = filling.free_digits(y, x);
-      int count = 0;  // not std::popcount: a library call on plain x86-64
-      for (unsigned rest = free; rest != 0 && count < best_count; rest &= rest - 1) ++count;
+      const int count = digit_count[free];
       if (count >= best_count) continue;
       best_y = y;
       best_x = x;
@@ -51,7 +58,7 @@ bool fill(Filling& filling, RandomStream& random, int empty) {
       if (count <= 1) break;
     }
   }
-  if (best_count == 0) return false;
+  if (best_count == 0 || best_y < 0) return false;  // a dead end
   std::array<int, grid_size> digits{};
   int candidates = 0;
   for (unsigned rest = best; rest != 0; rest &= rest - 1)
@@ -60,6 +67,9 @@ bool fill(Filling& filling, RandomStream& random, int empty) {
     const unsigned j = random.below(static_cast<unsigned>(i));
     std::swap(digits[i - 1], digits[j]);
   }
+  const int best_cell = best_y * grid_size + best_x;
+  const std::uint64_t best_bit = std::uint64_t{1} << (best_cell % 64);
+  filling.empty[best_cell / 64] ^= best_bit;
   for (int i = 0; i < candidates; ++i) {
     const unsigned bit = 1u << digits[i];
     filling.grid[best_y][best_x] = digits[i];
@@ -67,6 +77,7 @@ bool fill(Filling& filling, RandomStream& random, int empty) {
     if (fill(filling, random, empty - 1)) return true;
     filling.flip(best_y, best_x, bit);
   }
+  filling.empty[best_cell / 64] ^= best_bit;
   filling.grid[best_y][best_x] = 0;
   return false;
 }
