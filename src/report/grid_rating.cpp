@@ -19,6 +19,18 @@ Verdict verdict_of(SearchStatus status) {
   return Verdict::limit;
 }
 
+// All of a rating but its answers: the clash of givens, or the rating search
+// with its count and the level. False when the givens clash.
+bool rate_by_search(const Grid& puzzle, GridRating& rating) {
+  rating.grid = puzzle;
+  // Clashing givens would let the search fill around a puzzle that has no answer.
+  rating.conflict = find_given_conflict(puzzle);
+  if (rating.conflict) return false;
+  rating.verdict = verdict_of(solve_sudoku(rating.grid, rating.backtracks));
+  if (rating.verdict == Verdict::solved) rating.difficulty = difficulty_of(rating.backtracks);
+  return true;
+}
+
 }  // namespace
 
 std::string_view verdict_name(Verdict verdict) {
@@ -38,13 +50,7 @@ std::string_view verdict_name(Verdict verdict) {
 GridRating rate_grid(const Grid& puzzle,
                      const std::function<void(const GridRating&)>& after_search) {
   GridRating rating;
-  rating.grid = puzzle;
-  // Clashing givens would let the search fill around a puzzle that has no answer.
-  rating.conflict = find_given_conflict(puzzle);
-  if (rating.conflict) return rating;
-
-  rating.verdict = verdict_of(solve_sudoku(rating.grid, rating.backtracks));
-  if (rating.verdict == Verdict::solved) rating.difficulty = difficulty_of(rating.backtracks);
+  if (!rate_by_search(puzzle, rating)) return rating;
   if (after_search) after_search(rating);
   Grid first{};
   rating.answers = count_answers(puzzle, answers_bound, &first);
@@ -54,11 +60,7 @@ GridRating rate_grid(const Grid& puzzle,
 
 GridRating rate_grid_of_one_answer(const Grid& puzzle, const Grid& answer) {
   GridRating rating;
-  rating.grid = puzzle;
-  rating.conflict = find_given_conflict(puzzle);
-  if (rating.conflict) return rating;
-  rating.verdict = verdict_of(solve_sudoku(rating.grid, rating.backtracks));
-  if (rating.verdict == Verdict::solved) rating.difficulty = difficulty_of(rating.backtracks);
+  if (!rate_by_search(puzzle, rating)) return rating;
   rating.answers = 1;
   rating.counted_answer = answer;
   return rating;

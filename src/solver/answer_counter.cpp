@@ -611,19 +611,19 @@ bool DiggingChecks::has_another_answer(const Grid& puzzle, std::span<const int> 
       if (!givens_.board(planes_of_puzzle)) return false;
       planes_made = true;
     }
-    planes::Board planes = planes_of_puzzle;
+    planes::Board trial = planes_of_puzzle;
     const bool fits = std::all_of(kept.begin(), kept.end(), [&](int cell) {
-      return planes::settle(planes, cell, digit_of(cell));
+      return planes::settle(trial, cell, digit_of(cell));
     });
     if (!fits) continue;
-    planes::rule_out(planes, differing, digit_of(differing));
-    const planes::Closure closed = planes::close(planes);
+    planes::rule_out(trial, differing, digit_of(differing));
+    const planes::Closure closed = planes::close(trial);
     if (closed == planes::Closure::none) continue;
     if (closed == planes::Closure::solved) return true;
     // What the singles leave open mostly has an answer near the first, or
     // none that locked candidates see at once.
     int budget = near_budget;
-    if (planes::answer_near(planes, answer, budget)) return true;
+    if (planes::answer_near(trial, answer, budget)) return true;
     // The rare rest is counted on a board of cells, from the givens again.
     std::array<std::uint8_t, cell_count> digits{};
     Board board{};
