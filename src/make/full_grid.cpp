@@ -16,8 +16,8 @@ constexpr int cell_count = grid_size * grid_size;
 struct Filling {
   Grid grid{};
   // The cells still empty, as bits of cells 0..80.
-  std::array<std::uint64_t, 2> empty{~std::uint64_t{0},
-                                     (std::uint64_t{1} << (cell_count - 64)) - 1};
+  std::array<std::uint64_t, 2> empty_cells{~std::uint64_t{0},
+                                           (std::uint64_t{1} << (cell_count - 64)) - 1};
   std::array<unsigned, grid_size> rows{};
   std::array<unsigned, grid_size> columns{};
   std::array<unsigned, grid_size> boxes{};
@@ -44,7 +44,7 @@ bool fill(Filling& filling, RandomStream& random, int empty) {
   int best_count = 10;
   // The empty cells in reading order; the first with the fewest candidates.
   for (int word = 0; word < 2 && best_count > 1; ++word) {
-    for (std::uint64_t rest = filling.empty[word]; rest != 0; rest &= rest - 1) {
+    for (std::uint64_t rest = filling.empty_cells[word]; rest != 0; rest &= rest - 1) {
       const int cell = 64 * word + std::countr_zero(rest);
       const int y = cell / grid_size;
       const int x = cell % grid_size;
@@ -69,7 +69,7 @@ bool fill(Filling& filling, RandomStream& random, int empty) {
   }
   const int best_cell = best_y * grid_size + best_x;
   const std::uint64_t best_bit = std::uint64_t{1} << (best_cell % 64);
-  filling.empty[best_cell / 64] ^= best_bit;
+  filling.empty_cells[best_cell / 64] ^= best_bit;
   for (int i = 0; i < candidates; ++i) {
     const unsigned bit = 1u << digits[i];
     filling.grid[best_y][best_x] = digits[i];
@@ -77,7 +77,7 @@ bool fill(Filling& filling, RandomStream& random, int empty) {
     if (fill(filling, random, empty - 1)) return true;
     filling.flip(best_y, best_x, bit);
   }
-  filling.empty[best_cell / 64] ^= best_bit;
+  filling.empty_cells[best_cell / 64] ^= best_bit;
   filling.grid[best_y][best_x] = 0;
   return false;
 }

@@ -107,18 +107,24 @@ bool place(Board& board, Lanes cells, int d) {
 // Bit 9 of each row of a lane, where the row has a cell.
 Lanes rows_with_any(Lanes x) { return (x + every(row_all)) & every(row_high); }
 
-// The open cells that are the only place of digit index `d` in a row, column
-// or box: false when a unit has no place for it and does not hold it.
-bool hidden_singles(const Board& board, int d, Lanes& found) {
-  const Lanes x = board.digit[d];
-  const Lanes some = rows_with_any(x);
-  if (any(some ^ every(row_high))) return false;
-  // Rows: a row with one cell for the digit.
-  const Lanes lowest_set = x | ((~some & every(row_high)) >> 9);
-  const Lanes several = rows_with_any(lowest_set & (lowest_set - every(row_low)));
-  const Lanes lone_rows = some & ~several;
-  found = x & (lone_rows - (lone_rows >> 9));
-  // Boxes, within each lane: the three rows folded, then each box's three columns.
+// Where a set of cells stands in each unit: once at least, or more than once.
+struct UnitCounts {
+  Lanes rows;  // bit 9 of each row of a lane
+  Lanes rows_more;
+  Lanes boxes;  // bits 0, 3 and 6 of each lane, a box each
+  Lanes boxes_more;
+  std::uint32_t columns;  // bits 0..8
+  std::uint32_t columns_more;
+};
+
+UnitCounts count_units(Lanes x) {
+  UnitCounts counts{};
+  counts.rows = rows_with_any(x);
+  // With a bit set in each empty row, taking the lowest bit of each row
+  // borrows from no other.
+  const Lanes lowest_set = x | ((~counts.rows & every(row_high)) >> 9);
+  counts.rows_more = rows_with_any(lowest_set & (lowest_set - every(row_low)));
+  // The three rows of a lane folded, then each box's three columns.
   const Lanes r0 = x & every(row_cells);
   const Lanes r1 = (x >> 10) & every(row_cells);
   const Lanes r2 = (x >> 20) & every(row_cells);
@@ -127,20 +133,37 @@ bool hidden_singles(const Board& board, int d, Lanes& found) {
   const Lanes c0 = once & every(box_starts);
   const Lanes c1 = (once >> 1) & every(box_starts);
   const Lanes c2 = (once >> 2) & every(box_starts);
-  const Lanes boxes = c0 | c1 | c2;
-  if (any(boxes ^ every(box_starts))) return false;
-  const Lanes crowded =
+  counts.boxes = c0 | c1 | c2;
+  counts.boxes_more =
       (c0 & c1) | (c0 & c2) | (c1 & c2) | ((twice | twice >> 1 | twice >> 2) & every(box_starts));
-  const Lanes lone_box = boxes & ~crowded;
-  const Lanes box_cells = lone_box | lone_box << 1 | lone_box << 2;
-  found |= x & (box_cells | box_cells << 10 | box_cells << 20);
-  // Columns: the lanes folded.
-  const std::uint32_t column_once = once[0] | once[1] | once[2];
-  if (column_once != row_cells) return false;
-  const std::uint32_t column_twice = twice[0] | twice[1] | twice[2] | (once[0] & once[1]) |
-                                     (once[0] & once[2]) | (once[1] & once[2]);
-  const std::uint32_t lone_columns = (column_once & ~column_twice) * row_low;
-  found = (found | (x & every(lone_columns))) & board.open;
+  // The columns: the lanes folded.
+  counts.columns = once[0] | once[1] | once[2];
+  counts.columns_more = twice[0] | twice[1] | twice[2] | (once[0] & once[1]) | (once[0] & once[2]) |
+                        (once[1] & once[2]);
+  return counts;
+}
+
+// The cells of the rows, boxes and columns marked as count_units marks them.
+Lanes cells_of_rows(Lanes rows) { return rows - (rows >> 9); }
+Lanes cells_of_boxes(Lanes boxes) {
+  const Lanes columns = boxes | boxes << 1 | boxes << 2;
+  return columns | columns << 10 | columns << 20;
+}
+Lanes cells_of_columns(std::uint32_t columns) { return every(columns * row_low); }
+
+// The open cells that are the only place of digit index `d` in a row, column
+// or box: false when a unit has no place for it and does not hold it.
+bool hidden_singles(const Board& board, int d, Lanes& found) {
+  const Lanes x = board.digit[d];
+  const UnitCounts counts = count_units(x);
+  if (any(counts.rows ^ every(row_high)) || any(counts.boxes ^ every(box_starts)) ||
+      counts.columns != row_cells) {
+    return false;
+  }
+  const Lanes lone = cells_of_rows(counts.rows & ~counts.rows_more) |
+                     cells_of_boxes(counts.boxes & ~counts.boxes_more) |
+                     cells_of_columns(counts.columns & ~counts.columns_more);
+  found = x & lone & board.open;
   return true;
 }
 
@@ -168,25 +191,10 @@ void Givens::fill(int cell, int digit) {
 bool Givens::board(Board& board) const {
   for (int d = 0; d < 9; ++d) {
     const Lanes x = digit_[d];
-    // The rows, boxes and columns that hold the digit, and whether one holds it twice.
-    const Lanes some = rows_with_any(x);
-    const Lanes lowest_set = x | ((~some & every(row_high)) >> 9);
-    if (any(rows_with_any(lowest_set & (lowest_set - every(row_low))))) return false;
-    const Lanes r0 = x & every(row_cells);
-    const Lanes r1 = (x >> 10) & every(row_cells);
-    const Lanes r2 = (x >> 20) & every(row_cells);
-    const Lanes once = r0 | r1 | r2;
-    if (any((r0 & r1) | (r0 & r2) | (r1 & r2))) return false;
-    const Lanes c0 = once & every(box_starts);
-    const Lanes c1 = (once >> 1) & every(box_starts);
-    const Lanes c2 = (once >> 2) & every(box_starts);
-    if (any((c0 & c1) | (c0 & c2) | (c1 & c2))) return false;
-    const std::uint32_t columns = once[0] | once[1] | once[2];
-    if (((once[0] & once[1]) | (once[0] & once[2]) | (once[1] & once[2])) != 0) return false;
-    const Lanes boxes = c0 | c1 | c2;
-    const Lanes box_cells = boxes | boxes << 1 | boxes << 2;
-    const Lanes seen = (some - (some >> 9)) | (box_cells | box_cells << 10 | box_cells << 20) |
-                       every(columns * row_low);
+    const UnitCounts counts = count_units(x);
+    if (any(counts.rows_more | counts.boxes_more) || counts.columns_more != 0) return false;
+    const Lanes seen = cells_of_rows(counts.rows) | cells_of_boxes(counts.boxes) |
+                       cells_of_columns(counts.columns);
     board.digit[d] = (every(row_all) & ~(filled_ | seen)) | x;
   }
   board.open = every(row_all) & ~filled_;
