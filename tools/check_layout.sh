@@ -8,6 +8,7 @@ cd "$(dirname "$0")/.."
 declare -A allowed=(
   [common]="common"
   [solver]="common solver"
+  [logic]="common solver logic"
   [reading]="common reading"
   [report]="common solver report"
   [platform]="common platform"

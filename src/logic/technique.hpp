@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace nuperika {
+
+// The techniques in the order the solver tries them: the first that applies
+// anywhere on the board gives the next step.
+enum class Technique {
+  full_house,
+  hidden_single_block,
+  hidden_single_line,
+  direct_pointing,
+  direct_claiming,
+  direct_hidden_pair,
+  naked_single,
+  direct_hidden_triple,
+  pointing,
+  claiming,
+  naked_pair,
+  x_wing,
+  hidden_pair,
+  naked_triple,
+  swordfish,
+  hidden_triple,
+  xy_wing,
+  xyz_wing,
+  unique_rectangle,
+  naked_quad,
+  jellyfish,
+  hidden_quad,
+  bug_type_1,
+  bug,
+  aligned_pair_exclusion,
+  // The chains count as one row of the order: the lowest value among them wins.
+  x_cycle,
+  y_cycle,
+  forcing_x_chain,
+  forcing_y_chain,
+  xy_cycle,
+  forcing_chain,
+  aligned_triple_exclusion,
+};
+
+inline constexpr int technique_count = static_cast<int>(Technique::aligned_triple_exclusion) + 1;
+
+// "隠れたシングル", "Xウィング", ...: the name a step shows.
+std::string_view technique_name(Technique technique);
+
+// The value on the SE scale before a chain's length or a set's size adds to it,
+// in tenths (15 for 1.5).
+int base_value_tenths(Technique technique);
+
+// Whether the technique is one of the chains, which the solver tries as one row.
+constexpr bool is_chain(Technique technique) {
+  return technique >= Technique::x_cycle && technique <= Technique::forcing_chain;
+}
+
+// What a chain of `candidates` candidates (both ends counted) adds to its
+// technique's value, in tenths: one each time candidates − 2 passes a ceiling
+// of 4, 6, 8, 12, 16, 24, 32, 48, ...
+int chain_length_tenths(int candidates);
+
+}  // namespace nuperika
