@@ -56,6 +56,10 @@ void CandidateBoard::eliminate(int cell, int digit) {
   candidates_[at] = static_cast<std::uint16_t>(candidates_[at] & ~(1u << digit));
 }
 
+void CandidateBoard::set_candidates(int cell, unsigned candidates) {
+  candidates_[static_cast<std::size_t>(cell)] = static_cast<std::uint16_t>(candidates & all_digits);
+}
+
 Grid CandidateBoard::grid() const {
   Grid grid{};
   for (int cell = 0; cell < cell_count; ++cell) {

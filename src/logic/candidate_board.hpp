@@ -30,6 +30,9 @@ class CandidateBoard {
   // Places the digit and takes it from the candidates of every peer.
   void place(int cell, int digit);
   void eliminate(int cell, int digit);
+  // Sets an empty cell's candidates outright: for boards a person has worked
+  // on by hand, and for the boards of the tests.
+  void set_candidates(int cell, unsigned candidates);
 
   bool is_solved() const { return empty_count_ == 0; }
   int empty_count() const { return empty_count_; }
