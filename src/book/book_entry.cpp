@@ -37,7 +37,7 @@ Grid BookEntry::puzzle() const {
 
 std::optional<BookEntry> book_entry(const Grid& puzzle, const GridRating& rating,
                                     BookOrigin origin) {
-  if (rating.answers != 1) return {};
+  if (!has_one_answer(rating)) return {};
   const Grid* answer = known_answer(rating);
   if (answer == nullptr) return {};
   if (rating.backtracks < 0 || rating.backtracks > std::numeric_limits<std::uint32_t>::max()) {

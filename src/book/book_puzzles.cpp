@@ -6,7 +6,6 @@
 #include "book/book_entry.hpp"
 #include "book/book_screens.hpp"
 #include "common/exit_status.hpp"
-#include "common/message_text.hpp"
 #include "common/work_frame.hpp"
 #include "make/make_puzzles.hpp"
 #include "make/make_screens.hpp"
@@ -31,26 +30,22 @@ void book_batch(Batch& batch, const FileSystem& files) {
   batch.entries.clear();
   batch.messages.clear();
   batch.tally = {};
-  for (CollectionLine& line : batch.lines) {
-    decode_line(line, files);
-    const PuzzleLine parsed = parse_puzzle_line(line);
-    if (parsed.kind == PuzzleLine::Kind::none) continue;
+  for_each_puzzle_line(batch, files, [&](std::size_t number, const PuzzleLine& parsed) {
     if (parsed.kind == PuzzleLine::Kind::invalid) {
-      batch.messages +=
-          left_out_message(batch.shown, line.number, invalid_line_reason(parsed.fault));
+      batch.messages += left_out_message(batch.shown, number, invalid_line_reason(parsed.fault));
       ++batch.tally.invalid;
-      continue;
+      return;
     }
     const GridRating rating = rate_grid(parsed.grid);
     if (std::optional<BookEntry> entry =
-            book_entry(parsed.grid, rating, file_origin(batch.file_index, line.number))) {
+            book_entry(parsed.grid, rating, file_origin(batch.file_index, number))) {
       ++batch.tally.in_book[static_cast<std::size_t>(entry->grade())];
       batch.entries.push_back(*entry);
-      continue;
+      return;
     }
-    batch.messages += left_out_message(batch.shown, line.number, not_one_answer_text(rating));
+    batch.messages += left_out_message(batch.shown, number, not_one_answer_text(rating));
     ++batch.tally.left_out[static_cast<std::size_t>(rating.verdict)];
-  }
+  });
 }
 
 BookOptions options_of(const BookRequest& request, std::string title) {
@@ -92,41 +87,33 @@ class BookWriter : public MadeWriter {
 
 int book_collections(Platform& platform, const BookRequest& request,
                      const std::vector<std::string>& inputs, unsigned jobs) {
-  if (!refuse_inputs_that_are_output(platform, inputs)) return exit_unreadable_input;
-
-  const double start = platform.clock.now_seconds();
-  const std::optional<std::size_t> total =
-      platform.errors.is_terminal() ? count_puzzle_lines(platform.files, inputs) : std::nullopt;
   BookTally tally;
   std::vector<BookEntry> entries;
-  const FileSystem& files = platform.files;
-  WorkFrame<Batch> frame(
-      platform, {workers_for(jobs, platform), total},
-      [&files](Batch& batch) { book_batch(batch, files); },
-      [&](Batch& batch, WorkFrame<Batch>& work) {
-        work.message(batch.messages);
-        entries.insert(entries.end(), batch.entries.begin(), batch.entries.end());
-        tally.add(batch.tally);
-        work.progress(tally.lines());
-      });
-  int status = feed_collections(
-      platform.files, inputs, frame,
-      [&](std::size_t, const std::string&, std::size_t, const std::string& reason) {
-        frame.message(message_line(reason));
-        ++tally.unreadable;
-      });
-  frame.drain();
-  if (entries.empty()) {
-    frame.message(empty_book_message());
-    status = exit_unreadable_input;
-  } else {
+  CollectionSteps<Batch> steps;
+  steps.work = book_batch;
+  steps.deliver = [&](Batch& batch, WorkFrame<Batch>& work) {
+    work.message(batch.messages);
+    entries.insert(entries.end(), batch.entries.begin(), batch.entries.end());
+    tally.add(batch.tally);
+    work.progress(tally.lines());
+  };
+  steps.unreadable = [&](WorkFrame<Batch>&, const std::string&, std::size_t, const std::string&) {
+    ++tally.unreadable;
+  };
+  steps.finish = [&](WorkFrame<Batch>& work, int status) {
+    work.drain();
+    if (entries.empty()) {
+      work.message(empty_book_message());
+      return exit_unreadable_input;
+    }
     BookSources sources;
     for (const std::string& input : inputs) sources.file_names.push_back(shown_name(input));
     write_book(options_of(request, default_book_title(inputs.front())), sources, entries,
-               [&frame](std::string_view bytes) { return frame.output_bytes(bytes); });
-  }
-  return frame.end([&] { return status; },
-                   [&] { return book_summary_text(tally, platform.clock.now_seconds() - start); });
+               [&work](std::string_view bytes) { return work.output_bytes(bytes); });
+    return status;
+  };
+  steps.summary = [&](double seconds) { return book_summary_text(tally, seconds); };
+  return work_through_collections(platform, inputs, jobs, steps);
 }
 
 int book_made_puzzles(Platform& platform, const BookRequest& request, const MakeRequest& make,

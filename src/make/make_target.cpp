@@ -114,10 +114,9 @@ bool MakeTarget::may_stand(const Grid& dug) const {
 }
 
 bool MakeTarget::holds(const GridRating& rating) const {
-  if (rating.answers != 1) return false;
-  if (kind == Kind::beyond_limit) return rating.verdict == Verdict::limit;
-  return rating.verdict == Verdict::solved && rating.backtracks >= least &&
-         rating.backtracks <= most;
+  if (kind == Kind::beyond_limit) return is_beyond_limit(rating);
+  return has_one_answer(rating) && rating.verdict == Verdict::solved &&
+         rating.backtracks >= least && rating.backtracks <= most;
 }
 
 MakeTarget level_target(Level level) {

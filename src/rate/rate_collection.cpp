@@ -1,12 +1,9 @@
 #include "rate/rate_collection.hpp"
 
-#include <algorithm>
-#include <memory>
 #include <optional>
-#include <utility>
+#include <string>
+#include <vector>
 
-#include "common/exit_status.hpp"
-#include "common/message_text.hpp"
 #include "common/work_frame.hpp"
 #include "rate/rate_screens.hpp"
 #include "rate/rating_csv.hpp"
@@ -44,30 +41,22 @@ void rate_batch(Batch& batch, const FileSystem& files) {
   batch.messages.clear();
   batch.tally = {};
   batch.opening.clear();
-  for (CollectionLine& line : batch.lines) {
-    decode_line(line, files);
-    const PuzzleLine parsed = parse_puzzle_line(line);
-    const auto note_opening = [&](bool run_row) {
-      if (batch.opening.size() < 2) batch.opening.push_back({run_row, batch.messages.size()});
-    };
-    switch (parsed.kind) {
-      case PuzzleLine::Kind::none:
-        break;
-      case PuzzleLine::Kind::invalid:
-        batch.csv += csv_row(invalid_record(batch.file, line.number, parsed.fault));
-        batch.messages += invalid_line_message(batch.shown, line.number, parsed.fault);
-        ++batch.tally.invalid;
-        note_opening(is_run_row(parsed.fault));
-        break;
-      case PuzzleLine::Kind::puzzle: {
-        const GridRating rating = rate_grid(parsed.grid);
-        batch.csv += csv_row(rated_record(batch.file, line.number, parsed.grid, rating));
-        batch.tally.add(rating);
-        note_opening(false);
-        break;
-      }
+  const auto note_opening = [&batch](bool run_row) {
+    if (batch.opening.size() < 2) batch.opening.push_back({run_row, batch.messages.size()});
+  };
+  for_each_puzzle_line(batch, files, [&](std::size_t number, const PuzzleLine& parsed) {
+    if (parsed.kind == PuzzleLine::Kind::invalid) {
+      batch.csv += csv_row(invalid_record(batch.file, number, parsed.fault));
+      batch.messages += invalid_line_message(batch.shown, number, parsed.fault);
+      ++batch.tally.invalid;
+      note_opening(is_run_row(parsed.fault));
+      return;
     }
-  }
+    const GridRating rating = rate_grid(parsed.grid);
+    batch.csv += csv_row(rated_record(batch.file, number, parsed.grid, rating));
+    batch.tally.add(rating);
+    note_opening(false);
+  });
 }
 
 // Whether a file's first two lines with content are both rows of a puzzle for
@@ -103,39 +92,29 @@ class RunPuzzleHint {
 }  // namespace
 
 int rate_collections(Platform& platform, const std::vector<std::string>& inputs, unsigned jobs) {
-  // Refused before anything is read or written, the header included.
-  if (!refuse_inputs_that_are_output(platform, inputs)) return exit_unreadable_input;
-
-  const double start = platform.clock.now_seconds();
-  const std::optional<std::size_t> total =
-      platform.errors.is_terminal() ? count_puzzle_lines(platform.files, inputs) : std::nullopt;
   RateTally tally;
   RunPuzzleHint run_puzzle_hint;
-  const FileSystem& files = platform.files;
-  WorkFrame<Batch> frame(
-      platform, {workers_for(jobs, platform), total},
-      [&files](Batch& batch) { rate_batch(batch, files); },
-      [&](Batch& batch, WorkFrame<Batch>& work) {
-        if (const std::optional<std::size_t> place = run_puzzle_hint.place_in(batch)) {
-          batch.messages.insert(*place, run_puzzle_hint_message(batch.file, batch.shown));
-        }
-        work.message(batch.messages);
-        work.output(batch.csv);
-        tally.add(batch.tally);
-        work.progress(tally.rows());
-      });
-  frame.output(rating_csv_header());
+  CollectionSteps<Batch> steps;
+  steps.work = rate_batch;
+  steps.deliver = [&](Batch& batch, WorkFrame<Batch>& work) {
+    if (const std::optional<std::size_t> place = run_puzzle_hint.place_in(batch)) {
+      batch.messages.insert(*place, run_puzzle_hint_message(batch.file, batch.shown));
+    }
+    work.message(batch.messages);
+    work.output(batch.csv);
+    tally.add(batch.tally);
+    work.progress(tally.rows());
+  };
+  steps.start = [](WorkFrame<Batch>& work) { work.output(rating_csv_header()); };
   // A file that could not be read, or not to its end, gets a row of its own
   // where its rows would have gone on.
-  const int status = feed_collections(
-      platform.files, inputs, frame,
-      [&](std::size_t, const std::string& file, std::size_t line, const std::string& reason) {
-        frame.message(message_line(reason));
-        frame.output(csv_row(unreadable_record(file, line, reason)));
-        ++tally.unreadable;
-      });
-  return frame.end([&] { return status; },
-                   [&] { return rate_summary_text(tally, platform.clock.now_seconds() - start); });
+  steps.unreadable = [&](WorkFrame<Batch>& work, const std::string& file, std::size_t line,
+                         const std::string& reason) {
+    work.output(csv_row(unreadable_record(file, line, reason)));
+    ++tally.unreadable;
+  };
+  steps.summary = [&](double seconds) { return rate_summary_text(tally, seconds); };
+  return work_through_collections(platform, inputs, jobs, steps);
 }
 
 }  // namespace nuperika

@@ -19,12 +19,14 @@ void RateTally::add(const GridRating& rating) {
   if (rating.verdict == Verdict::solved) {
     ++levels[static_cast<std::size_t>(rating.difficulty.level)];
   }
+  if (is_beyond_limit(rating)) ++beyond_limit;
   if (has_several_answers(rating)) ++several_answers;
 }
 
 void RateTally::add(const RateTally& other) {
   for (std::size_t i = 0; i < verdicts.size(); ++i) verdicts[i] += other.verdicts[i];
   for (std::size_t i = 0; i < levels.size(); ++i) levels[i] += other.levels[i];
+  beyond_limit += other.beyond_limit;
   invalid += other.invalid;
   unreadable += other.unreadable;
   several_answers += other.several_answers;
@@ -58,6 +60,10 @@ std::string rate_summary_text(const RateTally& tally, double seconds) {
   }
   text += verdict_row(Verdict::no_answer);
   text += verdict_row(Verdict::limit);
+  // The limit rows with one answer; with no limit row there is nothing to break down.
+  if (tally.verdicts[static_cast<std::size_t>(Verdict::limit)] > 0) {
+    text += summary_row("  " + std::string(beyond_limit_name), tally.beyond_limit);
+  }
   text += verdict_row(Verdict::conflict);
   text += summary_row("invalid", tally.invalid);
   text += summary_row("unreadable", tally.unreadable);

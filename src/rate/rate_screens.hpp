@@ -16,6 +16,7 @@ namespace nuperika {
 struct RateTally {
   std::array<std::size_t, 4> verdicts{};  // by Verdict
   std::array<std::size_t, 4> levels{};    // by Level, of the solved
+  std::size_t beyond_limit = 0;           // of the limit, those with one answer: 難問
   std::size_t invalid = 0;
   std::size_t unreadable = 0;  // files, or their rest, that could not be read
   std::size_t several_answers = 0;
@@ -35,8 +36,9 @@ std::string invalid_line_message(std::string_view file, std::size_t line,
 // ("-" for standard input, which the run does not read), `shown` as messages do.
 std::string run_puzzle_hint_message(std::string_view file, std::string_view shown);
 
-// The table at the end: the count per result and per level, the puzzles with
-// two or more answers, the time and the rate.
+// The table at the end: the count per result and per level, 難問 under limit
+// when there is a limit row, the puzzles with two or more answers, the time
+// and the rate.
 std::string rate_summary_text(const RateTally& tally, double seconds);
 
 }  // namespace nuperika

@@ -14,7 +14,7 @@ const CsvColumn csv_columns[10] = {
     {"puzzle", "問題（81文字の1-9と.）", &CsvRecord::puzzle},
     {"result", "solved, no-answer, limit, conflict, invalid, unreadable", &CsvRecord::result},
     {"backtracks", "やり直した回数", &CsvRecord::backtracks},
-    {"level", "レベル（解けたとき）", &CsvRecord::level},
+    {"level", "レベル（解けたとき。limit で答えが1つなら難問）", &CsvRecord::level},
     {"coefficient", "試行係数（解けたとき）", &CsvRecord::coefficient},
     {"answers", "答えの数（0、1、2は2つ以上）", &CsvRecord::answers},
     {"note", "invalid, conflict, unreadable のわけ", &CsvRecord::note},
@@ -61,6 +61,8 @@ CsvRecord rated_record(std::string_view file, std::size_t line, const Grid& puzz
   if (rating.verdict == Verdict::solved) {
     record.level = level_name(rating.difficulty.level);
     record.coefficient = coefficient_text(rating.difficulty.ebacktracks);
+  } else if (is_beyond_limit(rating)) {
+    record.level = beyond_limit_name;
   }
   record.answers = std::to_string(rating.answers);
   if (rating.conflict) record.note = given_conflict_text(*rating.conflict);

@@ -3,13 +3,16 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/exit_status.hpp"
+#include "common/message_text.hpp"
 #include "common/work_frame.hpp"
 #include "reading/collection_inputs.hpp"
 #include "reading/collection_lines.hpp"
+#include "reading/puzzle_line.hpp"
 
 namespace nuperika {
 
@@ -29,8 +32,8 @@ struct LineBatch {
 
 // What becomes of a file that cannot be opened, or not read to its end:
 // `line` is where its lines stop (0 when it did not open), `reason` says why.
-using Unreadable = std::function<void(std::size_t file_index, const std::string& file,
-                                      std::size_t line, const std::string& reason)>;
+using Unreadable =
+    std::function<void(const std::string& file, std::size_t line, const std::string& reason)>;
 
 // Reads the inputs in order into batches of lines for the frame's workers. A
 // file that cannot be read is handed to `unreadable` once every batch before
@@ -47,7 +50,7 @@ int feed_collections(FileSystem& files, const std::vector<std::string>& inputs,
     const std::unique_ptr<ByteReader> bytes = open_collection(files, file);
     if (!bytes) {
       frame.drain();
-      unreadable(index, file, 0, unreadable_collection_reason(shown_name(file)));
+      unreadable(file, 0, unreadable_collection_reason(shown_name(file)));
       status = exit_unreadable_input;
       continue;
     }
@@ -75,12 +78,74 @@ int feed_collections(FileSystem& files, const std::vector<std::string>& inputs,
     }
     if (reader.failed() && !frame.stopped()) {
       frame.drain();
-      unreadable(index, file, lines_read + 1,
+      unreadable(file, lines_read + 1,
                  collection_read_failure_reason(shown_name(file), lines_read));
       status = exit_unreadable_input;
     }
   }
   return status;
+}
+
+// Each line of the batch with content, in order, decoded and read as a puzzle
+// line: `each(line_number, parsed)`, for a puzzle or an invalid line.
+template <typename Each>
+void for_each_puzzle_line(LineBatch& batch, const FileSystem& files, Each each) {
+  for (CollectionLine& line : batch.lines) {
+    decode_line(line, files);
+    const PuzzleLine parsed = parse_puzzle_line(line);
+    if (parsed.kind != PuzzleLine::Kind::none) each(line.number, parsed);
+  }
+}
+
+// What a front end that reads collections (the rater, the book) does of its
+// own; the rest, around it, is the same for both.
+template <typename Batch>
+struct CollectionSteps {
+  using Frame = WorkFrame<Batch>;
+  // A batch's lines, on a worker thread.
+  std::function<void(Batch&, const FileSystem&)> work;
+  // Each batch done, in input order, on the feeding thread.
+  typename Frame::Deliver deliver;
+  // Before the first line is read, when given: what output opens with.
+  std::function<void(Frame&)> start;
+  // A file that cannot be opened (line 0), or not read to its end, once
+  // standard error has said why.
+  std::function<void(Frame&, const std::string& file, std::size_t line, const std::string& reason)>
+      unreadable;
+  // Once every input is fed, when given: what is written after the last
+  // batch, and the status, from the feed's.
+  std::function<int(Frame&, int status)> finish;
+  // The summary, after `seconds` of work.
+  std::function<std::string(double seconds)> summary;
+};
+
+// Works through the inputs ("-" is standard input) on `jobs` worker threads
+// (0: one per processor). Inputs that are standard output itself are refused
+// before anything is read or written; the puzzle lines are counted first for
+// the progress line only while a person watches standard error. Returns 0 when
+// every input could be read, else 1, or what `finish` makes of it.
+template <typename Batch>
+int work_through_collections(Platform& platform, const std::vector<std::string>& inputs,
+                             unsigned jobs, const CollectionSteps<Batch>& steps) {
+  if (!refuse_inputs_that_are_output(platform, inputs)) return exit_unreadable_input;
+
+  const double start = platform.clock.now_seconds();
+  const std::optional<std::size_t> total =
+      platform.errors.is_terminal() ? count_puzzle_lines(platform.files, inputs) : std::nullopt;
+  const FileSystem& files = platform.files;
+  WorkFrame<Batch> frame(
+      platform, {workers_for(jobs, platform), total},
+      [&files, &steps](Batch& batch) { steps.work(batch, files); }, steps.deliver);
+  if (steps.start) steps.start(frame);
+  int status =
+      feed_collections(platform.files, inputs, frame,
+                       [&](const std::string& file, std::size_t line, const std::string& reason) {
+                         frame.message(message_line(reason));
+                         steps.unreadable(frame, file, line, reason);
+                       });
+  if (steps.finish) status = steps.finish(frame, status);
+  return frame.end([&] { return status; },
+                   [&] { return steps.summary(platform.clock.now_seconds() - start); });
 }
 
 }  // namespace nuperika

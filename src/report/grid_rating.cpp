@@ -68,7 +68,7 @@ GridRating rate_grid_of_one_answer(const Grid& puzzle, const Grid& answer) {
 
 const Grid* known_answer(const GridRating& rating) {
   if (rating.verdict == Verdict::solved) return &rating.grid;
-  if (rating.verdict == Verdict::limit && rating.answers == 1 && rating.counted_answer) {
+  if (is_beyond_limit(rating) && rating.counted_answer) {
     return &*rating.counted_answer;
   }
   return nullptr;

@@ -43,6 +43,15 @@ inline bool has_several_answers(const GridRating& rating) {
   return rating.answers >= answers_bound;
 }
 
+// Exactly one answer: what the maker makes and a book takes.
+inline bool has_one_answer(const GridRating& rating) { return rating.answers == 1; }
+
+// Past the search's limit with exactly one answer: 難問 (beyond_limit_name)
+// wherever a level is named.
+inline bool is_beyond_limit(const GridRating& rating) {
+  return rating.verdict == Verdict::limit && has_one_answer(rating);
+}
+
 // The answer to give for the puzzle: the search's when it solved it (what the
 // run shows), else the counter's when the puzzle has exactly one; nothing for
 // a puzzle without an answer or past the limit with several.

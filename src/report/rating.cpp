@@ -40,10 +40,6 @@ Rating rate(const Difficulty& difficulty, double stime) {
   return {difficulty.level, stime * difficulty.time_factor, difficulty.ebacktracks};
 }
 
-Rating rate(std::int64_t backtracks, double stime) {
-  return rate(difficulty_of(backtracks), stime);
-}
-
 std::string_view level_name(Level level) {
   switch (level) {
     case Level::beginner:

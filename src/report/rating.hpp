@@ -31,7 +31,6 @@ Difficulty difficulty_of(std::int64_t backtracks);
 // The level is chosen from the backtrack count alone; both figures are then
 // scaled by that level's factors, so the bare elapsed time is never shown.
 Rating rate(const Difficulty& difficulty, double stime);
-Rating rate(std::int64_t backtracks, double stime);
 
 // "初級", "中級", "上級" or "マニア".
 std::string_view level_name(Level level);

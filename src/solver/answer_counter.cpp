@@ -573,10 +573,6 @@ constexpr int near_budget = 32;
 
 }  // namespace
 
-bool has_another_answer(const Grid& puzzle, const Grid& answer, std::span<const int> cells) {
-  return DiggingChecks(answer, puzzle).has_another_answer(puzzle, cells);
-}
-
 DiggingChecks::DiggingChecks(const Grid& answer)
     : answer_(answer), swap_(answer), givens_(answer) {}
 

@@ -24,14 +24,6 @@ namespace nuperika {
 // the search longest.
 int count_answers(const Grid& grid, int bound, Grid* first_answer = nullptr);
 
-// Whether `puzzle` has an answer other than `answer`, for a puzzle made from
-// one whose only answer is `answer` by emptying `cells` (0..80 in reading
-// order; a cell may be named twice): count_answers(puzzle, 2) == 2 then, and
-// anything when the puzzle was not made so. Any other answer differs from
-// `answer` in one of those cells, which narrows the search for it: the
-// digging's checks cost well under half of what the count costs them.
-bool has_another_answer(const Grid& puzzle, const Grid& answer, std::span<const int> cells);
-
 // What the checks of one digging keep between them: the digit swaps of its
 // answer, worked out once, and its givens by digit. It is told of each cell
 // the digging empties and each it fills again, and keeps a reference to the
@@ -39,12 +31,20 @@ bool has_another_answer(const Grid& puzzle, const Grid& answer, std::span<const 
 class DiggingChecks {
  public:
   explicit DiggingChecks(const Grid& answer);  // every cell filled
+  // Told of the puzzle's empty cells at once, not one by one: the digging
+  // never builds it so, but the tests check the kept-up form against it.
   DiggingChecks(const Grid& answer, const Grid& puzzle);
 
   void empty(int cell);
   void fill(int cell);
 
-  // has_another_answer for the puzzle whose empty cells it was told of.
+  // Whether `puzzle`, whose empty cells it was told of, has an answer other
+  // than `answer`, for a puzzle made from one whose only answer is `answer` by
+  // emptying `cells` (0..80 in reading order; a cell may be named twice):
+  // count_answers(puzzle, 2) == 2 then, and anything when the puzzle was not
+  // made so. Any other answer differs from `answer` in one of those cells,
+  // which narrows the search for it: the digging's checks cost well under half
+  // of what the count costs them.
   bool has_another_answer(const Grid& puzzle, std::span<const int> cells) const;
 
  private:

@@ -16,7 +16,9 @@ enum class SearchStatus {
   limit,        // a search step started with the counter above backtrack_limit
 };
 
-// "solved", "failed" or "limit".
+// "solved", "failed" or "limit": for the tests' and the benchmark's reports
+// alone, since the program names how a rating ended by its Verdict. Kept
+// beside the enum so that a new status cannot go unnamed.
 std::string_view search_status_name(SearchStatus status);
 
 // Depth-first search that fills the grid in place: always the first empty cell in

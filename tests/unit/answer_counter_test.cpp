@@ -190,7 +190,7 @@ TEST(AnswerCounter, finds_another_answer_where_the_count_finds_two_on_random_dig
         checks.empty(cell);
       }
       const bool expected = count_answers(dug, 2) == 2;
-      const bool observed = has_another_answer(dug, answer, cells);
+      const bool observed = DiggingChecks(answer, dug).has_another_answer(dug, cells);
       EXPECT_EQ(checks.has_another_answer(dug, cells), observed) << compact_text(dug);
       int empty = 0;
       for (const Row& row : dug) empty += static_cast<int>(std::count(row.begin(), row.end(), 0));

@@ -20,6 +20,7 @@
 #include "puzzles.hpp"
 #include "random_grids.hpp"
 #include "reference_answer_counter.hpp"
+#include "report/grid_rating.hpp"
 #include "solver/answer_counter.hpp"
 #include "terminal_screen.hpp"
 
@@ -140,14 +141,27 @@ struct TargetCase {
   std::string_view level;
   std::vector<std::string> shape;  // --symmetric, --givens
   std::size_t count;
-  std::string_view level_shown;  // the rater's level column, or its result for limit
+  std::string_view level_shown;  // the rater's level column: 難問 for a limit row
   std::int64_t least;
   std::int64_t most;
 };
 
+// Whether a puzzle still rates as asked, by the rating the rater gives, apart
+// from the maker's own rule: one answer, solved within the band, or past the
+// limit for 難問.
+bool rates_as_asked(const Grid& puzzle, const TargetCase& c) {
+  const GridRating rating = rate_grid(puzzle);
+  if (rating.answers != 1) return false;
+  if (c.level_shown == "難問") return rating.verdict == Verdict::limit;
+  return rating.verdict == Verdict::solved && rating.backtracks >= c.least &&
+         rating.backtracks <= c.most;
+}
+
 // Every puzzle made is rated by the rater as asked and has one answer by the
 // plain counter; its givens lie in whole orbits of the kind, in the number
-// asked, and it is lean: no orbit of givens can go.
+// asked, and it is lean: no orbit of givens can go, by the maker's rule and by
+// the rating itself, each removal losing the one answer or the level asked or
+// the fewest givens asked.
 void expect_made_as_asked(const TargetCase& c) {
   std::string shown = std::string(c.level);
   for (const std::string& arg : c.shape) shown += " " + arg;
@@ -173,8 +187,9 @@ void expect_made_as_asked(const TargetCase& c) {
     ASSERT_TRUE(is_puzzle_line(line)) << line;
     std::map<std::string, std::string> row = rows[i];
     EXPECT_EQ(row["puzzle"], line);
-    const bool beyond = c.level_shown == "limit";
-    EXPECT_EQ(beyond ? row["result"] : row["level"], c.level_shown) << line;
+    const bool beyond = c.level_shown == "難問";
+    EXPECT_EQ(row["result"], beyond ? "limit" : "solved") << line;
+    EXPECT_EQ(row["level"], c.level_shown) << line;
     if (!beyond) {
       const std::int64_t backtracks = std::stoll(row["backtracks"]);
       EXPECT_GE(backtracks, c.least) << line;
@@ -196,6 +211,17 @@ void expect_made_as_asked(const TargetCase& c) {
       EXPECT_LE(givens, request.givens->most) << line;
     }
     EXPECT_TRUE(is_lean(puzzle, orbits_of(request.symmetry), rule)) << line;
+    const int fewest = request.givens ? request.givens->least : 0;
+    for (int cell = 0; cell < 81; ++cell) {
+      if (line[static_cast<std::size_t>(cell)] == '.') continue;
+      Grid dug = puzzle;
+      dug[cell / 9][cell % 9] = 0;
+      for (const auto& [r, col] : images_of(request.symmetry, cell / 9 + 1, cell % 9 + 1)) {
+        dug[r - 1][col - 1] = 0;
+      }
+      if (given_count(dug) < fewest) continue;
+      EXPECT_FALSE(rates_as_asked(dug, c)) << line << ": the orbit of cell " << cell << " can go";
+    }
   }
 }
 
@@ -205,7 +231,7 @@ TEST(MakePuzzles, makes_puzzles_the_rater_rates_as_asked_with_one_answer_and_no_
       {"中級", {}, 4, "中級", 101, 5000},
       {"上級", {}, 3, "上級", 5001, 9000},
       {"マニア", {}, 3, "マニア", 9001, 200000},
-      {"難問", {}, 2, "limit", 200001, 200001},
+      {"難問", {}, 2, "難問", 200001, 200001},
       {"90-100", {}, 3, "初級", 90, 100},
       {"101-110", {}, 3, "中級", 101, 110},
       {"0-0", {}, 2, "初級", 0, 0},
@@ -222,6 +248,22 @@ TEST(MakePuzzles, lays_the_givens_of_every_kind_in_whole_orbits_that_none_can_le
     expect_made_as_asked({"中級", {"--symmetric", std::string(kind.word)}, 2, "中級", 101, 5000});
   }
   expect_made_as_asked({"初級", {"--symmetric=回転"}, 2, "初級", 0, 100});
+}
+
+// Lean at every level under every kind, 難問 included.
+TEST(MakePuzzles, makes_lean_puzzles_of_every_level_under_every_kind) {
+  const TargetCase levels[] = {
+      {"初級", {}, 1, "初級", 0, 100},         {"中級", {}, 1, "中級", 101, 5000},
+      {"上級", {}, 1, "上級", 5001, 9000},     {"マニア", {}, 1, "マニア", 9001, 200000},
+      {"難問", {}, 1, "難問", 200001, 200001},
+  };
+  for (const TargetCase& level : levels) {
+    for (const SymmetryWords& kind : symmetry_words) {
+      TargetCase c = level;
+      c.shape = {"--symmetric", std::string(kind.japanese)};
+      expect_made_as_asked(c);
+    }
+  }
 }
 
 // Digging stops at the fewest givens asked, and a try with more than the most

@@ -27,6 +27,11 @@ const std::string intermediate =
 const std::string limit =
     "52...6.........7.13...........4..8..6......5...........418.........3..2...87.....";
 const std::string clash = "5...5" + std::string(76, '.');
+// Past the limit too, with two answers and with none.
+const std::string limit_two_answers =
+    "8..7....4.5....6............3.97...8....43..5....2.9....6......2...6...7..1..83.2";
+const std::string limit_no_answer =
+    "52...6...4.....7.13...........4..8..6......5...........418.........3..2...87.....";
 // Their answers, as the CSV's last column gives them.
 const std::string typical_answer(testing::typical_answer);
 const std::string limit_answer =
@@ -62,7 +67,7 @@ TEST(RateCollection, writes_one_row_per_puzzle_line_in_input_order) {
                 ",conflict,,,,0,1行1列と1行5列に同じ数字5があります,\n"
                 "c.txt,5,,invalid,,,,,マスが80個あります、81個にしてください,\n"
                 "c.txt,6," +
-                limit + ",limit,200001,,,1,," + limit_answer +
+                limit + ",limit,200001,難問,,1,," + limit_answer +
                 "\n"
                 "c.txt,7," +
                 intermediate + ",solved,238,中級,262,1,," + intermediate_answer + "\n");
@@ -71,6 +76,34 @@ TEST(RateCollection, writes_one_row_per_puzzle_line_in_input_order) {
   EXPECT_EQ(rated.fake.console.reads, 0);  // no prompt
   EXPECT_TRUE(rated.fake.pause.waits.empty());
   EXPECT_EQ(rated.fake.files.files.size(), 1u);  // no report
+}
+
+// The level column names a solved puzzle's level, and 難問 only for a puzzle
+// past the limit with exactly one answer, as the maker and the book name it.
+TEST(RatingCsv, gives_a_level_to_the_solved_and_to_a_limit_row_of_one_answer) {
+  const std::pair<std::string, std::string_view> cases[] = {
+      {typical, "初級"},       {intermediate, "中級"}, {limit, "難問"},
+      {limit_two_answers, ""}, {limit_no_answer, ""},  {clash, ""},
+  };
+  for (const auto& [puzzle, level] : cases) {
+    const Grid grid = testing::grid_from(puzzle);
+    EXPECT_EQ(rated_record("c.txt", 1, grid, rate_grid(grid)).level, level) << puzzle;
+  }
+}
+
+// A field is quoted when it holds a comma, a quote or a line end, CR alone
+// too: a file's name on Linux may hold any of them.
+TEST(RatingCsv, quotes_a_field_that_holds_a_comma_a_quote_or_a_line_end) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"問題集.txt", "問題集.txt"},         {"", ""},
+      {"a b;c|d\te", "a b;c|d\te"},         {"a,b.txt", "\"a,b.txt\""},
+      {"a\"b\".txt", "\"a\"\"b\"\".txt\""}, {"a\nb.txt", "\"a\nb.txt\""},
+      {"a\rb.txt", "\"a\rb.txt\""},         {"a\r\nb.txt", "\"a\r\nb.txt\""},
+  };
+  for (const auto& [text, field] : cases) {
+    EXPECT_EQ(csv_field(text), field) << ::testing::PrintToString(std::string(text));
+  }
+  EXPECT_EQ(csv_row(unreadable_record("a\r.txt", 0, "x")), "\"a\r.txt\",,,unreadable,,,,,x,\n");
 }
 
 // Enough lines for many batches in flight at once, of very different costs.
@@ -245,8 +278,9 @@ TEST(RateCollection, stops_when_its_output_cannot_be_written) {
 TEST(RateCollection, ends_with_a_summary_of_results_levels_and_answers) {
   Rated rated;
   rated.fake.clock = testing::FakeClock(2.0);
-  rated.fake.files.files["c.txt"] =
-      typical + "\n" + typical + "\n" + limit + "\n" + clash + "\nx\n" + intermediate + "\n";
+  rated.fake.files.files["c.txt"] = typical + "\n" + typical + "\n" + limit + "\n" + clash +
+                                    "\nx\n" + intermediate + "\n" + limit_two_answers + "\n" +
+                                    limit_no_answer + "\n";
   rated.go({"c.txt"}, 1);
   const std::string summary =
       "\n"
@@ -257,14 +291,15 @@ TEST(RateCollection, ends_with_a_summary_of_results_levels_and_answers) {
       "  上級                 0\n"
       "  マニア               0\n"
       "no-answer              0\n"
-      "limit                  1\n"
+      "limit                  3\n"
+      "  難問                 1\n"
       "conflict               1\n"
       "invalid                1\n"
       "unreadable             0\n"
-      "合計                   6\n"
-      "答えが2つ以上          0\n"
+      "合計                   8\n"
+      "答えが2つ以上          1\n"
       "時間(秒)： 2.000\n"
-      "速さ(問/秒)： 3.0\n";
+      "速さ(問/秒)： 4.0\n";
   EXPECT_TRUE(rated.errors().ends_with(summary)) << rated.errors();
 }
 

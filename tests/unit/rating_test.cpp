@@ -18,7 +18,7 @@ TEST(Rating, chooses_the_level_by_strict_thresholds) {
       {9001, Level::expert},       {200001, Level::expert},
   };
   for (const auto& [backtracks, level] : cases) {
-    EXPECT_EQ(rate(backtracks, 1.0).level, level) << backtracks;
+    EXPECT_EQ(rate(difficulty_of(backtracks), 1.0).level, level) << backtracks;
   }
 }
 
@@ -30,7 +30,7 @@ TEST(Rating, scales_time_and_count_by_the_factors_of_the_level) {
   };
   const Case cases[] = {{32, 1.7, 1.3}, {101, 1.5, 1.1}, {5001, 1.3, 0.9}, {9001, 1.1, 0.7}};
   for (const Case& c : cases) {
-    const Rating rating = rate(c.backtracks, 2.0);
+    const Rating rating = rate(difficulty_of(c.backtracks), 2.0);
     EXPECT_EQ(rating.shown_time, 2.0 * c.time_factor) << c.backtracks;
     EXPECT_EQ(rating.ebacktracks, static_cast<double>(c.backtracks) * c.coefficient_factor)
         << c.backtracks;
