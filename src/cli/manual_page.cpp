@@ -8,8 +8,8 @@
 #include "common/unicode_text.hpp"
 #include "make/symmetry.hpp"
 #include "rate/rating_csv.hpp"
+#include "rating/rating.hpp"
 #include "reading/puzzle_file.hpp"
-#include "report/rating.hpp"
 
 namespace nuperika {
 

@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "report/grid_rating.hpp"
+#include "rating/grid_rating.hpp"
 #include "solver/search.hpp"
 
 namespace nuperika {

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "common/grid.hpp"
+#include "rating/grid_rating.hpp"
 #include "reading/puzzle_file.hpp"
-#include "report/grid_rating.hpp"
 
 namespace nuperika {
 
