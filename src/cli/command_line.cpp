@@ -8,6 +8,7 @@
 #include "common/progress_line.hpp"
 #include "common/title.hpp"
 #include "common/unicode_text.hpp"
+#include "common/word_list.hpp"
 #include "rate/rating_csv.hpp"
 #include "reading/puzzle_file.hpp"
 
@@ -128,29 +129,24 @@ std::optional<std::string> set_symmetric(Reading& reading, std::string_view text
     reading.line.make.symmetry = *kind;
     return std::nullopt;
   }
-  std::string words;
-  std::string japanese;
-  for (const SymmetryWords& kind : symmetry_words) {
-    if (!words.empty()) words += ' ';
-    words += kind.word;
-    if (!japanese.empty()) japanese += ' ';
-    japanese += kind.japanese;
-  }
-  return "--symmetric の種類は " + words + "（" + japanese + "）のどれかにしてください（" +
-         std::string(text) + "）";
+  // The words, then the Japanese ones in the same order.
+  const std::vector<std::string_view> words = symmetry_word_list();
+  const auto japanese = words.begin() + static_cast<std::ptrdiff_t>(words.size() / 2);
+  return "--symmetric の種類は " + join_words({words.begin(), japanese}) + "（" +
+         join_words({japanese, words.end()}) + "）のどれかにしてください（" + std::string(text) +
+         "）";
 }
+
+std::vector<std::string_view> paper_word_list();
+std::vector<std::string_view> per_page_word_list();
 
 std::optional<std::string> set_paper(Reading& reading, std::string_view text) {
   if (const std::optional<Paper> paper = parse_paper(text)) {
     reading.line.book.paper = *paper;
     return std::nullopt;
   }
-  std::string names;
-  for (const Paper paper : all_papers) {
-    if (!names.empty()) names += ' ';
-    names += paper_name(paper);
-  }
-  return "--paper は " + names + " のどれかにしてください（" + std::string(text) + "）";
+  return "--paper は " + join_words(paper_word_list()) + " のどれかにしてください（" +
+         std::string(text) + "）";
 }
 
 std::optional<std::string> set_per_page(Reading& reading, std::string_view text) {
@@ -159,12 +155,8 @@ std::optional<std::string> set_per_page(Reading& reading, std::string_view text)
     reading.line.book.per_page = *per_page;
     return std::nullopt;
   }
-  std::string choices;
-  for (const int choice : per_page_choices) {
-    if (!choices.empty()) choices += ' ';
-    choices += std::to_string(choice);
-  }
-  return "--per-page は " + choices + " のどれかにしてください（" + std::string(text) + "）";
+  return "--per-page は " + join_words(per_page_word_list()) + " のどれかにしてください（" +
+         std::string(text) + "）";
 }
 
 std::vector<std::string_view> paper_word_list() {
@@ -188,15 +180,13 @@ std::vector<std::string_view> per_page_word_list() {
 std::string default_per_page_text() {
   std::string text;
   for (const int count : per_page_choices) {
-    std::string papers;
+    std::vector<std::string_view> papers;
     for (const Paper paper : all_papers) {
-      if (default_per_page(paper) != count) continue;
-      if (!papers.empty()) papers += " と ";
-      papers += paper_name(paper);
+      if (default_per_page(paper) == count) papers.push_back(paper_name(paper));
     }
     if (papers.empty()) continue;
     // The largest first, as the usual default leads.
-    std::string item = std::to_string(count) + "（" + papers + "）";
+    std::string item = std::to_string(count) + "（" + join_words(papers, " と ") + "）";
     if (!text.empty()) {
       item += "、";
       item += text;
@@ -223,34 +213,19 @@ std::optional<std::string> set_givens(Reading& reading, std::string_view text) {
 // With a kind, a band of givens that no whole orbits of it can make.
 std::optional<std::string> check_givens(const MakeRequest& request) {
   if (!request.givens || request.symmetry == Symmetry::none) return std::nullopt;
-  std::string counts;
+  std::vector<std::string> counts;
   bool some = false;
   for (const int count : given_counts_of(request.symmetry)) {
     if (count < fewest_givens) continue;
     some = some || (count >= request.givens->least && count <= request.givens->most);
-    counts += ' ';
-    counts += std::to_string(count);
+    counts.push_back(std::to_string(count));
   }
   if (some) return std::nullopt;
-  std::string kind(symmetry_japanese(request.symmetry));
-  for (const SymmetryWords& words : symmetry_words) {
-    if (words.kind != request.symmetry) continue;
-    kind += "（";
-    kind += words.word;
-    kind += "）";
-  }
-  return kind + "で作れるヒントの数は" + counts + " で、--givens " +
+  return std::string(symmetry_japanese(request.symmetry)) + "（" +
+         std::string(symmetry_word(request.symmetry)) + "）で作れるヒントの数は " +
+         join_words({counts.begin(), counts.end()}) + " で、--givens " +
          std::to_string(request.givens->least) + "-" + std::to_string(request.givens->most) +
          " の中にはありません";
-}
-
-std::string join_words(const std::vector<std::string_view>& words) {
-  std::string text;
-  for (const std::string_view word : words) {
-    if (!text.empty()) text += ' ';
-    text += word;
-  }
-  return text;
 }
 
 // One table gives the parsing, the checks of which options go together, the
@@ -627,8 +602,7 @@ std::vector<UsageForm> usage_forms() {
         "- は標準入力です。"}},
       {command_form(make_front_end, ""),
        {"難しさ LEVEL の問題を N 問作り、1行1問（81文字）で標準出力に書きます。",
-        "LEVEL は " + level_words_text() + "か、8000-9000 のような手戻りの範囲（0から" +
-            std::to_string(band_top) + "）。",
+        "LEVEL は " + level_words_text() + "か、" + band_words_text() + "。",
         "範囲には全角の数字と波ダッシュ（～）も使えます。",
         "どの問題も答えは1つで、どのヒントを除いても答えが1つでなくなるか難しさが",
         "変わります（--symmetric では対称の組ごとに）。1問を " + puzzle_file + " に保存すれば",

@@ -61,4 +61,8 @@ std::optional<NumberBand> number_band(std::string_view text);
 // the words LEVEL may be, as the usage and the messages list them.
 std::string level_words_text();
 
+// "8000-9000 のような手戻りの範囲（0から200000）": what LEVEL may be besides
+// those words, as the usage and the message for an unknown level say it.
+std::string band_words_text();
+
 }  // namespace nuperika
