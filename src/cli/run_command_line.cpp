@@ -1,6 +1,5 @@
 #include "cli/run_command_line.hpp"
 
-#include <bit>
 #include <variant>
 
 #include "book/book_puzzles.hpp"
@@ -15,13 +14,6 @@
 #include "run/screens.hpp"
 
 namespace nuperika {
-
-namespace {
-
-// The bits of the clock's reading, for a run given no source of its own.
-std::uint64_t clock_seed(Clock& clock) { return std::bit_cast<std::uint64_t>(clock.now_seconds()); }
-
-}  // namespace
 
 int run_command_line(Platform& platform, const std::vector<std::string>& args,
                      const SeedSource& fresh_seed) {
@@ -54,7 +46,7 @@ int run_command_line(Platform& platform, const std::vector<std::string>& args,
       }
       MakeRequest request = line.make;
       if (!request.seed_named) {
-        request.seed = fresh_seed ? fresh_seed() : clock_seed(platform.clock);
+        request.seed = fresh_seed();
       }
       return line.book_of_made ? book_made_puzzles(platform, line.book, request, line.jobs)
                                : make_puzzles(platform, request, line.jobs);
