@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "cli/command_line.hpp"
+#include "cli/usage.hpp"
 #include "common/title.hpp"
 #include "common/unicode_text.hpp"
 #include "common/word_list.hpp"

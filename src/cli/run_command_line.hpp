@@ -1,17 +1,12 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "cli/front_end.hpp"
 #include "common/platform.hpp"
 
 namespace nuperika {
-
-// Where the maker's seed comes from when the command line names none: the
-// machine's randomness in the program, a fixed seed in a test.
-using SeedSource = std::function<std::uint64_t()>;
 
 // The program: does what the arguments (after the program's name, UTF-8) ask
 // and returns the exit status: 0 done, 1 an input could not be read by the

@@ -36,9 +36,10 @@ TEST(RunCommandLine, answers_help_version_and_bad_usage_without_a_run) {
       {{"--rate"},
        2,
        "",
-       "nuperika: --rate には問題集のファイルを指定してください\n\n使い方：\n",
+       "nuperika: --rate には問題集のファイルを指定してください\n使い方：\n"
+       "  nuperika --rate [--jobs N] FILE...\n詳しくは nuperika --help\n",
        0},
-      {{"--bogus"}, 2, "", "nuperika: 知らないオプションです：--bogus\n\n使い方：\n", 0},
+      {{"--bogus"}, 2, "", "nuperika: 知らないオプションです：--bogus\n使い方：\n  nuperika\n", 0},
       // Files dropped together get a stop of the run, with its prompt and farewell.
       {{"a", "b"}, 2, several, "", 1},
   };
