@@ -29,9 +29,9 @@
 #include <variant>
 
 #include "puzzles.hpp"
+#include "rating/grid_rating.hpp"
 #include "reading/puzzle_file.hpp"
 #include "reference_search.hpp"
-#include "report/grid_rating.hpp"
 #include "solver/answer_counter.hpp"
 #include "solver/search.hpp"
 

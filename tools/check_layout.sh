@@ -1,22 +1,24 @@
 #!/usr/bin/env bash
 # Checks that the rooms of src/ depend on each other one way: the front ends
-# (cli, run, rate, make, book) on reading and rating, those on the solver, all
-# on common; the book makes its puzzles through the maker, and cli starts them
-# all. Only cli/main.cpp reaches the platform's implementations.
+# (cli, run, rate, make, book) on reading and report, the report on the
+# backtrack rating and the logic, those two on the solver, all on common; the
+# book makes its puzzles through the maker, and cli starts them all. Only
+# cli/main.cpp reaches the platform's implementations.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 declare -A allowed=(
   [common]="common"
   [solver]="common solver"
+  [rating]="common solver rating"
   [logic]="common solver logic"
   [reading]="common reading"
-  [report]="common solver report"
+  [report]="common solver rating logic report"
   [platform]="common platform"
-  [run]="common solver reading report run"
-  [rate]="common solver reading report rate"
-  [make]="common solver reading report make"
-  [book]="common solver reading report make book"
-  [cli]="common reading report run rate make book cli"
+  [run]="common solver reading rating logic report run"
+  [rate]="common solver reading rating logic report rate"
+  [make]="common solver reading rating logic report make"
+  [book]="common solver reading rating logic report make book"
+  [cli]="common reading rating logic report run rate make book cli"
 )
 status=0
 for dir in src/*/; do

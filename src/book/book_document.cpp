@@ -9,8 +9,8 @@
 #include "common/file_path.hpp"
 #include "common/title.hpp"
 #include "common/unicode_text.hpp"
-#include "report/rating.hpp"
-#include "report/rating_text.hpp"
+#include "rating/rating.hpp"
+#include "rating/rating_text.hpp"
 #include "solver/search.hpp"
 
 namespace nuperika {

@@ -7,7 +7,7 @@
 
 #include "book/grade.hpp"
 #include "common/grid.hpp"
-#include "report/grid_rating.hpp"
+#include "rating/grid_rating.hpp"
 
 namespace nuperika {
 

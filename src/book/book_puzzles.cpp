@@ -9,10 +9,10 @@
 #include "common/work_frame.hpp"
 #include "make/make_puzzles.hpp"
 #include "make/make_screens.hpp"
+#include "rating/grid_rating.hpp"
 #include "reading/collection_feed.hpp"
 #include "reading/collection_inputs.hpp"
 #include "reading/puzzle_line.hpp"
-#include "report/grid_rating.hpp"
 #include "report/stop_text.hpp"
 
 namespace nuperika {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "book/grade.hpp"
-#include "report/grid_rating.hpp"
+#include "rating/grid_rating.hpp"
 
 namespace nuperika {
 

@@ -1,6 +1,6 @@
 #include "book/grade.hpp"
 
-#include "report/rating.hpp"
+#include "rating/rating.hpp"
 
 namespace nuperika {
 

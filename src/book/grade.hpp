@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "report/grid_rating.hpp"
+#include "rating/grid_rating.hpp"
 
 namespace nuperika {
 

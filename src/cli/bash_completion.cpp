@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/command_line.hpp"
+#include "cli/usage.hpp"
 
 namespace nuperika {
 

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <vector>
 
-#include "cli/command_line.hpp"
+#include "cli/usage.hpp"
 #include "common/title.hpp"
 #include "common/unicode_text.hpp"
+#include "common/word_list.hpp"
 #include "make/symmetry.hpp"
 #include "rate/rating_csv.hpp"
+#include "rating/rating.hpp"
 #include "reading/puzzle_file.hpp"
-#include "report/rating.hpp"
 
 namespace nuperika {
 
@@ -94,12 +95,9 @@ std::string option_tag(const OptionRow& option) {
 }
 
 std::string level_list() {
-  std::string text;
-  for (const Level level : all_levels) {
-    if (!text.empty()) text += ' ';
-    text += level_name(level);
-  }
-  return text;
+  std::vector<std::string_view> names;
+  for (const Level level : all_levels) names.push_back(level_name(level));
+  return join_words(names);
 }
 
 // A term and what it says, as a tagged paragraph.

@@ -1,27 +1,14 @@
 #include "cli/run_command_line.hpp"
 
-#include <bit>
 #include <variant>
 
-#include "book/book_puzzles.hpp"
 #include "cli/command_line.hpp"
+#include "cli/usage.hpp"
 #include "common/exit_status.hpp"
 #include "common/farewell.hpp"
-#include "common/message_text.hpp"
-#include "make/make_puzzles.hpp"
-#include "rate/rate_collection.hpp"
-#include "rate/rate_screens.hpp"
-#include "run/run_program.hpp"
 #include "run/screens.hpp"
 
 namespace nuperika {
-
-namespace {
-
-// The bits of the clock's reading, for a run given no source of its own.
-std::uint64_t clock_seed(Clock& clock) { return std::bit_cast<std::uint64_t>(clock.now_seconds()); }
-
-}  // namespace
 
 int run_command_line(Platform& platform, const std::vector<std::string>& args,
                      const SeedSource& fresh_seed) {
@@ -33,36 +20,12 @@ int run_command_line(Platform& platform, const std::vector<std::string>& args,
       confirm(platform.console, puzzle_file_prompt);
       goexit(platform.console, platform.pause);
     } else {
-      platform.errors.write(message_line(error->message) + "\n" + usage_text());
+      platform.errors.write(usage_error_text(*error));
     }
     return exit_bad_command_line;
   }
   const auto& line = std::get<CommandLine>(parsed);
-  switch (line.mode) {
-    case CommandLine::Mode::help:
-      platform.console.write(usage_text());
-      return exit_success;
-    case CommandLine::Mode::version:
-      platform.console.write(version_text());
-      return exit_success;
-    case CommandLine::Mode::rate:
-      return rate_collections(platform, line.files, line.jobs);
-    case CommandLine::Mode::make:
-    case CommandLine::Mode::book: {
-      if (line.mode == CommandLine::Mode::book && !line.book_of_made) {
-        return book_collections(platform, line.book, line.files, line.jobs);
-      }
-      MakeRequest request = line.make;
-      if (!request.seed_named) {
-        request.seed = fresh_seed ? fresh_seed() : clock_seed(platform.clock);
-      }
-      return line.book_of_made ? book_made_puzzles(platform, line.book, request, line.jobs)
-                               : make_puzzles(platform, request, line.jobs);
-    }
-    case CommandLine::Mode::run:
-      break;
-  }
-  return line.files.empty() ? run_program(platform) : run_program(platform, line.files.front());
+  return line.front_end->run(platform, line, fresh_seed);
 }
 
 }  // namespace nuperika

@@ -35,11 +35,8 @@ std::string make_command_text(const MakeRequest& request) {
   if (request.symmetry == Symmetry::half_turn) {
     command += " --symmetric";
   } else if (request.symmetry != Symmetry::none) {
-    for (const SymmetryWords& words : symmetry_words) {
-      if (words.kind != request.symmetry) continue;
-      command += " --symmetric ";
-      command += words.word;
-    }
+    command += " --symmetric ";
+    command += symmetry_word(request.symmetry);
   }
   if (request.givens) {
     command += " --givens " + std::to_string(request.givens->least) + "-" +

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "common/unicode_text.hpp"
+#include "common/word_list.hpp"
 #include "solver/search.hpp"
 
 namespace nuperika {
@@ -67,22 +68,23 @@ std::optional<std::int64_t> count_value(std::string_view digits) {
 constexpr std::string_view beyond_limit_english = "limit";
 
 std::string unknown_level(std::string_view given) {
-  return "難しさは " + level_words_text() + "か、8000-9000 のような手戻りの範囲（0から" +
-         std::to_string(backtrack_limit) + "）で指定してください（" + std::string(given) + "）";
+  return "難しさは " + level_words_text() + "か、" + band_words_text() + "で指定してください（" +
+         std::string(given) + "）";
 }
 
 }  // namespace
 
 std::string level_words_text() {
-  std::string japanese;
-  std::string english;
-  for (const LevelWords& words : level_words) {
-    japanese += std::string(level_name(words.level)) + " ";
-    english += std::string(words.english) + " ";
-  }
-  return japanese + std::string(beyond_limit_name) + "（" + english +
-         std::string(beyond_limit_english) + "、" + std::string(level_words.front().number) +
-         "から" + std::string(level_words.back().number) + "）";
+  // The Japanese words, then the English ones in the same order.
+  const std::vector<std::string_view> words = make_level_words();
+  const auto english = words.begin() + static_cast<std::ptrdiff_t>(words.size() / 2);
+  return join_words({words.begin(), english}) + "（" + join_words({english, words.end()}) + "、" +
+         std::string(level_words.front().number) + "から" + std::string(level_words.back().number) +
+         "）";
+}
+
+std::string band_words_text() {
+  return "8000-9000 のような手戻りの範囲（0から" + std::to_string(band_top) + "）";
 }
 
 std::optional<NumberBand> number_band(std::string_view text) {

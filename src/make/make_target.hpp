@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "report/grid_rating.hpp"
+#include "rating/grid_rating.hpp"
 #include "solver/search.hpp"
 
 namespace nuperika {
@@ -60,5 +60,9 @@ std::optional<NumberBand> number_band(std::string_view text);
 // "初級 中級 上級 マニア 難問（beginner intermediate advanced expert limit、1から4）":
 // the words LEVEL may be, as the usage and the messages list them.
 std::string level_words_text();
+
+// "8000-9000 のような手戻りの範囲（0から200000）": what LEVEL may be besides
+// those words, as the usage and the message for an unknown level say it.
+std::string band_words_text();
 
 }  // namespace nuperika

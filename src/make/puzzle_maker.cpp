@@ -5,7 +5,7 @@
 #include "make/digging.hpp"
 #include "make/full_grid.hpp"
 #include "make/random_stream.hpp"
-#include "report/grid_rating.hpp"
+#include "rating/grid_rating.hpp"
 
 namespace nuperika {
 

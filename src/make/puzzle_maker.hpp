@@ -8,7 +8,7 @@
 #include "common/grid.hpp"
 #include "make/make_target.hpp"
 #include "make/symmetry.hpp"
-#include "report/grid_rating.hpp"
+#include "rating/grid_rating.hpp"
 
 namespace nuperika {
 

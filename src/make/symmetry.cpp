@@ -94,6 +94,13 @@ std::string_view symmetry_japanese(Symmetry kind) {
   return "";
 }
 
+std::string_view symmetry_word(Symmetry kind) {
+  for (const SymmetryWords& words : symmetry_words) {
+    if (words.kind == kind) return words.word;
+  }
+  return "";
+}
+
 std::vector<Orbit> orbits_of(Symmetry kind) {
   const std::vector<Map> group = group_of(kind);
   std::vector<Orbit> orbits;

@@ -37,6 +37,8 @@ extern const std::array<SymmetryWords, 9> symmetry_words;
 std::optional<Symmetry> symmetry_named(std::string_view text);
 // The Japanese word, as the summary shows it; "" for none.
 std::string_view symmetry_japanese(Symmetry kind);
+// The other word, "180", as a command that makes the puzzles again names it; "" for none.
+std::string_view symmetry_word(Symmetry kind);
 
 // Cells numbered 0..80 in reading order that go together: a cell and its
 // images, each once. At most eight.

@@ -7,10 +7,10 @@
 #include "common/work_frame.hpp"
 #include "rate/rate_screens.hpp"
 #include "rate/rating_csv.hpp"
+#include "rating/grid_rating.hpp"
 #include "reading/collection_feed.hpp"
 #include "reading/collection_inputs.hpp"
 #include "reading/puzzle_line.hpp"
-#include "report/grid_rating.hpp"
 
 namespace nuperika {
 

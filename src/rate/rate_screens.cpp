@@ -3,8 +3,8 @@
 #include "common/file_path.hpp"
 #include "common/message_text.hpp"
 #include "rate/rating_csv.hpp"
+#include "rating/rating.hpp"
 #include "reading/puzzle_file.hpp"
-#include "report/rating.hpp"
 
 namespace nuperika {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "rating/grid_rating.hpp"
 #include "reading/collection_inputs.hpp"
 #include "reading/puzzle_line.hpp"
-#include "report/grid_rating.hpp"
 
 namespace nuperika {
 

@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "rate/rate_screens.hpp"
-#include "report/rating_text.hpp"
+#include "rating/rating_text.hpp"
 #include "report/stop_text.hpp"
 
 namespace nuperika {

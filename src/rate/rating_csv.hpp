@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "common/grid.hpp"
+#include "rating/grid_rating.hpp"
 #include "reading/puzzle_line.hpp"
-#include "report/grid_rating.hpp"
 
 namespace nuperika {
 

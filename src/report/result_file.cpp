@@ -2,7 +2,7 @@
 
 #include "common/file_path.hpp"
 #include "common/title.hpp"
-#include "report/rating_text.hpp"
+#include "rating/rating_text.hpp"
 #include "report/stop_text.hpp"
 
 namespace nuperika {

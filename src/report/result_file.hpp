@@ -6,7 +6,7 @@
 
 #include "common/grid.hpp"
 #include "common/platform.hpp"
-#include "report/rating.hpp"
+#include "rating/rating.hpp"
 
 namespace nuperika {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "report/grid_rating.hpp"
+#include "rating/grid_rating.hpp"
 #include "solver/given_conflicts.hpp"
 
 namespace nuperika {

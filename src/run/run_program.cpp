@@ -7,10 +7,11 @@
 #include "common/exit_status.hpp"
 #include "common/farewell.hpp"
 #include "common/file_path.hpp"
-#include "reading/puzzle_file.hpp"
-#include "report/grid_rating.hpp"
-#include "report/rating.hpp"
-#include "report/rating_text.hpp"
+#include "rating/grid_rating.hpp"
+#include "rating/rating.hpp"
+#include "rating/rating_text.hpp"
+#include "reading/puzzle_file_notices.hpp"
+#include "reading/read_puzzle_file.hpp"
 #include "report/result_file.hpp"
 #include "report/stop_text.hpp"
 #include "run/screens.hpp"
@@ -26,39 +27,16 @@ int stop(Platform& platform, std::string_view message, std::string_view prompt, 
   return status;
 }
 
-// The puzzle of the file, or the message of the stop that ends the run; the
-// messages name the file by its name.
-std::variant<PuzzleRead, std::string> read_puzzle(FileSystem& files, const std::string& path,
-                                                  std::string_view name) {
-  TextFileContent content = files.read_text_file(path, puzzle_file_max_bytes);
-  switch (content.status) {
-    case TextFileContent::Status::read:
-      break;
-    case TextFileContent::Status::cannot_open:
-      return missing_file_message(name);
-    case TextFileContent::Status::too_large:
-      return puzzle_problem_message({PuzzleProblem::Kind::too_large}, name);
-    case TextFileContent::Status::undecodable:
-      // The platform's decoder names no line.
-      return puzzle_problem_message({PuzzleProblem::Kind::undecodable}, name);
-  }
-  std::variant<PuzzleRead, PuzzleProblem> parsed = parse_puzzle(content.text);
-  if (const auto* problem = std::get_if<PuzzleProblem>(&parsed)) {
-    return puzzle_problem_message(*problem, name) + collection_hint_line(*problem, path);
-  }
-  return std::get<PuzzleRead>(std::move(parsed));
-}
-
 }  // namespace
 
 int run_program(Platform& platform, const std::string& puzzle_path) {
   Console& console = platform.console;
 
   const std::string file_name = file_name_of(puzzle_path);
-  std::variant<PuzzleRead, std::string> puzzle =
-      read_puzzle(platform.files, puzzle_path, file_name);
-  if (const auto* message = std::get_if<std::string>(&puzzle)) {
-    return stop(platform, *message, puzzle_file_prompt, exit_unreadable_input);
+  std::variant<PuzzleRead, PuzzleFileStop> puzzle = read_puzzle_file(platform.files, puzzle_path);
+  if (const auto* refused = std::get_if<PuzzleFileStop>(&puzzle)) {
+    return stop(platform, puzzle_file_stop_message(*refused), puzzle_file_prompt,
+                exit_unreadable_input);
   }
   const PuzzleRead& read = std::get<PuzzleRead>(puzzle);
   const Grid& input_grid = read.grid;

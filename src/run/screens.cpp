@@ -1,7 +1,7 @@
 #include "run/screens.hpp"
 
-#include "common/file_path.hpp"
 #include "common/title.hpp"
+#include "reading/puzzle_file_notices.hpp"
 #include "report/stop_text.hpp"
 
 namespace nuperika {
@@ -9,43 +9,6 @@ namespace nuperika {
 namespace {
 
 constexpr std::string_view asterisks = "＊＊＊＊＊＊＊＊＊＊＊＊＊＊＊＊";
-constexpr std::size_t bytes_per_megabyte = std::size_t{1024} * 1024;
-
-std::string number(std::size_t n) { return std::to_string(n); }
-
-std::string puzzle_problem_text(const PuzzleProblem& problem, std::string_view file_name) {
-  using Kind = PuzzleProblem::Kind;
-  const std::string file(file_name);
-  const std::string at_line = file + "の" + number(problem.line) + "行目";
-  switch (problem.kind) {
-    case Kind::undecodable:
-      // A line is named only where bytes reach the reader undecoded, that is
-      // where files are read as UTF-8 alone: saving as UTF-8 is then the way out.
-      return problem.line == 0 ? file + "に読めない文字があります"
-                               : at_line + "に読めない文字があります（UTF-8で保存してください）";
-    case Kind::too_large:
-      return file + "が大きすぎます（" + number(puzzle_file_max_bytes / bytes_per_megabyte) +
-             "MBまで）";
-    case Kind::unclosed_quote:
-      return at_line + "の\"が閉じていません";
-    case Kind::too_many_rows:
-      return at_line + "：問題は9行までです";
-    case Kind::too_few_rows:
-      return file + "の問題が" + number(problem.count) + "行しかありません、9行にしてください";
-    case Kind::wrong_field_count:
-      return at_line + "：数が" + number(problem.count) + "個あります、9個にしてください";
-    case Kind::value_out_of_range:
-      return at_line + "の" + number(problem.field) + "番目：数は0から9にしてください";
-    case Kind::wrong_cell_count:
-      return at_line + "：マスが" + number(problem.count) + "個あります、" +
-             number(problem.wanted) + "個にしてください";
-    case Kind::bad_character:
-      return at_line + "の" + number(problem.field) + "文字目「" + problem.character +
-             "」：マスは数字か.にしてください";
-  }
-  return file + "を読めません";
-}
-
 }  // namespace
 
 std::string banner_text() {
@@ -71,29 +34,19 @@ std::string grid_block(const Grid& grid) {
   return text;
 }
 
+std::string puzzle_file_stop_message(const PuzzleFileStop& stop) {
+  std::string message = "\n \n ☆" + stop.reason + "！☆\n";
+  // A line of its own, that says what to do instead.
+  if (!stop.hint.empty()) message += " ☆" + stop.hint + "！☆\n";
+  return message;
+}
+
 std::string missing_file_message(std::string_view file_name) {
-  return "\n \n ☆" + std::string(file_name) + "ファイルがありませんので作成してください！☆\n";
+  return puzzle_file_stop_message({missing_file_text(file_name), ""});
 }
 
 std::string puzzle_problem_message(const PuzzleProblem& problem, std::string_view file_name) {
-  return "\n \n ☆" + puzzle_problem_text(problem, file_name) + "！☆\n";
-}
-
-std::string collection_hint_line(const PuzzleProblem& problem, std::string_view path) {
-  constexpr std::size_t collection_line_cells = std::size_t{grid_size} * grid_size;
-  if (problem.kind != PuzzleProblem::Kind::wrong_cell_count ||
-      problem.count != collection_line_cells || problem.wanted != grid_size) {
-    return "";
-  }
-  return " ☆1行1問の問題集なら nuperika --rate " + command_line_word(path) + " で判定できます！☆\n";
-}
-
-std::string non_number_field_text(const NonNumberField& field, std::size_t others,
-                                  std::string_view file_name) {
-  std::string text = std::string(file_name) + "の" + number(field.line) + "行目の" +
-                     number(field.place) + "番目「" + field.shown + "」";
-  if (others > 0) text += "ほか" + number(others) + "個";
-  return text + "は数ではないので空きにしました！";
+  return puzzle_file_stop_message({puzzle_problem_text(problem, file_name), ""});
 }
 
 std::string non_number_field_message(const NonNumberField& field, std::size_t others,

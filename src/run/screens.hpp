@@ -4,8 +4,9 @@
 #include <string_view>
 
 #include "common/grid.hpp"
+#include "rating/grid_rating.hpp"
 #include "reading/puzzle_file.hpp"
-#include "report/grid_rating.hpp"
+#include "reading/read_puzzle_file.hpp"
 
 namespace nuperika {
 
@@ -21,21 +22,16 @@ inline constexpr std::string_view confirm_prompt =
 // "[[1, 2, ...],\n [4, 5, ...],\n ... ]]\n"
 std::string grid_block(const Grid& grid);
 
-// The stops before the banner: the puzzle file missing, or holding no puzzle.
-// Each names the file as given (qfile for the usual run).
+// The stops before the banner: the puzzle file missing, or holding no puzzle,
+// with the line after it that says what to do instead, if any. The files are
+// named as given (qfile for the usual run).
+std::string puzzle_file_stop_message(const PuzzleFileStop& stop);
 std::string missing_file_message(std::string_view file_name);
 std::string puzzle_problem_message(const PuzzleProblem& problem, std::string_view file_name);
 inline constexpr std::string_view puzzle_file_prompt = "\n                                OK？";
 
-// After the stop of a puzzle file with rows of 81 cells, which a collection
-// has: the line that names the rater for it, with the path as typed (qfile for
-// the usual run). Empty for any other stop.
-std::string collection_hint_line(const PuzzleProblem& problem, std::string_view path);
-
 // Shown after the puzzle block: the first field read as empty for being no
-// number, and how many more there are. The text alone is what the report keeps.
-std::string non_number_field_text(const NonNumberField& field, std::size_t others,
-                                  std::string_view file_name);
+// number, and how many more there are; the report keeps non_number_field_text.
 std::string non_number_field_message(const NonNumberField& field, std::size_t others,
                                      std::string_view file_name);
 

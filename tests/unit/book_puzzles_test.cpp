@@ -14,7 +14,7 @@
 #include "fake_platform.hpp"
 #include "puzzles.hpp"
 #include "rate/rating_csv.hpp"
-#include "report/grid_rating.hpp"
+#include "rating/grid_rating.hpp"
 
 namespace nuperika {
 namespace {

@@ -13,7 +13,7 @@
 #include "book/paper.hpp"
 #include "common/unicode_text.hpp"
 #include "puzzles.hpp"
-#include "report/grid_rating.hpp"
+#include "rating/grid_rating.hpp"
 #include "solver/search.hpp"
 
 namespace nuperika {

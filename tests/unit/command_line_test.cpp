@@ -6,41 +6,52 @@
 #include <map>
 #include <optional>
 
+#include "cli/usage.hpp"
+
 namespace nuperika {
 namespace {
 
-using Mode = CommandLine::Mode;
+// The front end chosen, named by the options that choose it: "" for the run,
+// "--make --book" for a book of made puzzles.
+std::string chosen(const CommandLine& line) {
+  std::string names;
+  for (const std::string_view name : line.front_end->choosers()) {
+    if (!names.empty()) names += ' ';
+    names += name;
+  }
+  return names;
+}
 
 struct ParsedCase {
   std::vector<std::string> args;
-  Mode mode;
+  std::string chosen;
   std::vector<std::string> files;  // the puzzle file for the run
   unsigned jobs;
 };
 
 TEST(CommandLineParse, reads_each_form_of_the_command_line) {
   const ParsedCase cases[] = {
-      {{}, Mode::run, {}, 0},
-      {{"q12.txt"}, Mode::run, {"q12.txt"}, 0},
-      {{"--", "-odd name.txt"}, Mode::run, {"-odd name.txt"}, 0},
-      {{"問題/例題.txt"}, Mode::run, {"問題/例題.txt"}, 0},
-      {{"--rate", "a.txt"}, Mode::rate, {"a.txt"}, 0},
-      {{"--rate", "-", "b.txt", "-"}, Mode::rate, {"-", "b.txt", "-"}, 0},
-      {{"a.txt", "--rate", "--jobs", "2"}, Mode::rate, {"a.txt"}, 2},
-      {{"--rate", "--jobs=16", "a.txt"}, Mode::rate, {"a.txt"}, 16},
-      {{"--rate", "-j", "1", "a.txt"}, Mode::rate, {"a.txt"}, 1},
-      {{"--rate", "--jobs", "256", "a.txt"}, Mode::rate, {"a.txt"}, 256},
-      {{"--help", "--version"}, Mode::help, {}, 0},
-      {{"--version", "--help"}, Mode::help, {}, 0},
-      {{"--help"}, Mode::help, {}, 0},
-      {{"-h", "a.txt", "b.txt"}, Mode::help, {}, 0},
-      {{"--version", "--rate"}, Mode::version, {}, 0},
+      {{}, "", {}, 0},
+      {{"q12.txt"}, "", {"q12.txt"}, 0},
+      {{"--", "-odd name.txt"}, "", {"-odd name.txt"}, 0},
+      {{"問題/例題.txt"}, "", {"問題/例題.txt"}, 0},
+      {{"--rate", "a.txt"}, "--rate", {"a.txt"}, 0},
+      {{"--rate", "-", "b.txt", "-"}, "--rate", {"-", "b.txt", "-"}, 0},
+      {{"a.txt", "--rate", "--jobs", "2"}, "--rate", {"a.txt"}, 2},
+      {{"--rate", "--jobs=16", "a.txt"}, "--rate", {"a.txt"}, 16},
+      {{"--rate", "-j", "1", "a.txt"}, "--rate", {"a.txt"}, 1},
+      {{"--rate", "--jobs", "256", "a.txt"}, "--rate", {"a.txt"}, 256},
+      {{"--help", "--version"}, "--help", {}, 0},
+      {{"--version", "--help"}, "--help", {}, 0},
+      {{"--help"}, "--help", {}, 0},
+      {{"-h", "a.txt", "b.txt"}, "--help", {}, 0},
+      {{"--version", "--rate"}, "--version", {}, 0},
   };
   for (const ParsedCase& c : cases) {
     const auto parsed = parse_command_line(c.args);
     ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed)) << ::testing::PrintToString(c.args);
     const CommandLine& line = std::get<CommandLine>(parsed);
-    EXPECT_EQ(line.mode, c.mode) << ::testing::PrintToString(c.args);
+    EXPECT_EQ(chosen(line), c.chosen) << ::testing::PrintToString(c.args);
     EXPECT_EQ(line.files, c.files) << ::testing::PrintToString(c.args);
     EXPECT_EQ(line.jobs, c.jobs) << ::testing::PrintToString(c.args);
   }
@@ -130,7 +141,7 @@ TEST(CommandLineParse, reads_what_to_make) {
     const std::string shown = ::testing::PrintToString(c.args);
     ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed)) << shown;
     const CommandLine& line = std::get<CommandLine>(parsed);
-    EXPECT_EQ(line.mode, Mode::make) << shown;
+    EXPECT_EQ(chosen(line), "--make") << shown;
     EXPECT_EQ(line.make.target.name, c.name) << shown;
     EXPECT_EQ(line.make.target.kind, c.kind) << shown;
     EXPECT_EQ(line.make.target.least, c.least) << shown;
@@ -336,9 +347,8 @@ TEST(CommandLineParse, reads_what_book_to_write) {
     const std::string shown = ::testing::PrintToString(c.args);
     ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed)) << shown;
     const CommandLine& line = std::get<CommandLine>(parsed);
-    EXPECT_EQ(line.mode, Mode::book) << shown;
+    EXPECT_EQ(chosen(line), c.of_made ? "--make --book" : "--book") << shown;
     EXPECT_EQ(line.files, c.files) << shown;
-    EXPECT_EQ(line.book_of_made, c.of_made) << shown;
     EXPECT_EQ(line.book.paper, c.paper) << shown;
     EXPECT_EQ(line.book.per_page, c.per_page) << shown;
     EXPECT_EQ(line.book.title, c.title) << shown;
@@ -367,6 +377,55 @@ TEST(CommandLineParse, refuses_a_book_it_cannot_write_and_says_why) {
     const auto parsed = parse_command_line(args);
     ASSERT_TRUE(std::holds_alternative<CommandLineError>(parsed)) << message;
     EXPECT_EQ(std::get<CommandLineError>(parsed).message, message);
+  }
+}
+
+// A usage error shows the forms of what the arguments were reaching for: the
+// front end their options choose, those they may have meant, or every form.
+TEST(CommandLineParse, a_usage_error_shows_the_forms_it_was_reaching_for) {
+  const std::pair<std::vector<std::string>, std::vector<std::string>> cases[] = {
+      {{"--rate", "--bogus", "q.txt"}, {"--rate"}},
+      {{"--bogus", "--rate", "q.txt"}, {"--rate"}},
+      {{"--rate"}, {"--rate"}},
+      {{"--rate", "--count", "3", "a.txt"}, {"--rate"}},
+      {{"--make", "やさしい"}, {"--make"}},
+      {{"--make"}, {"--make"}},
+      {{"--make", "初級", "a.txt"}, {"--make"}},
+      {{"--make", "初級", "--givens", "18-19", "--symmetric", "90"}, {"--make"}},
+      {{"--book"}, {"--book"}},
+      {{"--make", "初級", "--book", "--paper", "A3"}, {"--make --book"}},
+      {{"--make", "初級", "--rate", "a.txt"}, {"--rate", "--make"}},
+      {{"--seed", "7", "q.txt"}, {"--make", "--make --book"}},
+      {{"--title", "本", "--jobs", "2", "a.txt"}, {"--book", "--make --book"}},
+      {{"-"}, {"--rate", "--book"}},
+      {{"--bogus"}, {}},
+      {{"--help", "--bogus"}, {}},
+  };
+  for (const auto& [args, reached] : cases) {
+    const auto parsed = parse_command_line(args);
+    const std::string shown = ::testing::PrintToString(args);
+    ASSERT_TRUE(std::holds_alternative<CommandLineError>(parsed)) << shown;
+    const CommandLineError& error = std::get<CommandLineError>(parsed);
+    std::vector<std::string> choosers;
+    std::size_t forms = 0;
+    for (const FrontEnd* front_end : error.reached) {
+      CommandLine line;
+      line.front_end = front_end;
+      choosers.push_back(chosen(line));
+      forms += front_end->forms.size();
+    }
+    EXPECT_EQ(choosers, reached) << shown;
+    if (reached.empty()) forms = usage_forms().size();
+    // The message, the forms and where to read more; nothing of the rest of --help.
+    const std::string text = usage_error_text(error);
+    EXPECT_TRUE(text.starts_with("nuperika: " + error.message + "\n使い方：\n")) << text;
+    EXPECT_TRUE(text.ends_with("\n詳しくは nuperika --help\n")) << text;
+    std::size_t form_lines = 0;
+    for (std::size_t at = 0; (at = text.find("\n  nuperika", at)) != std::string::npos; ++at) {
+      ++form_lines;
+    }
+    EXPECT_EQ(form_lines, forms) << text;
+    EXPECT_EQ(text.find("オプション："), std::string::npos) << text;
   }
 }
 

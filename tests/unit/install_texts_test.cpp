@@ -9,6 +9,7 @@
 #include "cli/bash_completion.hpp"
 #include "cli/command_line.hpp"
 #include "cli/manual_page.hpp"
+#include "cli/usage.hpp"
 
 namespace nuperika {
 namespace {

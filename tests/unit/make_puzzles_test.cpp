@@ -71,7 +71,7 @@ std::vector<std::map<std::string, std::string>> rated_rows(const std::string& co
   testing::FakePlatform fake;
   fake.files.files["made.txt"] = collection;
   Platform platform = fake.platform();
-  EXPECT_EQ(run_command_line(platform, {"--rate", "made.txt"}), 0);
+  EXPECT_EQ(run_command_line(platform, {"--rate", "made.txt"}, [] { return std::uint64_t{0}; }), 0);
   const auto split = [](const std::string& line) {
     std::vector<std::string> fields(1);
     for (const char c : line) {

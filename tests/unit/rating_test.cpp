@@ -1,12 +1,12 @@
-#include "report/rating.hpp"
+#include "rating/rating.hpp"
 
 #include <gtest/gtest.h>
 
 #include "common/number_text.hpp"
 #include "placement_rule.hpp"
 #include "puzzles.hpp"
-#include "report/grid_rating.hpp"
-#include "report/rating_text.hpp"
+#include "rating/grid_rating.hpp"
+#include "rating/rating_text.hpp"
 
 namespace nuperika {
 namespace {

@@ -9,6 +9,12 @@
 namespace nuperika {
 namespace {
 
+// No case here makes a puzzle: a seed drawn would be a fault.
+std::uint64_t no_seed() {
+  ADD_FAILURE() << "a seed was drawn";
+  return 0;
+}
+
 struct Dispatched {
   std::vector<std::string> args;
   int status;
@@ -30,9 +36,10 @@ TEST(RunCommandLine, answers_help_version_and_bad_usage_without_a_run) {
       {{"--rate"},
        2,
        "",
-       "nuperika: --rate には問題集のファイルを指定してください\n\n使い方：\n",
+       "nuperika: --rate には問題集のファイルを指定してください\n使い方：\n"
+       "  nuperika --rate [--jobs N] FILE...\n詳しくは nuperika --help\n",
        0},
-      {{"--bogus"}, 2, "", "nuperika: 知らないオプションです：--bogus\n\n使い方：\n", 0},
+      {{"--bogus"}, 2, "", "nuperika: 知らないオプションです：--bogus\n使い方：\n  nuperika\n", 0},
       // Files dropped together get a stop of the run, with its prompt and farewell.
       {{"a", "b"}, 2, several, "", 1},
   };
@@ -40,7 +47,7 @@ TEST(RunCommandLine, answers_help_version_and_bad_usage_without_a_run) {
     testing::FakePlatform fake;
     Platform platform = fake.platform();
     const std::string args = ::testing::PrintToString(c.args);
-    EXPECT_EQ(run_command_line(platform, c.args), c.status) << args;
+    EXPECT_EQ(run_command_line(platform, c.args, no_seed), c.status) << args;
     EXPECT_TRUE(fake.console.shown.starts_with(c.console_start)) << args << fake.console.shown;
     if (c.console_start.empty()) {
       EXPECT_EQ(fake.console.shown, "") << args;
@@ -54,7 +61,7 @@ TEST(RunCommandLine, answers_help_version_and_bad_usage_without_a_run) {
   // The help lists every option the parser knows, the statuses and the columns.
   testing::FakePlatform fake;
   Platform platform = fake.platform();
-  run_command_line(platform, {"--help"});
+  run_command_line(platform, {"--help"}, no_seed);
   for (const char* word : {"-h, --help", "--version", "--rate", "-j, --jobs N", "--jobs=N",
                            "  --  ", "終了状態", "  2   ", "note"}) {
     EXPECT_NE(fake.console.shown.find(word), std::string::npos) << word;
@@ -67,7 +74,7 @@ TEST(RunCommandLine, rates_with_as_many_workers_as_the_platform_has_processors) 
   fake.processors = 3;
   fake.files.files["c.txt"] = std::string(81, '.') + "\n";
   Platform platform = fake.platform();
-  EXPECT_EQ(run_command_line(platform, {"--rate", "c.txt"}), 0);
+  EXPECT_EQ(run_command_line(platform, {"--rate", "c.txt"}, no_seed), 0);
   EXPECT_TRUE(fake.console.shown.starts_with("file,line,")) << fake.console.shown;
 }
 

@@ -1,4 +1,4 @@
-#include "report/grid_rating.hpp"
+#include "rating/grid_rating.hpp"
 
 #include "solver/answer_counter.hpp"
 #include "solver/search.hpp"

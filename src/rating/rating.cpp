@@ -1,4 +1,4 @@
-#include "report/rating.hpp"
+#include "rating/rating.hpp"
 
 #include <array>
 #include <limits>

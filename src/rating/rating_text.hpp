@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "report/rating.hpp"
+#include "rating/rating.hpp"
 
 namespace nuperika {
 

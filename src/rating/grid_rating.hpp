@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "common/grid.hpp"
-#include "report/rating.hpp"
+#include "rating/rating.hpp"
 #include "solver/given_conflicts.hpp"
 
 namespace nuperika {

@@ -1,4 +1,4 @@
-#include "report/rating_text.hpp"
+#include "rating/rating_text.hpp"
 
 #include "common/number_text.hpp"
 
