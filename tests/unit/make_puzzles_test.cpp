@@ -19,8 +19,8 @@
 #include "make/puzzle_maker.hpp"
 #include "puzzles.hpp"
 #include "random_grids.hpp"
+#include "rating/grid_rating.hpp"
 #include "reference_answer_counter.hpp"
-#include "report/grid_rating.hpp"
 #include "solver/answer_counter.hpp"
 #include "terminal_screen.hpp"
 
