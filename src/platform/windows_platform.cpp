@@ -96,6 +96,9 @@ bool is_console(HANDLE handle) {
 AnsiCodePageCodec::AnsiCodePageCodec() : white_space_(code_page_white_space(GetACP())) {}
 
 std::optional<std::string> AnsiCodePageCodec::decode(std::string_view bytes) const {
+  // No text holds a NUL: these bytes are UTF-16 without a byte-order mark, as
+  // undecodable as UTF-16 with one.
+  if (bytes.find('\0') != std::string_view::npos) return std::nullopt;
   // Notepad saves UTF-8 without a byte-order mark by default; text in the ANSI
   // code page with anything past ASCII is almost never valid UTF-8 as well.
   if (bytes.starts_with(utf8_bom) || !decode_utf8(bytes).error_offset) return std::string(bytes);
