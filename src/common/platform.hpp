@@ -117,6 +117,9 @@ class FileSystem {
   // Pipes, devices and the like never are.
   virtual bool is_standard_output(const std::string& path) = 0;
   virtual bool standard_input_is_standard_output() = 0;
+  // The same of standard error (`2>> file`), which would read back the messages.
+  virtual bool is_standard_error(const std::string& path) = 0;
+  virtual bool standard_input_is_standard_error() = 0;
   // A line's bytes as UTF-8, read as the platform reads a text file (on
   // Windows, the ANSI code page when they are not UTF-8); nothing when they
   // are neither. Safe to call from any thread.

@@ -54,7 +54,9 @@ std::optional<FileIdentity> regular_file_identity(const std::filesystem::path& p
 
 std::optional<FileIdentity> regular_file_identity(StandardStream stream) {
   struct stat status {};
-  const int descriptor = stream == StandardStream::input ? STDIN_FILENO : STDOUT_FILENO;
+  const int descriptor = stream == StandardStream::input    ? STDIN_FILENO
+                         : stream == StandardStream::output ? STDOUT_FILENO
+                                                            : STDERR_FILENO;
   if (fstat(descriptor, &status) != 0) return std::nullopt;
   return identity_of(status);
 }

@@ -32,6 +32,8 @@ class StandardFileSystem : public FileSystem {
   bool standard_input_is_regular_file() override;
   bool is_standard_output(const std::string& path) override;
   bool standard_input_is_standard_output() override;
+  bool is_standard_error(const std::string& path) override;
+  bool standard_input_is_standard_error() override;
   std::optional<std::string> text_of_line(std::string_view bytes) const override {
     return codec_.decode(bytes);
   }

@@ -232,8 +232,9 @@ std::optional<FileIdentity> regular_file_identity(const std::filesystem::path& p
 }
 
 std::optional<FileIdentity> regular_file_identity(StandardStream stream) {
-  return identity_of(
-      GetStdHandle(stream == StandardStream::input ? STD_INPUT_HANDLE : STD_OUTPUT_HANDLE));
+  return identity_of(GetStdHandle(stream == StandardStream::input    ? STD_INPUT_HANDLE
+                                  : stream == StandardStream::output ? STD_OUTPUT_HANDLE
+                                                                     : STD_ERROR_HANDLE));
 }
 
 std::vector<std::string> utf8_arguments(int argc, wchar_t** argv) {
