@@ -12,6 +12,13 @@ namespace nuperika {
 // The seams between the run and the machine. All text crossing them is UTF-8
 // with "\n" line ends; each implementation converts to what its platform uses.
 
+// The most of a line that a console keeps, in bytes as they come (UTF-16
+// units at a Windows console). The name is such a line, and this is above the
+// longest name any file system takes (255 bytes on Linux, 255 UTF-16 units on
+// NTFS), so that a name cut here is refused as too long, as the whole line
+// would be; it is also as much as a terminal on Linux takes in a line.
+inline constexpr std::size_t longest_console_line = 4096;
+
 class Console {
  public:
   virtual ~Console() = default;
@@ -23,7 +30,9 @@ class Console {
   // Output that is no console text (a document in UTF-8 with "\n" line ends):
   // the same bytes on every platform where it goes to a file or a pipe.
   virtual bool write_bytes(std::string_view bytes) { return write(bytes); }
-  // One typed line without its line end; nothing once the input has ended.
+  // One typed line without its line end, cut after longest_console_line, before
+  // a character the cut would split: the rest of a longer line is passed over
+  // unkept. Nothing once the input has ended.
   virtual std::optional<std::string> read_line() = 0;
 };
 

@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <random>
 #include <utility>
 
@@ -26,11 +25,20 @@
 
 namespace nuperika {
 
-std::optional<std::string> read_standard_input_line() {
-  std::string line;
-  if (!std::getline(std::cin, line) && line.empty()) return std::nullopt;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return line;
+std::optional<InputLine> StandardInputLines::next() {
+  if (ended_) return std::nullopt;
+  int c = std::getc(stdin);
+  if (c == EOF) return std::nullopt;
+  BoundedLine<char> line;
+  for (; c != EOF && c != '\n'; c = std::getc(stdin)) {
+    const char byte = static_cast<char>(c);
+    if (!line.add({&byte, 1})) {
+      ended_ = true;
+      break;
+    }
+  }
+  const bool cut = line.cut();
+  return InputLine{line.take(), cut};
 }
 
 double SteadyClock::now_seconds() {
