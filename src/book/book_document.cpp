@@ -33,6 +33,35 @@ int estimated_width(std::u32string_view text) {
   return width;
 }
 
+// Page 1 shows the title whole up to four lines of its type, as estimated_width
+// counts them, and a longer one cut with "…": in the room that page 1 has,
+// on every paper, for five lines beside the counts and the foot, which line
+// breaks at spaces may take. Five lines at most are ever shown.
+constexpr int cover_title_room = 4 * 150;
+constexpr int cover_title_lines = 5;
+
+// The title as page 1 shows it; the document's own <title> keeps it whole.
+std::string cover_title(std::string_view title) {
+  std::u32string text;
+  // Bytes that are no UTF-8 show as "?", as html_text shows them.
+  for (std::string_view rest = title; !rest.empty();) {
+    const Utf8DecodeResult decoded = decode_utf8(rest);
+    text += decoded.text;
+    if (!decoded.error_offset) break;
+    text += U'?';
+    rest.remove_prefix(*decoded.error_offset + 1);
+  }
+  if (estimated_width(text) <= cover_title_room) return std::string(title);
+  const std::u32string_view ellipsis = U"…";
+  std::u32string_view kept = text;
+  for (int width = estimated_width(kept); width > cover_title_room - estimated_width(ellipsis);) {
+    width -= estimated_width(kept.substr(kept.size() - 1));
+    kept.remove_suffix(1);
+  }
+  while (!kept.empty() && is_white_space(kept.back())) kept.remove_suffix(1);
+  return encode_utf8(kept) + encode_utf8(ellipsis);
+}
+
 // "82.81mm" of 8281 hundredths, "12mm" of 1200.
 std::string mm(int hundredths) {
   std::string text = std::to_string(hundredths / 100);
@@ -97,9 +126,14 @@ std::string style(const Pages& pages) {
   css += ".lines{position:absolute;width:0;height:0;overflow:hidden}\n";
   // Page 1: the title, the counts, what made the book at the foot.
   css += ".cover{display:flex;flex-direction:column;align-items:center;text-align:center}\n";
+  // The title never takes more than its lines, so that the counts stay on page 1.
+  const std::string title_lines = std::to_string(cover_title_lines);
   css += ".cover h1{margin-top:" + mm(cover.height / 5) +
          ";max-width:100%;font-size:" + mm(type_size(cover.width / 15)) +
-         ";line-height:1.3;overflow-wrap:anywhere}\n";
+         ";line-height:1.3;overflow-wrap:anywhere;flex:none;max-height:calc(" + title_lines +
+         "*1.3em);overflow:hidden;display:-webkit-box;-webkit-box-orient:vertical;"
+         "-webkit-line-clamp:" +
+         title_lines + "}\n";
   css += ".cover table{margin-top:" + mm(cover.height / 12) +
          ";border-collapse:collapse;font-size:" + mm(type_size(cover.width / 36)) + "}\n";
   css += ".cover th,.cover td{padding:0.4em 1.5em;border-bottom:0.2mm solid #000}\n";
@@ -135,7 +169,8 @@ std::string head(const BookOptions& options, const Pages& pages) {
 std::string cover_page(const BookOptions& options, std::span<const BookEntry> entries) {
   std::array<std::size_t, all_grades.size()> counts{};
   for (const BookEntry& entry : entries) ++counts[static_cast<std::size_t>(entry.grade())];
-  std::string page = "<section class=\"page cover\">\n<h1>" + html_text(options.title) +
+  std::string page = "<section class=\"page cover\">\n<h1>" +
+                     html_text(cover_title(options.title)) +
                      "</h1>\n<table>\n<tr><th>レベル</th><th>問題数</th></tr>\n";
   for (const Grade grade : all_grades) {
     page += "<tr><td>" + grade_words(grade) + "</td><td>" +
