@@ -33,17 +33,18 @@ int estimated_width(std::u32string_view text) {
   return width;
 }
 
-// Page 1 shows the title whole up to four lines of its type, as estimated_width
-// counts them, and a longer one cut with "…": in the room that page 1 has,
-// on every paper, for five lines beside the counts and the foot, which line
-// breaks at spaces may take. Five lines at most are ever shown.
-constexpr int cover_title_room = 4 * 150;
+// Page 1 has room for some six lines of title beside the counts and the foot,
+// on every paper. A title up to four lines of its type, as estimated_width
+// counts them (a line is some 15 em), shows whole, a longer one as its start
+// cut with "…". Past two lines, as line breaks at spaces and wide letters may
+// take more than the estimate, it is held to five lines.
+constexpr int cover_title_line = 150;
+constexpr int cover_title_room = 4 * cover_title_line;
 constexpr int cover_title_lines = 5;
 
-// The title as page 1 shows it; the document's own <title> keeps it whole.
-std::string cover_title(std::string_view title) {
+// The title's characters, bytes that are no UTF-8 as "?", as html_text shows them.
+std::u32string title_characters(std::string_view title) {
   std::u32string text;
-  // Bytes that are no UTF-8 show as "?", as html_text shows them.
   for (std::string_view rest = title; !rest.empty();) {
     const Utf8DecodeResult decoded = decode_utf8(rest);
     text += decoded.text;
@@ -51,6 +52,16 @@ std::string cover_title(std::string_view title) {
     text += U'?';
     rest.remove_prefix(*decoded.error_offset + 1);
   }
+  return text;
+}
+
+bool is_long_title(std::string_view title) {
+  return estimated_width(title_characters(title)) > 2 * cover_title_line;
+}
+
+// The title as page 1 shows it; the document's own <title> keeps it whole.
+std::string cover_title(std::string_view title) {
+  const std::u32string text = title_characters(title);
   if (estimated_width(text) <= cover_title_room) return std::string(title);
   const std::u32string_view ellipsis = U"…";
   std::u32string_view kept = text;
@@ -109,7 +120,7 @@ std::string blocks_css(std::string_view page_class, const PageLayout& layout,
   return css;
 }
 
-std::string style(const Pages& pages) {
+std::string style(const Pages& pages, bool long_title) {
   const PaperSize size = paper_size(pages.paper);
   const PageLayout& cover = pages.cover;
   std::string css = "<style>\n";
@@ -126,14 +137,17 @@ std::string style(const Pages& pages) {
   css += ".lines{position:absolute;width:0;height:0;overflow:hidden}\n";
   // Page 1: the title, the counts, what made the book at the foot.
   css += ".cover{display:flex;flex-direction:column;align-items:center;text-align:center}\n";
-  // The title never takes more than its lines, so that the counts stay on page 1.
-  const std::string title_lines = std::to_string(cover_title_lines);
   css += ".cover h1{margin-top:" + mm(cover.height / 5) +
          ";max-width:100%;font-size:" + mm(type_size(cover.width / 15)) +
-         ";line-height:1.3;overflow-wrap:anywhere;flex:none;max-height:calc(" + title_lines +
-         "*1.3em);overflow:hidden;display:-webkit-box;-webkit-box-orient:vertical;"
-         "-webkit-line-clamp:" +
-         title_lines + "}\n";
+         ";line-height:1.3;overflow-wrap:anywhere}\n";
+  if (long_title) {
+    // Its lines past the last are hidden, the last ending in "…" where the browser can.
+    const std::string lines = std::to_string(cover_title_lines);
+    css += ".cover h1.long{flex:none;max-height:calc(" + lines +
+           "*1.3em);overflow:hidden;display:-webkit-box;-webkit-box-orient:vertical;"
+           "-webkit-line-clamp:" +
+           lines + "}\n";
+  }
   css += ".cover table{margin-top:" + mm(cover.height / 12) +
          ";border-collapse:collapse;font-size:" + mm(type_size(cover.width / 36)) + "}\n";
   css += ".cover th,.cover td{padding:0.4em 1.5em;border-bottom:0.2mm solid #000}\n";
@@ -162,14 +176,15 @@ std::string style(const Pages& pages) {
 
 std::string head(const BookOptions& options, const Pages& pages) {
   return "<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
-         html_text(options.title) + "</title>\n" + style(pages) + "</head>\n<body>\n" +
-         grid_lines_svg();
+         html_text(options.title) + "</title>\n" + style(pages, is_long_title(options.title)) +
+         "</head>\n<body>\n" + grid_lines_svg();
 }
 
 std::string cover_page(const BookOptions& options, std::span<const BookEntry> entries) {
   std::array<std::size_t, all_grades.size()> counts{};
   for (const BookEntry& entry : entries) ++counts[static_cast<std::size_t>(entry.grade())];
-  std::string page = "<section class=\"page cover\">\n<h1>" +
+  std::string page = "<section class=\"page cover\">\n" +
+                     std::string(is_long_title(options.title) ? "<h1 class=\"long\">" : "<h1>") +
                      html_text(cover_title(options.title)) +
                      "</h1>\n<table>\n<tr><th>レベル</th><th>問題数</th></tr>\n";
   for (const Grade grade : all_grades) {

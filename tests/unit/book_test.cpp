@@ -402,7 +402,7 @@ TEST(BookDocument, shows_a_long_title_on_page_1_as_its_start_cut_with_an_ellipsi
         document_of({Paper::a4, 6, c.title, true, ""}, one_file(), entries);
     const std::string what = c.title.substr(0, 30);
     EXPECT_EQ(count_of(document, "<title>" + c.title + "</title>"), 1U) << what;
-    const std::size_t from = document.find("<h1>") + 4;
+    const std::size_t from = document.find('>', document.find("<h1")) + 1;
     const std::string shown = document.substr(from, document.find("</h1>") - from);
     if (c.whole) {
       EXPECT_EQ(shown, c.title) << what;
