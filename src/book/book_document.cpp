@@ -33,6 +33,46 @@ int estimated_width(std::u32string_view text) {
   return width;
 }
 
+// Page 1 has room for some six lines of title beside the counts and the foot,
+// on every paper. A title up to four lines of its type, as estimated_width
+// counts them (a line is some 15 em), shows whole, a longer one as its start
+// cut with "…". Past two lines, as line breaks at spaces and wide letters may
+// take more than the estimate, it is held to five lines.
+constexpr int cover_title_line = 150;
+constexpr int cover_title_room = 4 * cover_title_line;
+constexpr int cover_title_lines = 5;
+
+// The title's characters, bytes that are no UTF-8 as "?", as html_text shows them.
+std::u32string title_characters(std::string_view title) {
+  std::u32string text;
+  for (std::string_view rest = title; !rest.empty();) {
+    const Utf8DecodeResult decoded = decode_utf8(rest);
+    text += decoded.text;
+    if (!decoded.error_offset) break;
+    text += U'?';
+    rest.remove_prefix(*decoded.error_offset + 1);
+  }
+  return text;
+}
+
+bool is_long_title(std::string_view title) {
+  return estimated_width(title_characters(title)) > 2 * cover_title_line;
+}
+
+// The title as page 1 shows it; the document's own <title> keeps it whole.
+std::string cover_title(std::string_view title) {
+  const std::u32string text = title_characters(title);
+  if (estimated_width(text) <= cover_title_room) return std::string(title);
+  const std::u32string_view ellipsis = U"…";
+  std::u32string_view kept = text;
+  for (int width = estimated_width(kept); width > cover_title_room - estimated_width(ellipsis);) {
+    width -= estimated_width(kept.substr(kept.size() - 1));
+    kept.remove_suffix(1);
+  }
+  while (!kept.empty() && is_white_space(kept.back())) kept.remove_suffix(1);
+  return encode_utf8(kept) + encode_utf8(ellipsis);
+}
+
 // "82.81mm" of 8281 hundredths, "12mm" of 1200.
 std::string mm(int hundredths) {
   std::string text = std::to_string(hundredths / 100);
@@ -80,7 +120,7 @@ std::string blocks_css(std::string_view page_class, const PageLayout& layout,
   return css;
 }
 
-std::string style(const Pages& pages) {
+std::string style(const Pages& pages, bool long_title) {
   const PaperSize size = paper_size(pages.paper);
   const PageLayout& cover = pages.cover;
   std::string css = "<style>\n";
@@ -100,6 +140,14 @@ std::string style(const Pages& pages) {
   css += ".cover h1{margin-top:" + mm(cover.height / 5) +
          ";max-width:100%;font-size:" + mm(type_size(cover.width / 15)) +
          ";line-height:1.3;overflow-wrap:anywhere}\n";
+  if (long_title) {
+    // Its lines past the last are hidden, the last ending in "…" where the browser can.
+    const std::string lines = std::to_string(cover_title_lines);
+    css += ".cover h1.long{flex:none;max-height:calc(" + lines +
+           "*1.3em);overflow:hidden;display:-webkit-box;-webkit-box-orient:vertical;"
+           "-webkit-line-clamp:" +
+           lines + "}\n";
+  }
   css += ".cover table{margin-top:" + mm(cover.height / 12) +
          ";border-collapse:collapse;font-size:" + mm(type_size(cover.width / 36)) + "}\n";
   css += ".cover th,.cover td{padding:0.4em 1.5em;border-bottom:0.2mm solid #000}\n";
@@ -128,14 +176,16 @@ std::string style(const Pages& pages) {
 
 std::string head(const BookOptions& options, const Pages& pages) {
   return "<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
-         html_text(options.title) + "</title>\n" + style(pages) + "</head>\n<body>\n" +
-         grid_lines_svg();
+         html_text(options.title) + "</title>\n" + style(pages, is_long_title(options.title)) +
+         "</head>\n<body>\n" + grid_lines_svg();
 }
 
 std::string cover_page(const BookOptions& options, std::span<const BookEntry> entries) {
   std::array<std::size_t, all_grades.size()> counts{};
   for (const BookEntry& entry : entries) ++counts[static_cast<std::size_t>(entry.grade())];
-  std::string page = "<section class=\"page cover\">\n<h1>" + html_text(options.title) +
+  std::string page = "<section class=\"page cover\">\n" +
+                     std::string(is_long_title(options.title) ? "<h1 class=\"long\">" : "<h1>") +
+                     html_text(cover_title(options.title)) +
                      "</h1>\n<table>\n<tr><th>レベル</th><th>問題数</th></tr>\n";
   for (const Grade grade : all_grades) {
     page += "<tr><td>" + grade_words(grade) + "</td><td>" +

@@ -1,11 +1,13 @@
 #include "book/book_puzzles.hpp"
 
+#include <algorithm>
 #include <string_view>
 
 #include "book/book_document.hpp"
 #include "book/book_entry.hpp"
 #include "book/book_screens.hpp"
 #include "common/exit_status.hpp"
+#include "common/unicode_text.hpp"
 #include "common/work_frame.hpp"
 #include "make/make_puzzles.hpp"
 #include "make/make_screens.hpp"
@@ -48,11 +50,20 @@ void book_batch(Batch& batch, const FileSystem& files) {
   });
 }
 
-BookOptions options_of(const BookRequest& request, std::string title) {
+// A title of nothing to see, empty or white space alone.
+bool is_blank(std::string_view title) {
+  const Utf8DecodeResult decoded = decode_utf8(title);
+  return !decoded.error_offset && std::all_of(decoded.text.begin(), decoded.text.end(),
+                                              [](char32_t c) { return is_white_space(c); });
+}
+
+BookOptions options_of(const BookRequest& request, std::string default_title) {
   BookOptions options;
   options.paper = request.paper;
   options.per_page = request.per_page;
-  options.title = request.title.value_or(std::move(title));
+  // A blank --title would leave page 1 without one: the default stands for it.
+  options.title =
+      request.title && !is_blank(*request.title) ? *request.title : std::move(default_title);
   options.answers = request.answers;
   return options;
 }

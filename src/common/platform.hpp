@@ -12,6 +12,13 @@ namespace nuperika {
 // The seams between the run and the machine. All text crossing them is UTF-8
 // with "\n" line ends; each implementation converts to what its platform uses.
 
+// The most of a line that a console keeps, in bytes as they come (UTF-16
+// units at a Windows console). The name is such a line, and this is above the
+// longest name any file system takes (255 bytes on Linux, 255 UTF-16 units on
+// NTFS), so that a name cut here is refused as too long, as the whole line
+// would be; it is also as much as a terminal on Linux takes in a line.
+inline constexpr std::size_t longest_console_line = 4096;
+
 class Console {
  public:
   virtual ~Console() = default;
@@ -23,7 +30,9 @@ class Console {
   // Output that is no console text (a document in UTF-8 with "\n" line ends):
   // the same bytes on every platform where it goes to a file or a pipe.
   virtual bool write_bytes(std::string_view bytes) { return write(bytes); }
-  // One typed line without its line end; nothing once the input has ended.
+  // One typed line without its line end, cut after longest_console_line, before
+  // a character the cut would split: the rest of a longer line is passed over
+  // unkept. Nothing once the input has ended.
   virtual std::optional<std::string> read_line() = 0;
 };
 
@@ -117,6 +126,9 @@ class FileSystem {
   // Pipes, devices and the like never are.
   virtual bool is_standard_output(const std::string& path) = 0;
   virtual bool standard_input_is_standard_output() = 0;
+  // The same of standard error (`2>> file`), which would read back the messages.
+  virtual bool is_standard_error(const std::string& path) = 0;
+  virtual bool standard_input_is_standard_error() = 0;
   // A line's bytes as UTF-8, read as the platform reads a text file (on
   // Windows, the ANSI code page when they are not UTF-8); nothing when they
   // are neither. Safe to call from any thread.

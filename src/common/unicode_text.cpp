@@ -115,4 +115,16 @@ std::string ascii_digits(std::string_view text) {
   return encode_utf8(decoded.text);
 }
 
+std::string_view without_cut_character(std::string_view cut_text) {
+  // The last character begins at most three bytes before the end.
+  const std::size_t end = cut_text.size();
+  for (std::size_t lead = end; lead > 0 && end - lead < 3;) {
+    const auto byte = static_cast<unsigned char>(cut_text[--lead]);
+    if ((byte & 0xC0) == 0x80) continue;  // a later byte, 10xxxxxx
+    const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+    return cut_text.substr(0, lead + length > end ? lead : end);
+  }
+  return cut_text;
+}
+
 }  // namespace nuperika

@@ -31,4 +31,8 @@ Utf8DecodeResult decode_utf8(std::string_view bytes);
 // Code points as UTF-8; each must be a scalar value, as decode_utf8 gives them.
 std::string encode_utf8(std::u32string_view text);
 
+// UTF-8 text cut off after some byte, less the start of a character that the
+// cut went through.
+std::string_view without_cut_character(std::string_view cut_text);
+
 }  // namespace nuperika

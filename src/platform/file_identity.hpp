@@ -18,7 +18,7 @@ struct FileIdentity {
   }
 };
 
-enum class StandardStream { input, output };
+enum class StandardStream { input, output, error };
 
 // The identity of a plain file, by its path or as a standard stream; nothing
 // for a folder, a pipe, a device, or what cannot be asked.

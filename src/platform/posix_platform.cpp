@@ -6,7 +6,9 @@
 #include <chrono>
 #include <iostream>
 #include <thread>
+#include <utility>
 
+#include "common/unicode_text.hpp"
 #include "platform/file_identity.hpp"
 #include "platform/standard_platform.hpp"
 
@@ -19,7 +21,12 @@ bool StreamConsole::write(std::string_view text) {
   return std::cout.good();
 }
 
-std::optional<std::string> StreamConsole::read_line() { return read_standard_input_line(); }
+std::optional<std::string> StreamConsole::read_line() {
+  std::optional<InputLine> line = lines_.next();
+  if (!line) return std::nullopt;
+  if (line->cut) line->bytes.resize(without_cut_character(line->bytes).size());
+  return std::move(line->bytes);
+}
 
 void StreamErrors::write(std::string_view text) {
   std::cerr.write(text.data(), static_cast<std::streamsize>(text.size()));
@@ -54,7 +61,9 @@ std::optional<FileIdentity> regular_file_identity(const std::filesystem::path& p
 
 std::optional<FileIdentity> regular_file_identity(StandardStream stream) {
   struct stat status {};
-  const int descriptor = stream == StandardStream::input ? STDIN_FILENO : STDOUT_FILENO;
+  const int descriptor = stream == StandardStream::input    ? STDIN_FILENO
+                         : stream == StandardStream::output ? STDOUT_FILENO
+                                                            : STDERR_FILENO;
   if (fstat(descriptor, &status) != 0) return std::nullopt;
   return identity_of(status);
 }

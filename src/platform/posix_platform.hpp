@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/platform.hpp"
+#include "platform/standard_platform.hpp"
 
 namespace nuperika {
 
@@ -9,6 +10,9 @@ class StreamConsole : public Console {
  public:
   bool write(std::string_view text) override;
   std::optional<std::string> read_line() override;
+
+ private:
+  StandardInputLines lines_;
 };
 
 // Standard error, UTF-8.

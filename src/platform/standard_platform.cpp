@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <random>
 #include <utility>
 
@@ -26,11 +25,20 @@
 
 namespace nuperika {
 
-std::optional<std::string> read_standard_input_line() {
-  std::string line;
-  if (!std::getline(std::cin, line) && line.empty()) return std::nullopt;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return line;
+std::optional<InputLine> StandardInputLines::next() {
+  if (ended_) return std::nullopt;
+  int c = std::getc(stdin);
+  if (c == EOF) return std::nullopt;
+  BoundedLine<char> line;
+  for (; c != EOF && c != '\n'; c = std::getc(stdin)) {
+    const char byte = static_cast<char>(c);
+    if (!line.add({&byte, 1})) {
+      ended_ = true;
+      break;
+    }
+  }
+  const bool cut = line.cut();
+  return InputLine{line.take(), cut};
 }
 
 double SteadyClock::now_seconds() {
@@ -219,14 +227,34 @@ bool StandardFileSystem::standard_input_is_regular_file() {
   return fstat(fileno(stdin), &status) == 0 && S_ISREG(status.st_mode);
 }
 
+namespace {
+
+bool path_is_stream(const std::string& utf8_path, StandardStream stream) {
+  const std::optional<FileIdentity> identity = regular_file_identity(stream);
+  return identity && regular_file_identity(path_of(utf8_path)) == identity;
+}
+
+bool standard_input_is_stream(StandardStream stream) {
+  const std::optional<FileIdentity> identity = regular_file_identity(stream);
+  return identity && regular_file_identity(StandardStream::input) == identity;
+}
+
+}  // namespace
+
 bool StandardFileSystem::is_standard_output(const std::string& utf8_path) {
-  const std::optional<FileIdentity> output = regular_file_identity(StandardStream::output);
-  return output && regular_file_identity(path_of(utf8_path)) == output;
+  return path_is_stream(utf8_path, StandardStream::output);
 }
 
 bool StandardFileSystem::standard_input_is_standard_output() {
-  const std::optional<FileIdentity> output = regular_file_identity(StandardStream::output);
-  return output && regular_file_identity(StandardStream::input) == output;
+  return standard_input_is_stream(StandardStream::output);
+}
+
+bool StandardFileSystem::is_standard_error(const std::string& utf8_path) {
+  return path_is_stream(utf8_path, StandardStream::error);
+}
+
+bool StandardFileSystem::standard_input_is_standard_error() {
+  return standard_input_is_stream(StandardStream::error);
 }
 
 std::unique_ptr<ByteReader> StandardFileSystem::open_standard_input() {

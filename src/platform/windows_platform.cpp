@@ -96,6 +96,9 @@ bool is_console(HANDLE handle) {
 AnsiCodePageCodec::AnsiCodePageCodec() : white_space_(code_page_white_space(GetACP())) {}
 
 std::optional<std::string> AnsiCodePageCodec::decode(std::string_view bytes) const {
+  // No text holds a NUL: these bytes are UTF-16 without a byte-order mark, as
+  // undecodable as UTF-16 with one.
+  if (bytes.find('\0') != std::string_view::npos) return std::nullopt;
   // Notepad saves UTF-8 without a byte-order mark by default; text in the ANSI
   // code page with anything past ASCII is almost never valid UTF-8 as well.
   if (bytes.starts_with(utf8_bom) || !decode_utf8(bytes).error_offset) return std::string(bytes);
@@ -161,26 +164,55 @@ bool WindowsConsole::write_bytes(std::string_view bytes) {
   return write_to(output_, output_is_console_, bytes, unchanged);
 }
 
-std::optional<std::string> WindowsConsole::read_line() {
-  if (input_is_console_) {
-    std::wstring line;
-    for (;;) {
-      wchar_t buffer[512];
-      DWORD read = 0;
-      if (!ReadConsoleW(input_, buffer, 512, &read, nullptr) || read == 0) {
-        if (line.empty()) return std::nullopt;
-        break;
-      }
-      line.append(buffer, read);
-      if (line.find(L'\n') != std::wstring::npos) break;
-    }
-    line = line.substr(0, line.find(L'\n'));
-    if (!line.empty() && line.back() == L'\r') line.pop_back();
-    return from_wide(line, CP_UTF8);
+namespace {
+
+// The bytes less a double-byte character of the code page that the cut went
+// through, told by reading the characters from the start: a trail byte may
+// look like a lead byte.
+std::string_view without_cut_code_page_character(std::string_view cut_bytes) {
+  std::size_t at = 0;
+  while (at < cut_bytes.size()) {
+    const std::size_t length = IsDBCSLeadByteEx(CP_ACP, static_cast<BYTE>(cut_bytes[at])) ? 2 : 1;
+    if (at + length > cut_bytes.size()) break;
+    at += length;
   }
-  const std::optional<std::string> line = read_standard_input_line();
-  if (!line) return std::nullopt;
-  return from_wide(to_wide(*line, CP_ACP, 0), CP_UTF8);
+  return cut_bytes.substr(0, at);
+}
+
+}  // namespace
+
+std::optional<std::string> WindowsConsole::read_line() {
+  if (!input_is_console_) {
+    std::optional<InputLine> line = lines_.next();
+    if (!line) return std::nullopt;
+    const std::string_view bytes =
+        line->cut ? without_cut_code_page_character(line->bytes) : std::string_view(line->bytes);
+    return from_wide(to_wide(bytes, CP_ACP, 0), CP_UTF8);
+  }
+  if (console_ended_) return std::nullopt;
+  BoundedLine<wchar_t> line;
+  bool any = false;
+  for (;;) {
+    wchar_t buffer[512];
+    DWORD read = 0;
+    if (!ReadConsoleW(input_, buffer, 512, &read, nullptr) || read == 0) {
+      if (!any) return std::nullopt;
+      break;
+    }
+    any = true;
+    const std::wstring_view piece(buffer, read);
+    const std::size_t end = piece.find(L'\n');
+    if (!line.add(piece.substr(0, end))) {
+      console_ended_ = true;
+      break;
+    }
+    if (end != std::wstring_view::npos) break;
+  }
+  const bool cut = line.cut();
+  std::wstring text = line.take();
+  // A pair of surrogates that the cut went through leaves its first half.
+  if (cut && !text.empty() && IS_HIGH_SURROGATE(text.back())) text.pop_back();
+  return from_wide(text, CP_UTF8);
 }
 
 WindowsErrors::WindowsErrors()
@@ -229,8 +261,9 @@ std::optional<FileIdentity> regular_file_identity(const std::filesystem::path& p
 }
 
 std::optional<FileIdentity> regular_file_identity(StandardStream stream) {
-  return identity_of(
-      GetStdHandle(stream == StandardStream::input ? STD_INPUT_HANDLE : STD_OUTPUT_HANDLE));
+  return identity_of(GetStdHandle(stream == StandardStream::input    ? STD_INPUT_HANDLE
+                                  : stream == StandardStream::output ? STD_OUTPUT_HANDLE
+                                                                     : STD_ERROR_HANDLE));
 }
 
 std::vector<std::string> utf8_arguments(int argc, wchar_t** argv) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/platform.hpp"
+#include "platform/standard_platform.hpp"
 #include "platform/text_codec.hpp"
 
 namespace nuperika {
@@ -40,6 +41,8 @@ class WindowsConsole : public Console {
   bool output_is_console_;
   bool input_is_console_;
   AnsiCodePageCodec codec_;
+  StandardInputLines lines_;    // redirected
+  bool console_ended_ = false;  // a line at the console passed over without end
 };
 
 // Standard error, written as the console's output is.

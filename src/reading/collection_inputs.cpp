@@ -60,16 +60,32 @@ std::optional<std::size_t> count_puzzle_lines(FileSystem& files,
 
 bool refuse_inputs_that_are_output(const Platform& platform,
                                    const std::vector<std::string>& names) {
+  FileSystem& files = platform.files;
   std::vector<std::string> found;
+  std::string messages;
+  bool output_read = false;
+  bool errors_read = false;
   for (const std::string& name : names) {
-    const bool is_output = name == "-" ? platform.files.standard_input_is_standard_output()
-                                       : platform.files.is_standard_output(name);
-    if (is_output && std::find(found.begin(), found.end(), name) == found.end()) {
-      found.push_back(name);
-      platform.errors.write(message_line(input_is_output_reason(shown_name(name))));
-    }
+    if (std::find(found.begin(), found.end(), name) != found.end()) continue;
+    const bool standard_input = name == "-";
+    const bool is_output =
+        standard_input ? files.standard_input_is_standard_output() : files.is_standard_output(name);
+    const bool is_errors =
+        standard_input ? files.standard_input_is_standard_error() : files.is_standard_error(name);
+    if (!is_output && !is_errors) continue;
+    found.push_back(name);
+    output_read = output_read || is_output;
+    errors_read = errors_read || is_errors;
+    messages += message_line(is_errors ? input_is_errors_reason(shown_name(name))
+                                       : input_is_output_reason(shown_name(name)));
   }
-  return found.empty();
+  if (found.empty()) return true;
+  if (!errors_read) {
+    platform.errors.write(messages);
+  } else if (!output_read) {
+    platform.console.write(messages);
+  }
+  return false;
 }
 
 std::string invalid_line_reason(const PuzzleLineFault& fault) {
@@ -100,6 +116,13 @@ std::string input_is_output_reason(std::string_view file) {
   return std::string(file) +
          "は標準出力と同じファイルなので読みません（>> では書いた行をまた読み続け、> "
          "ではシェルがもう空にしています）。出力は別のファイルにしてください";
+}
+
+std::string input_is_errors_reason(std::string_view file) {
+  return std::string(file) +
+         "は標準エラー出力と同じファイルなので読みません（2>> "
+         "では書いたメッセージをまた読み続け、2> "
+         "ではシェルがもう空にしています）。メッセージは別のファイルにしてください";
 }
 
 }  // namespace nuperika

@@ -32,10 +32,13 @@ void decode_line(CollectionLine& line, const FileSystem& files);
 std::optional<std::size_t> count_puzzle_lines(FileSystem& files,
                                               const std::vector<std::string>& names);
 
-// Refuses inputs that are standard output itself, each named once on standard
-// error: after `>> f` the output would be read back as puzzles without end,
-// and after `> f` the shell has already emptied the file. True when there is
-// none, and the work may begin; nothing has been read or written then.
+// Refuses inputs that are standard output or standard error itself: after
+// `>> f` (`2>> f`) the rows (the messages) would be read back without end,
+// and after `> f` (`2> f`) the shell has already emptied the file. Each is
+// named once, on standard error when that is no input, else on standard
+// output when that is none, else nowhere, so that the inputs stay byte for
+// byte. True when there is none, and the work may begin; nothing has been
+// read or written then.
 bool refuse_inputs_that_are_output(const Platform& platform, const std::vector<std::string>& names);
 
 // Why a line or a file gives no puzzle, as the rater's CSV note and the
@@ -44,5 +47,6 @@ std::string invalid_line_reason(const PuzzleLineFault& fault);
 std::string unreadable_collection_reason(std::string_view file);
 std::string collection_read_failure_reason(std::string_view file, std::size_t lines_read);
 std::string input_is_output_reason(std::string_view file);
+std::string input_is_errors_reason(std::string_view file);
 
 }  // namespace nuperika

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -286,9 +287,12 @@ std::optional<int> field_number(std::u32string_view field) {
 
 std::variant<PuzzleRead, PuzzleProblem> parse_puzzle(std::string_view text) {
   const Utf8DecodeResult decoded = decode_utf8(text);
-  if (decoded.error_offset) {
-    return PuzzleProblem{Kind::undecodable, line_of_offset(text, *decoded.error_offset)};
-  }
+  // UTF-8 allows a NUL, but no text file holds one: it is UTF-16 without a
+  // byte-order mark (a NUL beside each ASCII character), refused as UTF-16 with one is.
+  std::optional<std::size_t> unreadable = decoded.error_offset;
+  const std::size_t nul = text.find('\0');
+  if (nul != std::string_view::npos && (!unreadable || nul < *unreadable)) unreadable = nul;
+  if (unreadable) return PuzzleProblem{Kind::undecodable, line_of_offset(text, *unreadable)};
   std::u32string_view content = decoded.text;
   if (!content.empty() && content.front() == byte_order_mark) content.remove_prefix(1);
 

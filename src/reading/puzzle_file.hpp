@@ -59,8 +59,8 @@ struct PuzzleRead {
 // Magnitudes past 9 come back as 10, since a cell only keeps 0..9.
 std::optional<int> field_number(std::u32string_view field);
 
-// Reads the text of the puzzle file (UTF-8, a leading byte-order mark allowed)
-// line by line. Blank lines and rule lines (only - + | = and white space) are
+// Reads the text of the puzzle file (UTF-8, a leading byte-order mark allowed,
+// no NUL byte) line by line. Blank lines and rule lines (only - + | = and white space) are
 // skipped. A line with a comma , ， or 、 outside double quotes is split there;
 // else one with a TAB outside quotes is split at its TABs. Each field is a
 // number, or empty (blank, an empty mark alone, or any text that is no number, which is

@@ -2,7 +2,8 @@
 # Prints a book of puzzles in Chromium and checks the PDF as a reader would
 # see it, from what the book should be: tidy finds nothing in the HTML; the
 # PDF has page 1, ceil(n/k) pages of puzzles and ceil(n/a) of answers, on the
-# paper's size; page 1 shows the title and no puzzle; each page shows its
+# paper's size; page 1 shows the title (or its start, cut with …), the total
+# and the version line, and no puzzle; each page shows its
 # puzzles' numbers, in order, and the pages of answers are headed 解答; the
 # first puzzle's givens stand in their rows and columns, read with their
 # positions, in cells no smaller than the paper and the puzzles a page ask.
@@ -99,7 +100,17 @@ numbers_on() {
 }
 
 cover=$(page_text 1)
-[[ "$cover" == *"$(squeezed <<<"$title")"* ]] || fail "page 1 does not show the title $title: $cover"
+whole_title=$(squeezed <<<"$title")
+if [[ "$cover" != *"$whole_title"* ]]; then
+  # A title too long for page 1 shows its start, cut with …
+  start=${cover%%…*}
+  [[ "$cover" == *…* && ${#start} -ge 10 && "$whole_title" == "$start"* ]] ||
+    fail "page 1 shows neither the title nor its start cut with …: ${cover:0:300}"
+fi
+# Whatever the title, page 1 holds the counts to their total and the version line.
+for shown in 合計 作成： "Ver："; do
+  [[ "$cover" == *"$shown"* ]] || fail "page 1 does not show $shown: ${cover:0:300}"
+done
 [ -z "$(numbers_on 1)" ] || fail "page 1 shows puzzles: $(numbers_on 1)"
 for ((p = 1; p <= puzzle_pages; p++)); do
   page=$((1 + p))

@@ -3,7 +3,8 @@
 // opens with a byte-order mark as it stands), its given-bytes/ files byte for
 // byte on every build (UTF-8 without a byte-order mark for the Windows build,
 // say), and those its `generate` file names, too large to keep: one
-// "NAME BYTES TEXT" a line, TEXT repeated to BYTES, \n in TEXT a line end;
+// "NAME BYTES TEXT" a line, TEXT repeated to BYTES, \n in TEXT a line end, a
+// NAME again going on where it ended, and - naming the input;
 // its input is piped to standard input,
 // and the console output and every file in the folder afterwards are compared
 // byte for byte with its expected/ files, the time figures masked.
@@ -228,26 +229,35 @@ TEST_P(EndToEnd, prints_and_writes_exactly_the_expected_files) {
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     given.merge(files_below(case_dir / "given-bytes"));
   }
+  bool input_generated = false;
   if (std::ifstream generate{case_dir / "generate"}) {
     std::string name;
     std::size_t bytes = 0;
     std::string text;
+    std::set<std::string> generated;
     while (generate >> name >> bytes >> text) {
       for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at)) {
         text.replace(at, 2, "\n");
       }
-      fs::create_directories((work / name).parent_path());
-      std::ofstream out(work / name, std::ios::binary);
+      const bool is_input = name == "-";
+      const fs::path path = is_input ? root / "input" : work / name;
+      fs::create_directories(path.parent_path());
+      const bool again = !generated.insert(name).second;
+      std::ofstream out(path, std::ios::binary | (again ? std::ios::app : std::ios::trunc));
       for (std::size_t written = 0; written < bytes; written += text.size()) {
         out.write(text.data(),
                   static_cast<std::streamsize>(std::min(text.size(), bytes - written)));
       }
-      given.insert(name);
+      if (is_input) {
+        input_generated = true;
+      } else {
+        given.insert(name);
+      }
     }
   }
 
-  fs::path input = case_dir / "input";
-  if (fs::exists(input) && converts_to_platform()) {
+  fs::path input = input_generated ? root / "input" : case_dir / "input";
+  if (!input_generated && fs::exists(input) && converts_to_platform()) {
     std::ofstream(root / "input", std::ios::binary) << to_platform_text(read_bytes(input));
     input = root / "input";
   }

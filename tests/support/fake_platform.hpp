@@ -89,9 +89,11 @@ class FakeFileSystem : public FileSystem {
   std::set<std::string> fail_midway;    // names whose reading fails after their content
   std::set<std::string> not_regular;    // names that stand for pipes or devices
   std::string standard_output_file;     // the name standard output goes to, if a file
+  std::string standard_error_file;      // the name standard error goes to, if a file
   std::string standard_input;
   bool standard_input_regular = false;
   bool standard_input_is_output = false;  // as with `< f >> f`
+  bool standard_input_is_errors = false;  // as with `< f 2>> f`
   // Runs on the rater's worker as it decodes a line past ASCII: a test may hold it there.
   std::function<void()> while_decoding;
   std::string reserved;
@@ -117,6 +119,10 @@ class FakeFileSystem : public FileSystem {
     return !standard_output_file.empty() && name == standard_output_file && is_regular_file(name);
   }
   bool standard_input_is_standard_output() override { return standard_input_is_output; }
+  bool is_standard_error(const std::string& name) override {
+    return !standard_error_file.empty() && name == standard_error_file && is_regular_file(name);
+  }
+  bool standard_input_is_standard_error() override { return standard_input_is_errors; }
 };
 
 struct FakePlatform {

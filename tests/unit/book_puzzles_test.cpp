@@ -109,6 +109,25 @@ TEST(BookPuzzles, writes_the_book_of_what_it_read_and_nothing_when_nothing_goes_
       << empty.errors();
 }
 
+// A --title with nothing to see would leave page 1 without a title: the
+// book has the one it has without --title, of files or of made puzzles.
+TEST(BookPuzzles, takes_a_blank_title_as_none) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"--book", "上級.txt", "--title", ""}, "上級"},
+      {{"--book", "上級.txt", "--title", " \u3000\t"}, "上級"},
+      {{"--make", "中級", "--count", "1", "--seed", "5", "--book", "--title", ""}, "中級"},
+      {{"--book", "上級.txt", "--title", " 題 "}, " 題 "},
+  };
+  for (const auto& [args, title] : cases) {
+    Booked booked;
+    booked.fake.files.files["上級.txt"] = typical + "\n";
+    booked.go(args);
+    EXPECT_EQ(booked.status, 0) << args.back();
+    EXPECT_NE(booked.html().find("<title>" + title + "</title>"), std::string::npos) << args.back();
+    EXPECT_NE(booked.html().find("<h1>" + title + "</h1>"), std::string::npos) << args.back();
+  }
+}
+
 // The same puzzles as the maker's lines for the seed, in their order: each
 // puzzle's backtracks in the small type are those of the line rated again.
 TEST(BookPuzzles, holds_the_makers_own_puzzles_for_a_seed_and_the_command_to_make_them) {

@@ -374,6 +374,49 @@ TEST(BookDocument, escapes_the_title_file_names_and_command_wherever_they_stand)
   EXPECT_EQ(count_of(made, "コマンド：" + escaped), 1U);
 }
 
+// Page 1 has room for a few lines of title beside the counts: a longer title
+// shows there as its start cut with "…", and whole in the document's <title>.
+TEST(BookDocument, shows_a_long_title_on_page_1_as_its_start_cut_with_an_ellipsis) {
+  std::string mixed;
+  while (mixed.size() < 30'000) mixed += "長い題名 Long ";
+  struct Case {
+    std::string title;
+    bool whole;
+  };
+  const Case cases[] = {
+      {"上級", true},
+      {std::string(50, 'W'), true},
+      {"数独の問題集、二〇二五年の春に新聞から集めたもの", true},
+      {mixed, false},
+      {std::string(10'000, 'a'), false},
+      {[] {
+         std::string title;
+         for (int i = 0; i < 10'000; ++i) title += "題";
+         return title;
+       }(),
+       false},
+  };
+  const std::vector<BookEntry> entries{typical_entry()};
+  for (const Case& c : cases) {
+    const std::string document =
+        document_of({Paper::a4, 6, c.title, true, ""}, one_file(), entries);
+    const std::string what = c.title.substr(0, 30);
+    EXPECT_EQ(count_of(document, "<title>" + c.title + "</title>"), 1U) << what;
+    const std::size_t from = document.find('>', document.find("<h1")) + 1;
+    const std::string shown = document.substr(from, document.find("</h1>") - from);
+    if (c.whole) {
+      EXPECT_EQ(shown, c.title) << what;
+      continue;
+    }
+    ASSERT_TRUE(shown.ends_with("…")) << what;
+    const std::string start = shown.substr(0, shown.size() - std::string("…").size());
+    EXPECT_TRUE(c.title.starts_with(start)) << shown;
+    EXPECT_GE(start.size(), 20U) << shown;
+    EXPECT_LT(start.size(), 300U) << shown;
+    EXPECT_FALSE(start.ends_with(" ")) << shown;
+  }
+}
+
 TEST(HtmlText, shows_what_html_may_not_hold_as_a_question_mark) {
   const std::pair<std::string_view, std::string_view> cases[] = {
       {"問題集", "問題集"},

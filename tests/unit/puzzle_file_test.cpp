@@ -107,6 +107,13 @@ std::string full_width(char digit) {
 
 const std::string typical_csv = typical_rows(",", "\n", as_is);
 
+// ASCII text as UTF-16: a NUL before or after each character.
+std::string utf16(std::string_view ascii, bool big_endian) {
+  std::string bytes;
+  for (const char c : ascii) bytes += big_endian ? std::string{'\0', c} : std::string{c, '\0'};
+  return bytes;
+}
+
 // The typical file with the fields named (line, place, text) replaced; each
 // names an empty cell, so the grid stays the same.
 struct FieldEdit {
@@ -313,6 +320,19 @@ TEST(PuzzleFile, reads_each_file_to_its_grid_or_the_stop_naming_its_line) {
       {"cut short", "0,0\r\n0,0\n\xE3\x81\n", stop(Kind::undecodable, 3)},
       {"Shift_JIS", "0,0\r\n0,0\n\x93\xFA\x96\x7B\n", stop(Kind::undecodable, 3)},
       {"a bad byte after lines ended by CR alone", "0,0\r0,0\r\xFF\r", stop(Kind::undecodable, 3)},
+      {"a NUL", "0,0\n0,0\n0," + std::string(1, '\0') + ",0\n", stop(Kind::undecodable, 3)},
+      // UTF-16, with its byte-order mark or without one, where a NUL stands
+      // beside each character: refused alike, on the first line.
+      {"UTF-16 LE with its mark", "\xFF\xFE" + utf16(typical_csv, false),
+       stop(Kind::undecodable, 1)},
+      {"UTF-16 BE with its mark", "\xFE\xFF" + utf16(typical_csv, true),
+       stop(Kind::undecodable, 1)},
+      {"UTF-16 LE", utf16(typical_csv, false), stop(Kind::undecodable, 1)},
+      {"UTF-16 BE", utf16(typical_csv, true), stop(Kind::undecodable, 1)},
+      {"UTF-16 LE, CR LF", utf16(replaced(typical_csv, "\n", "\r\n"), false),
+       stop(Kind::undecodable, 1)},
+      {"UTF-16 BE, compact", utf16(typical_rows("", "\n", dotted), true),
+       stop(Kind::undecodable, 1)},
   };
   for (const ReaderCase& c : cases) {
     EXPECT_EQ(describe(parse_puzzle(c.bytes)), describe(c.outcome)) << c.name;

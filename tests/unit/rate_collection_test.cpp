@@ -406,6 +406,67 @@ TEST(RateCollection, refuses_an_input_that_is_its_own_output_before_reading_anyt
   }
 }
 
+// After `2>> f` the messages would be read back as lines without end. Such an
+// input is refused too, and its message goes where it feeds no input:
+// standard output when standard error is an input, nowhere when both are.
+TEST(RateCollection, refuses_an_input_that_is_its_own_standard_error_writing_into_no_input) {
+  enum class Shown { not_refused, on_errors, on_output, nowhere };
+  struct Case {
+    std::vector<std::string> inputs;
+    std::string output;  // the files standard output and standard error go to
+    std::string errors;
+    bool input_is_output;
+    bool input_is_errors;
+    std::vector<std::string> messages;
+    Shown shown;
+  };
+  const std::string errors_c = message_line(input_is_errors_reason("c.txt"));
+  const std::string output_a = message_line(input_is_output_reason("a.txt"));
+  const Case cases[] = {
+      {{"c.txt"}, "", "c.txt", false, false, {errors_c}, Shown::on_output},
+      {{"c.txt", "a.txt", "c.txt"}, "", "c.txt", false, false, {errors_c}, Shown::on_output},
+      {{"a.txt", "-"},
+       "",
+       "c.txt",
+       false,
+       true,
+       {message_line(input_is_errors_reason("標準入力"))},
+       Shown::on_output},
+      {{"a.txt", "c.txt"}, "a.txt", "c.txt", false, false, {}, Shown::nowhere},
+      {{"c.txt"}, "c.txt", "c.txt", false, false, {}, Shown::nowhere},  // &>> c.txt
+      {{"-", "c.txt"}, "", "c.txt", true, false, {}, Shown::nowhere},
+      {{"a.txt", "c.txt"}, "a.txt", "pipe", false, false, {output_a}, Shown::on_errors},
+      {{"a.txt"}, "", "c.txt", false, false, {}, Shown::not_refused},
+      {{"pipe"}, "", "pipe", false, false, {}, Shown::not_refused},
+  };
+  for (const Case& c : cases) {
+    Rated rated;
+    rated.fake.files.files["a.txt"] = typical + "\n";
+    rated.fake.files.files["c.txt"] = typical + "\n";
+    rated.fake.files.files["pipe"] = typical + "\n";
+    rated.fake.files.not_regular.insert("pipe");
+    rated.fake.files.standard_output_file = c.output;
+    rated.fake.files.standard_error_file = c.errors;
+    rated.fake.files.standard_input = typical + "\n";
+    rated.fake.files.standard_input_is_output = c.input_is_output;
+    rated.fake.files.standard_input_is_errors = c.input_is_errors;
+    rated.go(c.inputs, 2);
+    std::string what;
+    for (const std::string& input : c.inputs) what += input + " ";
+    what += "> " + c.output + " 2> " + c.errors;
+    if (c.shown == Shown::not_refused) {
+      EXPECT_EQ(rated.status, 0) << what;
+      EXPECT_NE(rated.csv().find(typical), std::string::npos) << what;
+      continue;
+    }
+    std::string messages;
+    for (const std::string& message : c.messages) messages += message;
+    EXPECT_EQ(rated.status, 1) << what;
+    EXPECT_EQ(rated.errors(), c.shown == Shown::on_errors ? messages : "") << what;
+    EXPECT_EQ(rated.csv(), c.shown == Shown::on_output ? messages : "") << what;
+  }
+}
+
 // A file that cannot be opened gets its row where its rows would have been,
 // after every row before it, however long the worker rating those takes: here
 // it is held back until well after the rater has come to the missing file.
