@@ -107,6 +107,7 @@ std::optional<Step> exclusion_step(const CandidateBoard& board, const std::array
       step.eliminations.push_back({cells[i], lowest_bit(gone)});
   }
   step.cells.insert(step.cells.end(), excluding.begin(), excluding.end());
+  for (const int cell : step.cells) step.cell_digits.push_back(board.candidates(cell));
   step.size = static_cast<int>(N);
   return step;
 }

@@ -61,6 +61,7 @@ Step grave_step(Technique technique, const Grave& grave, int type) {
   step.type = type;
   for (int i = 0; i < grave.count; ++i) {
     step.cells.push_back(grave.cells[static_cast<std::size_t>(i)]);
+    step.cell_digits.push_back(grave.extras[static_cast<std::size_t>(i)]);
     step.digits |= grave.extras[static_cast<std::size_t>(i)];
   }
   return step;
@@ -136,6 +137,7 @@ std::optional<Step> bug_type_3(const CandidateBoard& board, const Grave& grave) 
                      others[static_cast<std::size_t>(chosen[static_cast<std::size_t>(i)])] == cell;
           if (in_set) {
             step.cells.push_back(cell);
+            step.cell_digits.push_back(board.candidates(cell));
             continue;
           }
           for (unsigned rest = board.candidates(cell) & digits; rest != 0; rest &= rest - 1)

@@ -90,6 +90,7 @@ struct LoopSearch {
     step.digits = pair;
     step.size = length;
     step.type = type;
+    for (const int cell : step.cells) step.cell_digits.push_back(board.candidates(cell));
     return step;
   }
 
@@ -167,6 +168,7 @@ struct LoopSearch {
                      others[static_cast<std::size_t>(chosen[static_cast<std::size_t>(i)])] == cell;
           if (in_set) {
             step.cells.push_back(cell);
+            step.cell_digits.push_back(board.candidates(cell));
             continue;
           }
           for (unsigned rest = board.candidates(cell) & digits; rest != 0; rest &= rest - 1)

@@ -44,6 +44,7 @@ std::optional<Step> find_wing(const CandidateBoard& board, bool with_z_in_pivot,
         }
         if (step.eliminations.empty()) continue;
         step.cells = {pivot, first, second};
+        step.cell_digits = {pivot_digits, first_digits, second_digits};
         step.digits = pivot_digits | z;
         return step;
       }
