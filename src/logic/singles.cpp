@@ -47,10 +47,9 @@ std::optional<Step> find_full_house(const CandidateBoard& board) {
     int empty = -1;
     int count = 0;
     for (const auto cell : unit_cells[unit]) {
-      if (board.is_empty(cell)) {
-        ++count;
-        empty = cell;
-      }
+      if (!board.is_empty(cell)) continue;
+      if (++count == 2) break;
+      empty = cell;
     }
     if (count != 1 || bit_count(board.candidates(empty)) != 1) continue;
     return single_step(Technique::full_house, empty, lowest_bit(board.candidates(empty)), unit);

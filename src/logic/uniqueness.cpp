@@ -26,12 +26,24 @@ struct LoopSearch {
   std::array<std::int8_t, unit_count> loop_in_unit{};    // loop cells in each unit
   std::array<std::int8_t, unit_count> parity_in_unit{};  // the parity of the first of them
   std::optional<Step> best;
+  // The cells of the path holding more than the pair, and their digits beyond
+  // it, as they were before each cell of the path joined.
+  int path_extras = 0;
+  unsigned path_extra_digits = 0;
+  std::array<unsigned, longest_loop> extra_digits_before{};
+  int open_units = 0;  // units holding one cell of the path
 
   bool holds(int cell) const { return (board.candidates(cell) & pair) == pair; }
 
   // Whether the cell can join the path as its next one: no unit holds three
   // loop cells, and two cells of a unit take the digits in turn.
   bool fits(int cell) const {
+    // Beyond two cells holding more, a loop is of use only when each of them
+    // holds the same one digit more (type 2).
+    const unsigned more = board.candidates(cell) & ~pair;
+    if (more != 0 && path_extras >= 2 &&
+        (bit_count(more) != 1 || (path_extra_digits | more) != more))
+      return false;
     for (int i = 0; i < length; ++i) {
       if (path[static_cast<std::size_t>(i)] == cell) return false;
     }
@@ -44,24 +56,36 @@ struct LoopSearch {
 
   void push(int cell) {
     for (const auto unit : cell_units[static_cast<std::size_t>(cell)]) {
-      if (loop_in_unit[unit]++ == 0) parity_in_unit[unit] = static_cast<std::int8_t>(length & 1);
+      if (loop_in_unit[unit]++ == 0) {
+        parity_in_unit[unit] = static_cast<std::int8_t>(length & 1);
+        ++open_units;
+      } else {
+        --open_units;
+      }
+    }
+    extra_digits_before[static_cast<std::size_t>(length)] = path_extra_digits;
+    const unsigned more = board.candidates(cell) & ~pair;
+    if (more != 0) {
+      ++path_extras;
+      path_extra_digits |= more;
     }
     path[static_cast<std::size_t>(length++)] = cell;
   }
 
   void pop() {
     const int cell = path[static_cast<std::size_t>(--length)];
-    for (const auto unit : cell_units[static_cast<std::size_t>(cell)]) --loop_in_unit[unit];
+    for (const auto unit : cell_units[static_cast<std::size_t>(cell)]) {
+      if (--loop_in_unit[unit] == 0) {
+        --open_units;
+      } else {
+        ++open_units;
+      }
+    }
+    if ((board.candidates(cell) & ~pair) != 0) --path_extras;
+    path_extra_digits = extra_digits_before[static_cast<std::size_t>(length)];
   }
 
-  bool closed() const {
-    for (int i = 0; i < length; ++i) {
-      for (const auto unit :
-           cell_units[static_cast<std::size_t>(path[static_cast<std::size_t>(i)])])
-        if (loop_in_unit[unit] != 2) return false;
-    }
-    return true;
-  }
+  bool closed() const { return open_units == 0; }
 
   void extend(int start) {
     const int last = path[static_cast<std::size_t>(length - 1)];
@@ -206,7 +230,13 @@ std::optional<Step> find_unique_rectangle(const CandidateBoard& board) {
   std::optional<Step> best;
   for (int low = 1; low <= 8; ++low) {
     for (int high = low + 1; high <= 9; ++high) {
-      LoopSearch search{board, (1u << low) | (1u << high), {}, 0, {}, {}, std::nullopt};
+      const unsigned pair = (1u << low) | (1u << high);
+      // Every loop of use has two cells holding the pair alone.
+      int alone = 0;
+      for (int cell = 0; cell < cell_count && alone < 2; ++cell)
+        alone += board.candidates(cell) == pair ? 1 : 0;
+      if (alone < 2) continue;
+      LoopSearch search{board, pair, {}, 0, {}, {}, std::nullopt, 0, 0, {}, 0};
       for (int start = 0; start < cell_count; ++start) {
         if (!search.holds(start)) continue;
         search.push(start);
