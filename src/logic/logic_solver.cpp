@@ -18,7 +18,8 @@ namespace {
 
 using Finder = std::optional<Step> (*)(const CandidateBoard&);
 
-// The rows of the order, each with its finder; the chains are one row.
+// The rows of the order, each with its finder; the chains are one row, at
+// the place of the first of them.
 constexpr std::array<Finder, 27> finders{
     find_full_house,
     find_hidden_single_block,
@@ -56,6 +57,14 @@ std::optional<Step> next_step(const CandidateBoard& board) {
     if (auto step = finder(board)) return step;
   }
   return std::nullopt;
+}
+
+std::optional<Step> find_by(Technique technique, const CandidateBoard& board) {
+  int row = static_cast<int>(technique);
+  if (row > static_cast<int>(Technique::x_cycle)) {
+    row = is_chain(technique) ? static_cast<int>(Technique::x_cycle) : row - 5;
+  }
+  return finders[static_cast<std::size_t>(row)](board);
 }
 
 void apply_step(CandidateBoard& board, const Step& step) {

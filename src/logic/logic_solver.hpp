@@ -15,6 +15,10 @@ namespace nuperika {
 // nothing when none applies.
 std::optional<Step> next_step(const CandidateBoard& board);
 
+// The step the technique's row finds on the board, if it applies; every chain
+// technique names the one row of the chains.
+std::optional<Step> find_by(Technique technique, const CandidateBoard& board);
+
 // Places the step's digits and takes away its eliminations.
 void apply_step(CandidateBoard& board, const Step& step);
 
