@@ -17,7 +17,7 @@ struct SeRated {
   int er_tenths;
   int ep_tenths;
   int ed_tenths;
-  std::string technique;  // as Sudoku Explainer names the step that gives ER
+  std::string technique;  // the English name of the step that gives ER, as the file has it
 };
 
 std::vector<SeRated> read_se_rated(const std::string& path);

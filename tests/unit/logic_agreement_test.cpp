@@ -1,4 +1,4 @@
-// The rating by technique against Sudoku Explainer's own on se-rated.txt.
+// The rating by technique against the SE ratings that se-rated.txt holds.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 namespace nuperika {
 namespace {
 
-TEST(LogicAgreement, ErMatchesSudokuExplainerOnThePuzzlesItRatesBelowSixPointFive) {
+TEST(LogicAgreement, ErMatchesTheFilesOnThePuzzlesItRatesBelowSixPointFive) {
   const auto rated = testing::read_se_rated(testing::test_data("se-rated.txt"));
   ASSERT_EQ(rated.size(), 1500u);
   int below = 0;
@@ -21,7 +21,7 @@ TEST(LogicAgreement, ErMatchesSudokuExplainerOnThePuzzlesItRatesBelowSixPointFiv
   int ep_equal = 0;
   int ed_equal = 0;
   int all_equal = 0;
-  std::map<std::string, int> missed;  // SE's technique of the puzzles rated otherwise
+  std::map<std::string, int> missed;  // the file's technique of the puzzles rated otherwise
   for (const auto& puzzle : rated) {
     const auto solve = solve_by_logic(puzzle.puzzle);
     const int er = solve.solved ? solve.rating.er_tenths : -1;
