@@ -2,6 +2,8 @@
 
 #include <bit>
 
+#include "solver/digit_masks.hpp"
+
 namespace nuperika {
 
 ChainGraph::ChainGraph(const CandidateBoard& board) {
@@ -21,9 +23,16 @@ ChainGraph::ChainGraph(const CandidateBoard& board) {
   // A digit already placed in a unit has no place left there on a board kept by
   // the rule; one set by hand may still show it, and then no link holds.
   std::array<unsigned, unit_count> placed{};
+  std::array<std::array<std::uint16_t, 10>, unit_count> places{};
   for (int unit = 0; unit < unit_count; ++unit) {
-    for (const auto cell : unit_cells[static_cast<std::size_t>(unit)])
-      placed[static_cast<std::size_t>(unit)] |= 1u << board.digit(cell);
+    const auto u = static_cast<std::size_t>(unit);
+    for (std::size_t i = 0; i < 9; ++i) {
+      const int cell = unit_cells[u][i];
+      placed[u] |= 1u << board.digit(cell);
+      for (unsigned digits = board.candidates(cell); digits != 0; digits &= digits - 1)
+        places[u][static_cast<std::size_t>(std::countr_zero(digits))] |=
+            static_cast<std::uint16_t>(1u << i);
+    }
   }
 
   for (int node = 0; node < size_; ++node) {
@@ -38,18 +47,18 @@ ChainGraph::ChainGraph(const CandidateBoard& board) {
       if (other_digit != digit && (digits >> other_digit & 1u) != 0)
         add_node(links.weak_in_cell, node_of(cell, other_digit));
     }
-    if (std::popcount(digits) == 2) {
+    if (digit_count[digits] == 2) {
       links.strong_in_cell =
           static_cast<std::int16_t>(node_of(cell, std::countr_zero(digits & ~(1u << digit))));
     }
     int strong = 0;
     for (const auto unit : cell_units[static_cast<std::size_t>(cell)]) {
       if ((placed[unit] >> digit & 1u) != 0) continue;
-      const unsigned places = board.places(unit, digit);
-      if (std::popcount(places) != 2) continue;
+      const unsigned in_unit = places[unit][static_cast<std::size_t>(digit)];
+      if (digit_count[in_unit] != 2) continue;
       const auto& cells = unit_cells[unit];
       int other = -1;
-      for (unsigned rest = places; rest != 0; rest &= rest - 1) {
+      for (unsigned rest = in_unit; rest != 0; rest &= rest - 1) {
         const int place = cells[static_cast<std::size_t>(std::countr_zero(rest))];
         if (place != cell) other = node_of(place, digit);
       }

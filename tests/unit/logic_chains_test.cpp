@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -255,6 +256,205 @@ class SimpleSteps {
   CandidateBoard& board_;
 };
 
+constexpr unsigned digits(std::initializer_list<int> list) {
+  unsigned mask = 0;
+  for (const int digit : list) mask |= 1u << digit;
+  return mask;
+}
+constexpr unsigned all_nine = 0x3FEu;
+
+struct CellCandidates {
+  int row;
+  int column;
+  unsigned candidates;
+};
+
+// A board of empty cells: `background` in each, the pattern's cells as given.
+CandidateBoard board_of(unsigned background, const std::vector<CellCandidates>& pattern) {
+  CandidateBoard board = CandidateBoard::from_grid(Grid{});
+  for (int cell = 0; cell < cell_count; ++cell) board.set_candidates(cell, background);
+  for (const auto& [row, column, candidates] : pattern)
+    board.set_candidates(cell_at(row, column), candidates);
+  return board;
+}
+
+struct BoardCase {
+  const char* name;
+  unsigned background;
+  std::vector<CellCandidates> pattern;
+  std::optional<Technique> technique;  // none: no chain applies
+  int value_tenths;
+  int chain_size;
+  std::vector<Candidate> eliminations;
+};
+
+// Rows and columns from 0 in the patterns; candidates as (cell, digit).
+const BoardCase board_cases[] = {
+    // Digit 1 only in the pattern: columns 1 and 6 hold it twice each, joined
+    // in row 5; r1c5 sees both far ends.
+    {"turbot fish",
+     digits({2, 3, 4, 5, 6, 7, 8, 9}),
+     {{0, 0, all_nine},
+      {4, 0, all_nine},
+      {4, 5, all_nine},
+      {1, 5, all_nine},
+      {0, 4, all_nine},
+      {0, 8, all_nine},
+      {2, 3, all_nine}},
+     Technique::forcing_x_chain,
+     66,
+     6,
+     {{cell_at(0, 4), 1}}},
+    {"turbot fish with a third place in a column",
+     digits({2, 3, 4, 5, 6, 7, 8, 9}),
+     {{0, 0, all_nine},
+      {4, 0, all_nine},
+      {4, 5, all_nine},
+      {1, 5, all_nine},
+      {0, 4, all_nine},
+      {0, 8, all_nine},
+      {2, 3, all_nine},
+      {7, 5, all_nine}},
+     std::nullopt,
+     0,
+     0,
+     {}},
+    // Rows 1 and 7 hold 1 twice each, in the same columns, which hold it more.
+    {"X-cycle of four",
+     digits({2, 3, 4, 5, 6, 7, 8, 9}),
+     {{0, 0, all_nine},
+      {0, 4, all_nine},
+      {6, 0, all_nine},
+      {6, 4, all_nine},
+      {3, 0, all_nine},
+      {3, 4, all_nine},
+      {3, 7, all_nine}},
+     Technique::x_cycle,
+     65,
+     4,
+     {{cell_at(3, 0), 1}, {cell_at(3, 4), 1}}},
+    {"X-cycle with a third place in a row",
+     digits({2, 3, 4, 5, 6, 7, 8, 9}),
+     {{0, 0, all_nine},
+      {0, 4, all_nine},
+      {6, 0, all_nine},
+      {6, 4, all_nine},
+      {3, 0, all_nine},
+      {3, 4, all_nine},
+      {3, 7, all_nine},
+      {6, 8, all_nine}},
+     std::nullopt,
+     0,
+     0,
+     {}},
+    // Four cells of two candidates, each sharing one with the next.
+    {"Y-cycle of four cells",
+     all_nine,
+     {{0, 0, digits({1, 2})},
+      {0, 5, digits({2, 3})},
+      {4, 5, digits({3, 4})},
+      {4, 0, digits({4, 1})}},
+     Technique::y_cycle,
+     66,
+     8,
+     {}},
+    // The pivot r1c1 and its pincers r1c5 and r5c1: r5c5 sees both pincers.
+    {"chain through cells of two",
+     all_nine,
+     {{0, 0, digits({1, 2})}, {0, 4, digits({1, 3})}, {4, 0, digits({2, 3})}},
+     Technique::forcing_chain,
+     71,
+     8,
+     {{cell_at(4, 4), 3}}},
+    {"chain through cells of two with nothing to see both ends",
+     all_nine,
+     {{0, 0, digits({1, 2})},
+      {0, 4, digits({1, 3})},
+      {4, 0, digits({2, 3})},
+      {4, 4, digits({4, 5, 6, 7, 8, 9})}},
+     std::nullopt,
+     0,
+     0,
+     {}},
+    // 1 and 2 only in r1c1 and r1c5 of row 1: one of them holds 1, the other 2.
+    {"cycle of both kinds",
+     all_nine,
+     {{0, 0, digits({1, 2, 3})},
+      {0, 4, digits({1, 2, 4})},
+      {0, 1, digits({3, 4, 5, 6, 7, 8, 9})},
+      {0, 2, digits({3, 4, 5, 6, 7, 8, 9})},
+      {0, 3, digits({3, 4, 5, 6, 7, 8, 9})},
+      {0, 5, digits({3, 4, 5, 6, 7, 8, 9})},
+      {0, 6, digits({3, 4, 5, 6, 7, 8, 9})},
+      {0, 7, digits({3, 4, 5, 6, 7, 8, 9})},
+      {0, 8, digits({3, 4, 5, 6, 7, 8, 9})}},
+     Technique::xy_cycle,
+     70,
+     4,
+     {{cell_at(0, 0), 3}, {cell_at(0, 4), 4}}},
+    {"cycle of both kinds with a third 2 in the row",
+     all_nine,
+     {{0, 0, digits({1, 2, 3})},
+      {0, 4, digits({1, 2, 4})},
+      {0, 1, digits({3, 4, 5, 6, 7, 8, 9})},
+      {0, 2, digits({3, 4, 5, 6, 7, 8, 9})},
+      {0, 3, digits({3, 4, 5, 6, 7, 8, 9})},
+      {0, 5, digits({3, 4, 5, 6, 7, 8, 9})},
+      {0, 6, digits({3, 4, 5, 6, 7, 8, 9})},
+      {0, 7, digits({3, 4, 5, 6, 7, 8, 9})},
+      {0, 8, digits({2, 3, 4, 5, 6, 7, 8, 9})}},
+     std::nullopt,
+     0,
+     0,
+     {}},
+};
+
+TEST(ChainsOnBoards, FindTheChainOfEachKindAndNoneOnANearMiss) {
+  for (const auto& test : board_cases) {
+    SCOPED_TRACE(test.name);
+    const CandidateBoard board = board_of(test.background, test.pattern);
+    const auto step = find_chain_step(board);
+    if (!test.technique) {
+      EXPECT_FALSE(step.has_value());
+      continue;
+    }
+    ASSERT_TRUE(step.has_value());
+    EXPECT_EQ(step->technique, *test.technique);
+    EXPECT_EQ(step->value_tenths, test.value_tenths);
+    EXPECT_EQ(step->chain.size(), static_cast<std::size_t>(test.chain_size));
+    EXPECT_EQ(chain_fault(board, *step), "");
+    EXPECT_TRUE(step->placements.empty());
+    if (!test.eliminations.empty()) {
+      EXPECT_EQ(step->eliminations, test.eliminations);
+    }
+  }
+}
+
+// Around a loop of cells of two, each digit shared between two cells leaves
+// every other cell that sees both: 2 in row 1, 3 in column 6, 4 in row 5 and 1
+// in column 1, seven cells each.
+TEST(ChainsOnBoards, ALoopClearsTheUnitsOfItsWeakLinks) {
+  const CandidateBoard board = board_of(all_nine, {{0, 0, digits({1, 2})},
+                                                   {0, 5, digits({2, 3})},
+                                                   {4, 5, digits({3, 4})},
+                                                   {4, 0, digits({4, 1})}});
+  const auto step = find_chain_step(board);
+  ASSERT_TRUE(step.has_value());
+  std::vector<Candidate> expected;
+  for (int cell = 0; cell < cell_count; ++cell) {
+    const int row = row_of(cell);
+    const int column = column_of(cell);
+    const bool in_loop = (row == 0 || row == 4) && (column == 0 || column == 5);
+    if (in_loop) continue;
+    for (int digit = 1; digit <= 4; ++digit) {
+      if ((digit == 2 && row == 0) || (digit == 3 && column == 5) || (digit == 4 && row == 4) ||
+          (digit == 1 && column == 0))
+        expected.push_back({cell, digit});
+    }
+  }
+  EXPECT_EQ(step->eliminations, expected);
+}
+
 std::string data_path(const std::string& name) {
   return std::string(NUPERIKA_LOGIC_DATA) + "/" + name;
 }
@@ -298,6 +498,7 @@ TEST(ChainsOnRatedPuzzles, KeepTheAnswerAndHoldTheirLinks) {
   int puzzles_with_chains = 0;
   int stuck = 0;
   double seconds = 0;
+  double stuck_seconds = 0;
   // For the puzzles the file rates by a chain: ours the same, within 0.1, above, below.
   std::map<std::string, std::array<int, 5>> agreement;
   std::map<Technique, int> techniques;
@@ -320,8 +521,11 @@ TEST(ChainsOnRatedPuzzles, KeepTheAnswerAndHoldTheirLinks) {
       ++calls;
       const auto begin = std::chrono::steady_clock::now();
       const auto step = find_chain_step(board);
-      seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+      const double took =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+      seconds += took;
       if (!step) {
+        stuck_seconds += took;
         ++stuck;
         break;
       }
@@ -350,8 +554,11 @@ TEST(ChainsOnRatedPuzzles, KeepTheAnswerAndHoldTheirLinks) {
       ++row[4];
     }
   }
-  std::printf("chain calls %d, found %d (%d puzzles), none found %d; %.1f us a call\n", calls,
-              found, puzzles_with_chains, stuck, calls == 0 ? 0.0 : seconds * 1e6 / calls);
+  std::printf(
+      "chain calls %d, found %d (%d puzzles), none found %d; %.1f us a call, %.1f us a call that "
+      "finds none\n",
+      calls, found, puzzles_with_chains, stuck, calls == 0 ? 0.0 : seconds * 1e6 / calls,
+      stuck == 0 ? 0.0 : stuck_seconds * 1e6 / stuck);
   for (const auto& [technique, count] : techniques)
     std::printf("  %s: %d\n", std::string(technique_name(technique)).c_str(), count);
   std::printf(
