@@ -16,6 +16,7 @@
 #include "logic/candidate_board.hpp"
 #include "logic/chains.hpp"
 #include "puzzles.hpp"
+#include "reference_chains.hpp"
 #include "solver/answer_counter.hpp"
 
 namespace nuperika {
@@ -256,6 +257,16 @@ class SimpleSteps {
   CandidateBoard& board_;
 };
 
+// Every field a step shows or applies.
+std::string step_difference(const Step& a, const Step& b) {
+  if (a.technique != b.technique) return "technique";
+  if (a.value_tenths != b.value_tenths) return "value";
+  if (a.chain != b.chain) return "chain";
+  if (a.cells != b.cells || a.digits != b.digits || a.units != b.units) return "reason";
+  if (a.placements != b.placements || a.eliminations != b.eliminations) return "conclusion";
+  return "";
+}
+
 constexpr unsigned digits(std::initializer_list<int> list) {
   unsigned mask = 0;
   for (const int digit : list) mask |= 1u << digit;
@@ -416,6 +427,7 @@ TEST(ChainsOnBoards, FindTheChainOfEachKindAndNoneOnANearMiss) {
     const auto step = find_chain_step(board);
     if (!test.technique) {
       EXPECT_FALSE(step.has_value());
+      EXPECT_FALSE(testing::reference_find_chain_step(board).has_value());
       continue;
     }
     ASSERT_TRUE(step.has_value());
@@ -423,6 +435,9 @@ TEST(ChainsOnBoards, FindTheChainOfEachKindAndNoneOnANearMiss) {
     EXPECT_EQ(step->value_tenths, test.value_tenths);
     EXPECT_EQ(step->chain.size(), static_cast<std::size_t>(test.chain_size));
     EXPECT_EQ(chain_fault(board, *step), "");
+    const auto reference = testing::reference_find_chain_step(board);
+    ASSERT_TRUE(reference.has_value());
+    EXPECT_EQ(step_difference(*step, *reference), "");
     EXPECT_TRUE(step->placements.empty());
     if (!test.eliminations.empty()) {
       EXPECT_EQ(step->eliminations, test.eliminations);
@@ -488,8 +503,9 @@ std::vector<RatedPuzzle> read_rated(const std::string& path) {
 }
 
 // Every puzzle of the rated file, by the simple steps and the chains in turn:
-// each conclusion of a chain keeps the answer, and each chain's links hold. The
-// chains' values are set beside the file's own ratings.
+// each conclusion of a chain keeps the answer, each chain's links hold, and the
+// step is the one the first, plain search chose. The chains' values are set
+// beside the file's own ratings.
 TEST(ChainsOnRatedPuzzles, KeepTheAnswerAndHoldTheirLinks) {
   const auto puzzles = read_rated(data_path("se-rated.txt"));
   ASSERT_EQ(puzzles.size(), 1500u);
@@ -499,6 +515,7 @@ TEST(ChainsOnRatedPuzzles, KeepTheAnswerAndHoldTheirLinks) {
   int stuck = 0;
   double seconds = 0;
   double stuck_seconds = 0;
+  double reference_seconds = 0;
   // For the puzzles the file rates by a chain: ours the same, within 0.1, above, below.
   std::map<std::string, std::array<int, 5>> agreement;
   std::map<Technique, int> techniques;
@@ -524,6 +541,14 @@ TEST(ChainsOnRatedPuzzles, KeepTheAnswerAndHoldTheirLinks) {
       const double took =
           std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
       seconds += took;
+      const auto reference_begin = std::chrono::steady_clock::now();
+      const auto reference = testing::reference_find_chain_step(board);
+      reference_seconds +=
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - reference_begin).count();
+      ASSERT_EQ(step.has_value(), reference.has_value()) << rated.puzzle;
+      if (step) {
+        ASSERT_EQ(step_difference(*step, *reference), "") << rated.puzzle;
+      }
       if (!step) {
         stuck_seconds += took;
         ++stuck;
@@ -556,9 +581,10 @@ TEST(ChainsOnRatedPuzzles, KeepTheAnswerAndHoldTheirLinks) {
   }
   std::printf(
       "chain calls %d, found %d (%d puzzles), none found %d; %.1f us a call, %.1f us a call that "
-      "finds none\n",
+      "finds none; the plain search %.1f us a call\n",
       calls, found, puzzles_with_chains, stuck, calls == 0 ? 0.0 : seconds * 1e6 / calls,
-      stuck == 0 ? 0.0 : stuck_seconds * 1e6 / stuck);
+      stuck == 0 ? 0.0 : stuck_seconds * 1e6 / stuck,
+      calls == 0 ? 0.0 : reference_seconds * 1e6 / calls);
   for (const auto& [technique, count] : techniques)
     std::printf("  %s: %d\n", std::string(technique_name(technique)).c_str(), count);
   std::printf(
