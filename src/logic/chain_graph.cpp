@@ -10,6 +10,7 @@ ChainGraph::ChainGraph(const CandidateBoard& board) {
   for (auto& nodes : node_of_) nodes.fill(-1);
   for (int digit = 1; digit <= 9; ++digit) {
     first_word_[static_cast<std::size_t>(digit)] = size_ / 64;
+    first_node_[static_cast<std::size_t>(digit)] = size_;
     for (int cell = 0; cell < cell_count; ++cell) {
       if (!board.has(cell, digit)) continue;
       node_of_[static_cast<std::size_t>(cell)][static_cast<std::size_t>(digit)] =
@@ -18,6 +19,8 @@ ChainGraph::ChainGraph(const CandidateBoard& board) {
     }
     end_word_[static_cast<std::size_t>(digit)] = (size_ + 63) / 64;
   }
+  first_node_[0] = 0;
+  first_node_[10] = size_;
   links_.resize(static_cast<std::size_t>(size_));
 
   // A digit already placed in a unit has no place left there on a board kept by
@@ -40,12 +43,16 @@ ChainGraph::ChainGraph(const CandidateBoard& board) {
     auto& links = links_[static_cast<std::size_t>(node)];
     for (const auto peer : cell_peers[static_cast<std::size_t>(cell)]) {
       const int other = node_of(peer, digit);
-      if (other >= 0) add_node(links.weak_between_cells, other);
+      if (other < 0) continue;
+      add_node(links.weak_between_cells, other);
+      links.peers[static_cast<std::size_t>(links.peer_count++)] = static_cast<std::int16_t>(other);
     }
     const unsigned digits = board.candidates(cell);
     for (int other_digit = 1; other_digit <= 9; ++other_digit) {
-      if (other_digit != digit && (digits >> other_digit & 1u) != 0)
-        add_node(links.weak_in_cell, node_of(cell, other_digit));
+      if (other_digit == digit || (digits >> other_digit & 1u) == 0) continue;
+      add_node(links.weak_in_cell, node_of(cell, other_digit));
+      links.cell_others[static_cast<std::size_t>(links.cell_other_count++)] =
+          static_cast<std::int16_t>(node_of(cell, other_digit));
     }
     if (digit_count[digits] == 2) {
       links.strong_in_cell =

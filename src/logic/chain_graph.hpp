@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "logic/candidate_board.hpp"
@@ -63,6 +64,16 @@ class ChainGraph {
     return links_[static_cast<std::size_t>(node)].strong_in_cell;
   }
 
+  // The same weak links as lists, for walks that follow them from many nodes.
+  std::span<const std::int16_t> weak_partners_between_cells(int node) const {
+    const auto& links = links_[static_cast<std::size_t>(node)];
+    return {links.peers.data(), static_cast<std::size_t>(links.peer_count)};
+  }
+  std::span<const std::int16_t> weak_partners_in_cell(int node) const {
+    const auto& links = links_[static_cast<std::size_t>(node)];
+    return {links.cell_others.data(), static_cast<std::size_t>(links.cell_other_count)};
+  }
+
   bool is_weak(int a, int b) const {
     return has_node(weak_between_cells(a), b) || has_node(weak_in_cell(a), b);
   }
@@ -71,6 +82,9 @@ class ChainGraph {
   int first_word(int digit) const { return first_word_[static_cast<std::size_t>(digit)]; }
   int end_word(int digit) const { return end_word_[static_cast<std::size_t>(digit)]; }
   int words() const { return (size_ + 63) / 64; }
+  // The nodes of `digit`, [first, end).
+  int first_node(int digit) const { return first_node_[static_cast<std::size_t>(digit)]; }
+  int end_node(int digit) const { return first_node_[static_cast<std::size_t>(digit) + 1]; }
 
  private:
   struct Links {
@@ -79,6 +93,10 @@ class ChainGraph {
     std::array<std::int16_t, 3> strong_between_cells{-1, -1, -1};
     std::array<std::uint8_t, 3> strong_units{};
     std::int16_t strong_in_cell = -1;
+    std::array<std::int16_t, 20> peers{};
+    std::array<std::int16_t, 8> cell_others{};
+    std::uint8_t peer_count = 0;
+    std::uint8_t cell_other_count = 0;
   };
 
   int size_ = 0;
@@ -86,6 +104,7 @@ class ChainGraph {
   std::array<std::array<std::int16_t, 10>, cell_count> node_of_{};
   std::array<int, 10> first_word_{};
   std::array<int, 10> end_word_{};
+  std::array<int, 11> first_node_{};
   std::vector<Links> links_;
 };
 

@@ -1,7 +1,11 @@
 #include "logic/chains.hpp"
 
+#include <algorithm>
 #include <memory>
+#include <span>
+#include <vector>
 
+#include "logic/chain_bounds.hpp"
 #include "logic/chain_graph.hpp"
 #include "logic/chain_loops.hpp"
 #include "logic/chain_step.hpp"
@@ -28,11 +32,30 @@ class ChainSearch {
  public:
   explicit ChainSearch(const CandidateBoard& board) : graph_(board) {}
 
+  // The walks one by one, in a fixed order, each keeping what beats the best so
+  // far. The walks of a batch are first measured together; a walk whose first
+  // finds cannot beat the best would keep nothing and is not taken.
   std::optional<Step> run() {
+    std::vector<ChainStart> starts;
+    starts.reserve(static_cast<std::size_t>(graph_.size()) * 2);
     for (const auto& bases : kinds) {
+      starts.clear();
       for (int node = 0; node < graph_.size(); ++node) {
-        walk_from(bases, node, true);
-        walk_from(bases, node, false);
+        for (const bool on : {true, false}) {
+          if (may_find(bases, node, on)) starts.push_back({node, on});
+        }
+      }
+      for (std::size_t first = 0; first < starts.size(); first += ChainBounds::batch) {
+        const int depth = deepest_find_that_may_beat(bases);
+        if (depth == 0) break;
+        const std::span<const ChainStart> batch(
+            starts.data() + first,
+            std::min<std::size_t>(ChainBounds::batch, starts.size() - first));
+        bounds_.run(graph_, bases.kind, bases.forcing_tenths > 0, batch, depth);
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+          if (finds_may_beat(bases, batch[i], static_cast<int>(i)))
+            walk_from(bases, batch[i].node, batch[i].on);
+        }
       }
     }
     return std::move(best_);
@@ -49,11 +72,45 @@ class ChainSearch {
     if (beats(step.value_tenths, static_cast<int>(step.chain.size()))) best_ = std::move(step);
   }
 
+  // A loop starts false (close_loops says why); a Y-loop's first strong link
+  // is inside a cell of two.
+  bool may_find(const KindBases& bases, int node, bool on) const {
+    if (on) return bases.forcing_tenths > 0;
+    return bases.kind != ChainKind::y || graph_.strong_in_cell(node) >= 0;
+  }
+
+  // A find `depth` links from the start holds depth + 1 candidates; the walk
+  // keeps it only where that many beat the best at the kind's base value.
+  bool chain_find_beats(const KindBases& bases, int depth) const {
+    return bases.forcing_tenths > 0 &&
+           beats(bases.forcing_tenths + chain_length_tenths(depth + 1), depth + 1);
+  }
+  bool loop_find_beats(const KindBases& bases, int depth) const {
+    return beats(bases.loop_tenths + chain_length_tenths(loop_length(depth + 1)),
+                 loop_length(depth + 1));
+  }
+
+  // The most links a find of this kind may lie from its start and still beat
+  // the best; 0 when none may. The finds lie an odd number of links away.
+  int deepest_find_that_may_beat(const KindBases& bases) const {
+    // No walk goes deeper than the states it can reach.
+    const int deepest = 2 * graph_.size() + 1;
+    if (!best_) return deepest;
+    int depth = 0;
+    for (int odd = 1;
+         odd <= deepest && (chain_find_beats(bases, odd) || loop_find_beats(bases, odd)); odd += 2)
+      depth = odd;
+    return depth;
+  }
+
+  bool finds_may_beat(const KindBases& bases, const ChainStart& start, int i) const {
+    const int chain = bounds_.chain_depth(i);
+    const int loop = bounds_.loop_depth(i);
+    return (chain != ChainBounds::none && chain_find_beats(bases, chain)) ||
+           (!start.on && loop != ChainBounds::none && loop_find_beats(bases, loop));
+  }
+
   void walk_from(const KindBases& bases, int node, bool on) {
-    // A loop starts false (close_loops says why); a Y-loop's first strong link
-    // is inside a cell of two.
-    if (on && bases.forcing_tenths == 0) return;
-    if (!on && bases.kind == ChainKind::y && graph_.strong_in_cell(node) < 0) return;
     walk_.start(graph_, bases.kind, node, on);
     for (;;) {
       // The states the next step reaches are a chain of depth + 2 candidates;
@@ -95,6 +152,7 @@ class ChainSearch {
 
   ChainGraph graph_;
   ChainWalk walk_;
+  ChainBounds bounds_;
   std::optional<Step> best_;
 };
 
