@@ -33,8 +33,9 @@ class ChainSearch {
   explicit ChainSearch(const CandidateBoard& board) : graph_(board) {}
 
   // The walks one by one, in a fixed order, each keeping what beats the best so
-  // far. The walks of a batch are first measured together; a walk whose first
-  // finds cannot beat the best would keep nothing and is not taken.
+  // far. The walks of a batch are measured together first, and in order each is
+  // taken or passed over as soon as its first finds show whether they can beat
+  // the best: a walk passed over would have kept nothing.
   std::optional<Step> run() {
     std::vector<ChainStart> starts;
     starts.reserve(static_cast<std::size_t>(graph_.size()) * 2);
@@ -46,16 +47,9 @@ class ChainSearch {
         }
       }
       for (std::size_t first = 0; first < starts.size(); first += ChainBounds::batch) {
-        const int depth = deepest_find_that_may_beat(bases);
-        if (depth == 0) break;
-        const std::span<const ChainStart> batch(
-            starts.data() + first,
-            std::min<std::size_t>(ChainBounds::batch, starts.size() - first));
-        bounds_.run(graph_, bases.kind, bases.forcing_tenths > 0, batch, depth);
-        for (std::size_t i = 0; i < batch.size(); ++i) {
-          if (finds_may_beat(bases, batch[i], static_cast<int>(i)))
-            walk_from(bases, batch[i].node, batch[i].on);
-        }
+        walk_batch(bases,
+                   std::span<const ChainStart>(starts).subspan(
+                       first, std::min<std::size_t>(ChainBounds::batch, starts.size() - first)));
       }
     }
     return std::move(best_);
@@ -90,24 +84,41 @@ class ChainSearch {
                  loop_length(depth + 1));
   }
 
-  // The most links a find of this kind may lie from its start and still beat
-  // the best; 0 when none may. The finds lie an odd number of links away.
-  int deepest_find_that_may_beat(const KindBases& bases) const {
-    // No walk goes deeper than the states it can reach.
-    const int deepest = 2 * graph_.size() + 1;
-    if (!best_) return deepest;
-    int depth = 0;
-    for (int odd = 1;
-         odd <= deepest && (chain_find_beats(bases, odd) || loop_find_beats(bases, odd)); odd += 2)
-      depth = odd;
-    return depth;
-  }
+  enum class Choice { walk, pass, wait };
 
-  bool finds_may_beat(const KindBases& bases, const ChainStart& start, int i) const {
+  // Whether the walk from the batch's start `i` can keep anything, as far as
+  // the finds up to the bounds' depth show; `more` when deeper finds may come.
+  Choice choose(const KindBases& bases, int i, bool more) const {
+    const bool on = bounds_.starts()[static_cast<std::size_t>(i)].on;
     const int chain = bounds_.chain_depth(i);
     const int loop = bounds_.loop_depth(i);
-    return (chain != ChainBounds::none && chain_find_beats(bases, chain)) ||
-           (!start.on && loop != ChainBounds::none && loop_find_beats(bases, loop));
+    if (chain != ChainBounds::none && chain_find_beats(bases, chain)) return Choice::walk;
+    if (!on && loop != ChainBounds::none && loop_find_beats(bases, loop)) return Choice::walk;
+    if (!more || !bounds_.is_walking(i)) return Choice::pass;
+    const int deeper = bounds_.depth() + 1;
+    const bool chain_may = chain == ChainBounds::none && chain_find_beats(bases, deeper);
+    const bool loop_may = !on && loop == ChainBounds::none && loop_find_beats(bases, deeper);
+    return chain_may || loop_may ? Choice::wait : Choice::pass;
+  }
+
+  void walk_batch(const KindBases& bases, std::span<const ChainStart> batch) {
+    bounds_.start(graph_, bases.kind, bases.forcing_tenths > 0, batch);
+    const int count = static_cast<int>(batch.size());
+    bool more = true;
+    for (int next = 0; next < count;) {
+      // Deeper only while a deeper find may still beat the best.
+      const int deeper = bounds_.depth() + 1;
+      more = more && (chain_find_beats(bases, deeper) || loop_find_beats(bases, deeper)) &&
+             bounds_.step();
+      for (; next < count; ++next) {
+        const Choice choice = choose(bases, next, more);
+        if (choice == Choice::wait) break;
+        if (choice == Choice::walk)
+          walk_from(bases, batch[static_cast<std::size_t>(next)].node,
+                    batch[static_cast<std::size_t>(next)].on);
+        bounds_.stop(next);
+      }
+    }
   }
 
   void walk_from(const KindBases& bases, int node, bool on) {
