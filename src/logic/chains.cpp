@@ -1,6 +1,8 @@
 #include "logic/chains.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -14,6 +16,17 @@
 namespace nuperika {
 
 namespace {
+
+// chain_length_tenths for every count a walk can reach, worked out once.
+int length_tenths(int candidates) {
+  static const auto table = [] {
+    std::array<std::int8_t, 2 * max_chain_nodes + 4> tenths{};
+    for (std::size_t n = 0; n < tenths.size(); ++n)
+      tenths[n] = static_cast<std::int8_t>(chain_length_tenths(static_cast<int>(n)));
+    return tenths;
+  }();
+  return table[static_cast<std::size_t>(candidates)];
+}
 
 struct KindBases {
   ChainKind kind;
@@ -77,11 +90,10 @@ class ChainSearch {
   // keeps it only where that many beat the best at the kind's base value.
   bool chain_find_beats(const KindBases& bases, int depth) const {
     return bases.forcing_tenths > 0 &&
-           beats(bases.forcing_tenths + chain_length_tenths(depth + 1), depth + 1);
+           beats(bases.forcing_tenths + length_tenths(depth + 1), depth + 1);
   }
   bool loop_find_beats(const KindBases& bases, int depth) const {
-    return beats(bases.loop_tenths + chain_length_tenths(loop_length(depth + 1)),
-                 loop_length(depth + 1));
+    return beats(bases.loop_tenths + length_tenths(loop_length(depth + 1)), loop_length(depth + 1));
   }
 
   enum class Choice { walk, pass, wait };
