@@ -37,9 +37,48 @@ void ChainBounds::start(const ChainGraph& graph, ChainKind kind, bool forcing,
   }
 }
 
+template <ChainKind kind>
+void ChainBounds::spread() {
+  for (int node = first_; node < end_; ++node) {
+    const auto at = static_cast<std::size_t>(node);
+    // A true candidate makes every weak partner false.
+    if (const std::uint64_t starts = last_on_[at]; starts != 0) {
+      for (const auto other : graph_->weak_partners_between_cells(node))
+        next_off_[static_cast<std::size_t>(other)] |= starts;
+      if constexpr (kind == ChainKind::xy) {
+        for (const auto other : graph_->weak_partners_in_cell(node))
+          next_off_[static_cast<std::size_t>(other)] |= starts;
+      }
+    }
+    // A false candidate makes every strong partner true.
+    if (const std::uint64_t starts = last_off_[at]; starts != 0) {
+      if constexpr (kind != ChainKind::y) {
+        for (const auto other : graph_->strong_between_cells(node)) {
+          if (other >= 0) next_on_[static_cast<std::size_t>(other)] |= starts;
+        }
+      }
+      if constexpr (kind != ChainKind::x) {
+        const int other = graph_->strong_in_cell(node);
+        if (other >= 0) next_on_[static_cast<std::size_t>(other)] |= starts;
+      }
+    }
+  }
+}
+
 bool ChainBounds::step() {
   if (walking_ == 0) return false;
-  for (int node = first_; node < end_; ++node) spread(node);
+  // The kind chosen once a depth, not once a node.
+  switch (kind_) {
+    case ChainKind::x:
+      spread<ChainKind::x>();
+      break;
+    case ChainKind::y:
+      spread<ChainKind::y>();
+      break;
+    case ChainKind::xy:
+      spread<ChainKind::xy>();
+      break;
+  }
   std::uint64_t moving = 0;
   for (auto node = static_cast<std::size_t>(first_); node < static_cast<std::size_t>(end_);
        ++node) {
@@ -57,31 +96,6 @@ bool ChainBounds::step() {
   // true candidate before the weak link back.
   if ((depth_ & 1) != 0) note_finds();
   return moving != 0;
-}
-
-void ChainBounds::spread(int node) {
-  const auto at = static_cast<std::size_t>(node);
-  // A true candidate makes every weak partner false.
-  if (const std::uint64_t starts = last_on_[at]; starts != 0) {
-    for (const auto other : graph_->weak_partners_between_cells(node))
-      next_off_[static_cast<std::size_t>(other)] |= starts;
-    if (kind_ == ChainKind::xy) {
-      for (const auto other : graph_->weak_partners_in_cell(node))
-        next_off_[static_cast<std::size_t>(other)] |= starts;
-    }
-  }
-  // A false candidate makes every strong partner true.
-  if (const std::uint64_t starts = last_off_[at]; starts != 0) {
-    if (kind_ != ChainKind::y) {
-      for (const auto other : graph_->strong_between_cells(node)) {
-        if (other >= 0) next_on_[static_cast<std::size_t>(other)] |= starts;
-      }
-    }
-    if (kind_ != ChainKind::x) {
-      const int other = graph_->strong_in_cell(node);
-      if (other >= 0) next_on_[static_cast<std::size_t>(other)] |= starts;
-    }
-  }
 }
 
 void ChainBounds::note_finds() {

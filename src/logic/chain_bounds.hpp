@@ -44,7 +44,8 @@ class ChainBounds {
   void stop(int start) { walking_ &= ~(std::uint64_t{1} << start); }
 
  private:
-  void spread(int node);
+  template <ChainKind kind>
+  void spread();
   void note_finds();
 
   const ChainGraph* graph_ = nullptr;

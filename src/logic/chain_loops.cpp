@@ -1,6 +1,8 @@
 #include "logic/chain_loops.hpp"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 namespace nuperika {
 
@@ -41,6 +43,23 @@ std::vector<Candidate> loop_eliminations(const ChainGraph& graph,
     if (has_node(eliminated, node)) candidates.push_back(graph.candidate(node));
   }
   return candidates;
+}
+
+bool loop_eliminates(const ChainGraph& graph, const std::vector<ChainNode>& loop) {
+  const auto words = static_cast<std::size_t>(graph.words());
+  ChainBits on_loop;
+  std::fill_n(on_loop.begin(), words, std::uint64_t{0});
+  for (const auto& node : loop) add_node(on_loop, node_at(graph, node));
+  for (std::size_t i = 0; i < loop.size(); ++i) {
+    const int a = node_at(graph, loop[i]);
+    const int b = node_at(graph, loop[(i + 1) % loop.size()]);
+    for (std::size_t w = 0; w < words; ++w) {
+      if (((graph.weak_between_cells(a)[w] | graph.weak_in_cell(a)[w]) &
+           (graph.weak_between_cells(b)[w] | graph.weak_in_cell(b)[w]) & ~on_loop[w]) != 0)
+        return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace nuperika

@@ -16,5 +16,7 @@ namespace nuperika {
 bool is_simple_loop(const ChainGraph& graph, const std::vector<ChainNode>& loop);
 std::vector<Candidate> loop_eliminations(const ChainGraph& graph,
                                          const std::vector<ChainNode>& loop);
+// Whether loop_eliminations finds any, without listing them.
+bool loop_eliminates(const ChainGraph& graph, const std::vector<ChainNode>& loop);
 
 }  // namespace nuperika

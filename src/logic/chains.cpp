@@ -167,7 +167,7 @@ class ChainSearch {
     for (const auto other : walk_.last_layer()) {
       if (!graph_.is_weak(other, node)) continue;
       auto loop = walk_.path_to(other, true);
-      if (!is_simple_loop(graph_, loop)) continue;
+      if (!is_simple_loop(graph_, loop) || !loop_eliminates(graph_, loop)) continue;
       auto eliminations = loop_eliminations(graph_, loop);
       if (!eliminations.empty()) offer(loop_step(graph_, std::move(loop), std::move(eliminations)));
     }
