@@ -1,7 +1,189 @@
 #include "logic/chains.hpp"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "logic/chain_bounds.hpp"
+#include "logic/chain_graph.hpp"
+#include "logic/chain_loops.hpp"
+#include "logic/chain_step.hpp"
+#include "logic/chain_walk.hpp"
+
 namespace nuperika {
 
-std::optional<Step> find_chain_step(const CandidateBoard& /*board*/) { return std::nullopt; }
+namespace {
+
+// chain_length_tenths for every count a walk can reach, worked out once.
+int length_tenths(int candidates) {
+  static const auto table = [] {
+    std::array<std::int8_t, 2 * max_chain_nodes + 4> tenths{};
+    for (std::size_t n = 0; n < tenths.size(); ++n)
+      tenths[n] = static_cast<std::int8_t>(chain_length_tenths(static_cast<int>(n)));
+    return tenths;
+  }();
+  return table[static_cast<std::size_t>(candidates)];
+}
+
+struct KindBases {
+  ChainKind kind;
+  int loop_tenths;
+  int forcing_tenths;  // 0: the walk of both kinds finds this kind's forcing chains
+};
+
+// Tried in this order; a later kind only runs while it can still beat the best.
+constexpr KindBases kinds[] = {
+    {ChainKind::x, 65, 66},
+    {ChainKind::y, 65, 0},
+    {ChainKind::xy, 70, 70},
+};
+
+class ChainSearch {
+ public:
+  explicit ChainSearch(const CandidateBoard& board) : graph_(board) {}
+
+  // The walks one by one, in a fixed order, each keeping what beats the best so
+  // far. The walks of a batch are measured together first, and in order each is
+  // taken or passed over as soon as its first finds show whether they can beat
+  // the best: a walk passed over would have kept nothing.
+  std::optional<Step> run() {
+    std::vector<ChainStart> starts;
+    starts.reserve(static_cast<std::size_t>(graph_.size()) * 2);
+    for (const auto& bases : kinds) {
+      starts.clear();
+      for (int node = 0; node < graph_.size(); ++node) {
+        for (const bool on : {true, false}) {
+          if (may_find(bases, node, on)) starts.push_back({node, on});
+        }
+      }
+      for (std::size_t first = 0; first < starts.size(); first += ChainBounds::batch) {
+        walk_batch(bases,
+                   std::span<const ChainStart>(starts).subspan(
+                       first, std::min<std::size_t>(ChainBounds::batch, starts.size() - first)));
+      }
+    }
+    return std::move(best_);
+  }
+
+ private:
+  // Whether a step of `value` and `length` candidates would come before the best so far.
+  bool beats(int value, int length) const {
+    return !best_ || value < best_->value_tenths ||
+           (value == best_->value_tenths && length < static_cast<int>(best_->chain.size()));
+  }
+
+  void offer(Step step) {
+    if (beats(step.value_tenths, static_cast<int>(step.chain.size()))) best_ = std::move(step);
+  }
+
+  // A loop starts false (close_loops says why); a Y-loop's first strong link
+  // is inside a cell of two.
+  bool may_find(const KindBases& bases, int node, bool on) const {
+    if (on) return bases.forcing_tenths > 0;
+    return bases.kind != ChainKind::y || graph_.strong_in_cell(node) >= 0;
+  }
+
+  // A find `depth` links from the start holds depth + 1 candidates; the walk
+  // keeps it only where that many beat the best at the kind's base value.
+  bool chain_find_beats(const KindBases& bases, int depth) const {
+    return bases.forcing_tenths > 0 &&
+           beats(bases.forcing_tenths + length_tenths(depth + 1), depth + 1);
+  }
+  bool loop_find_beats(const KindBases& bases, int depth) const {
+    return beats(bases.loop_tenths + length_tenths(loop_length(depth + 1)), loop_length(depth + 1));
+  }
+
+  enum class Choice { walk, pass, wait };
+
+  // Whether the walk from the batch's start `i` can keep anything, as far as
+  // the finds up to the bounds' depth show; `more` when deeper finds may come.
+  Choice choose(const KindBases& bases, int i, bool more) const {
+    const bool on = bounds_.starts()[static_cast<std::size_t>(i)].on;
+    const int chain = bounds_.chain_depth(i);
+    const int loop = bounds_.loop_depth(i);
+    if (chain != ChainBounds::none && chain_find_beats(bases, chain)) return Choice::walk;
+    if (!on && loop != ChainBounds::none && loop_find_beats(bases, loop)) return Choice::walk;
+    if (!more || !bounds_.is_walking(i)) return Choice::pass;
+    const int deeper = bounds_.depth() + 1;
+    const bool chain_may = chain == ChainBounds::none && chain_find_beats(bases, deeper);
+    const bool loop_may = !on && loop == ChainBounds::none && loop_find_beats(bases, deeper);
+    return chain_may || loop_may ? Choice::wait : Choice::pass;
+  }
+
+  void walk_batch(const KindBases& bases, std::span<const ChainStart> batch) {
+    bounds_.start(graph_, bases.kind, bases.forcing_tenths > 0, batch);
+    const int count = static_cast<int>(batch.size());
+    bool more = true;
+    for (int next = 0; next < count;) {
+      // Deeper only while a deeper find may still beat the best.
+      const int deeper = bounds_.depth() + 1;
+      more = more && (chain_find_beats(bases, deeper) || loop_find_beats(bases, deeper)) &&
+             bounds_.step();
+      for (; next < count; ++next) {
+        const Choice choice = choose(bases, next, more);
+        if (choice == Choice::wait) break;
+        if (choice == Choice::walk)
+          walk_from(bases, batch[static_cast<std::size_t>(next)].node,
+                    batch[static_cast<std::size_t>(next)].on);
+        bounds_.stop(next);
+      }
+    }
+  }
+
+  void walk_from(const KindBases& bases, int node, bool on) {
+    walk_.start(graph_, bases.kind, node, on);
+    for (;;) {
+      // The states the next step reaches are a chain of depth + 2 candidates;
+      // a loop closed from them has depth + 2 distinct ones. Both take an even
+      // count: from the start's truth to its opposite, or around.
+      const int reached = walk_.depth() + 2;
+      const int shortest = reached + (reached & 1);
+      const bool loop_may_beat =
+          !on && beats(bases.loop_tenths + chain_length_tenths(loop_length(shortest)),
+                       loop_length(shortest));
+      const bool chain_may_beat =
+          bases.forcing_tenths > 0 &&
+          beats(bases.forcing_tenths + chain_length_tenths(shortest), shortest);
+      if ((!loop_may_beat && !chain_may_beat) || !walk_.step()) return;
+
+      // A chain of one digit found by the walk of both kinds was found by the
+      // walk of one digit before, at a lower value: it cannot beat the best.
+      if (bases.forcing_tenths > 0 && walk_.reached_last(node, !on) &&
+          beats(bases.forcing_tenths + chain_length_tenths(reached), reached))
+        offer(forcing_chain_step(graph_, walk_.path_to(node, !on)));
+      if (!on && walk_.last_on() && walk_.depth() >= 3 && loop_may_beat) close_loops(node);
+    }
+  }
+
+  // A loop taken from a false start closes where a candidate just reached true
+  // is weakly linked back to the start. Its last link is one the start's first
+  // step did not take: a candidate true at the start would have reached the
+  // loop's last, strongly linked to it, at once, by the same pair taken as weak.
+  // So a loop all of whose weak links are strong ones too is not found.
+  void close_loops(int node) {
+    for (const auto other : walk_.last_layer()) {
+      if (!graph_.is_weak(other, node)) continue;
+      auto loop = walk_.path_to(other, true);
+      if (!is_simple_loop(graph_, loop) || !loop_eliminates(graph_, loop)) continue;
+      auto eliminations = loop_eliminations(graph_, loop);
+      if (!eliminations.empty()) offer(loop_step(graph_, std::move(loop), std::move(eliminations)));
+    }
+  }
+
+  ChainGraph graph_;
+  ChainWalk walk_;
+  ChainBounds bounds_;
+  std::optional<Step> best_;
+};
+
+}  // namespace
+
+std::optional<Step> find_chain_step(const CandidateBoard& board) {
+  // The graph and the walk's arrays are too large for a small thread stack.
+  return std::make_unique<ChainSearch>(board)->run();
+}
 
 }  // namespace nuperika
