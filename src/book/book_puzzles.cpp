@@ -57,13 +57,12 @@ bool is_blank(std::string_view title) {
                                               [](char32_t c) { return is_white_space(c); });
 }
 
-BookOptions options_of(const BookRequest& request, std::string default_title) {
+BookOptions options_of(const BookRequest& request, const std::string& default_title) {
   BookOptions options;
   options.paper = request.paper;
   options.per_page = request.per_page;
   // A blank --title would leave page 1 without one: the default stands for it.
-  options.title =
-      request.title && !is_blank(*request.title) ? *request.title : std::move(default_title);
+  options.title = request.title && !is_blank(*request.title) ? *request.title : default_title;
   options.answers = request.answers;
   return options;
 }

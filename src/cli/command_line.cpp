@@ -102,6 +102,7 @@ void read_arguments(const std::vector<std::string>& args, Reading& reading) {
 // The front end chosen by exactly the options named; none when they choose none together.
 const FrontEnd* chosen_by(const std::vector<const FrontEnd*>& named) {
   std::vector<std::string_view> names;
+  names.reserve(named.size());
   for (const FrontEnd* front_end : named) names.push_back(front_end->option.name);
   for (const FrontEnd& front_end : front_ends()) {
     if (!front_end.answers_alone && front_end.choosers() == names) return &front_end;
@@ -129,6 +130,7 @@ std::string not_together_message(const std::vector<const FrontEnd*>& named) {
     }
   }
   std::vector<std::string_view> names;
+  names.reserve(named.size());
   for (const FrontEnd* front_end : named) names.push_back(front_end->option.name);
   return join_words(names, " と ") + " は一緒に使えません";
 }
@@ -201,6 +203,7 @@ std::optional<CommandLineError> check_files(const FrontEnd& front_end,
       {
         std::vector<std::string_view> names;
         const std::vector<const FrontEnd*> readers = collection_readers();
+        names.reserve(readers.size());
         for (const FrontEnd* reader : readers) names.push_back(reader->option.name);
         return usage_error(
             "-（標準入力）は " + join_words(names, " か ") + " と一緒に使ってください", readers);

@@ -96,6 +96,7 @@ std::string option_tag(const OptionRow& option) {
 
 std::string level_list() {
   std::vector<std::string_view> names;
+  names.reserve(all_levels.size());
   for (const Level level : all_levels) names.push_back(level_name(level));
   return join_words(names);
 }

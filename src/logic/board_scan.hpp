@@ -18,8 +18,8 @@ inline constexpr std::array<std::uint8_t, unit_count> blocks_rows_columns = [] {
   std::array<std::uint8_t, unit_count> units{};
   for (int i = 0; i < 9; ++i) {
     units[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(block_unit(i));
-    units[static_cast<std::size_t>(9 + i)] = static_cast<std::uint8_t>(row_unit(i));
-    units[static_cast<std::size_t>(18 + i)] = static_cast<std::uint8_t>(column_unit(i));
+    units[9 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(row_unit(i));
+    units[18 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(column_unit(i));
   }
   return units;
 }();
@@ -29,8 +29,8 @@ inline constexpr std::array<std::uint8_t, unit_count> blocks_columns_rows = [] {
   std::array<std::uint8_t, unit_count> units{};
   for (int i = 0; i < 9; ++i) {
     units[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(block_unit(i));
-    units[static_cast<std::size_t>(9 + i)] = static_cast<std::uint8_t>(column_unit(i));
-    units[static_cast<std::size_t>(18 + i)] = static_cast<std::uint8_t>(row_unit(i));
+    units[9 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(column_unit(i));
+    units[18 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(row_unit(i));
   }
   return units;
 }();

@@ -10,7 +10,7 @@ namespace nuperika {
 
 namespace {
 
-std::string digit_text(int digit) { return std::string(1, static_cast<char>('0' + digit)); }
+std::string digit_text(int digit) { return {static_cast<char>('0' + digit)}; }
 
 // "2と5", "2、5と7"
 std::string digits_and(unsigned digits) {
@@ -236,7 +236,7 @@ std::string cell_text(int cell) {
 }
 
 std::string unit_text(int unit) {
-  const std::string number = digit_text(unit_number(unit) + 1);
+  std::string number = digit_text(unit_number(unit) + 1);
   switch (unit_kind(unit)) {
     case UnitKind::row:
       return number + "行";
