@@ -1,6 +1,6 @@
 // Measures the search per backtrack on a file of puzzles.
 //
-//   nuperika-bench FILE [REPEATS] [--reference | --answers]
+//   nuperika-bench FILE [REPEATS] [--reference | --answers | --logic]
 //
 // FILE holds one puzzle a line (81 characters of digits and '.'). Each puzzle is
 // searched REPEATS times (5 unless given) and printed as
@@ -17,6 +17,11 @@
 // puzzle again and again would take too long.
 // A puzzle solved without backtracks counts as one backtrack, so that its time
 // still shows.
+// --logic times solving by technique instead (solve_by_logic, every step from
+// the givens to the answer or the stop), over every line of FILE that starts
+// with 81 cells, the rest of the line ignored, and prints one line:
+//   logic <puzzles> puzzles <us a puzzle> us a puzzle, <solved> solved <us a solved puzzle> us
+// each puzzle's time the best of the repeats.
 
 #include <algorithm>
 #include <chrono>
@@ -28,6 +33,7 @@
 #include <string>
 #include <variant>
 
+#include "logic/logic_solver.hpp"
 #include "puzzles.hpp"
 #include "rating/grid_rating.hpp"
 #include "reading/puzzle_file.hpp"
@@ -55,8 +61,51 @@ double answers_ns(const Grid& puzzle, int repeats) {
 }
 
 int usage() {
-  std::cerr << "usage: nuperika-bench FILE [REPEATS] [--reference | --answers]\n";
+  std::cerr << "usage: nuperika-bench FILE [REPEATS] [--reference | --answers | --logic]\n";
   return 2;
+}
+
+bool starts_with_cells(const std::string& line) {
+  if (line.size() < 81) return false;
+  for (std::size_t i = 0; i < 81; ++i) {
+    if (line[i] != '.' && (line[i] < '0' || line[i] > '9')) return false;
+  }
+  return true;
+}
+
+// The --logic mode: solving by technique over the file's puzzles.
+int time_logic(std::istream& in, int repeats) {
+  int puzzles = 0;
+  int solved = 0;
+  double total_ns = 0;
+  double solved_ns = 0;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!starts_with_cells(line)) continue;
+    const auto parsed = nuperika::parse_puzzle(line.substr(0, 81));
+    const auto* read = std::get_if<nuperika::PuzzleRead>(&parsed);
+    if (read == nullptr) continue;
+    double best_ns = std::numeric_limits<double>::infinity();
+    bool is_solved = false;
+    for (int r = 0; r < repeats; ++r) {
+      const auto started = std::chrono::steady_clock::now();
+      const auto solve = nuperika::solve_by_logic(read->grid);
+      const std::chrono::duration<double, std::nano> took =
+          std::chrono::steady_clock::now() - started;
+      best_ns = std::min(best_ns, took.count());
+      is_solved = solve.solved;
+    }
+    ++puzzles;
+    total_ns += best_ns;
+    if (is_solved) {
+      ++solved;
+      solved_ns += best_ns;
+    }
+  }
+  std::printf("logic %d puzzles %.1f us a puzzle, %d solved %.1f us\n", puzzles,
+              total_ns / 1000 / std::max(puzzles, 1), solved,
+              solved_ns / 1000 / std::max(solved, 1));
+  return 0;
 }
 
 }  // namespace
@@ -66,9 +115,12 @@ int main(int argc, char** argv) {
   int repeats = 5;
   bool reference = false;
   bool answers_only = false;
+  bool logic = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--reference") {
+    if (arg == "--logic") {
+      logic = true;
+    } else if (arg == "--reference") {
       reference = true;
     } else if (arg == "--answers") {
       answers_only = true;
@@ -83,12 +135,14 @@ int main(int argc, char** argv) {
       if (repeats < 1) return usage();
     }
   }
-  if (file.empty() || (reference && answers_only)) return usage();
+  if (file.empty() || (reference && answers_only) || (logic && (reference || answers_only)))
+    return usage();
   std::ifstream in(file);
   if (!in) {
     std::cerr << "nuperika-bench: cannot open " << file << "\n";
     return 1;
   }
+  if (logic) return time_logic(in, repeats);
 
   const auto search = reference ? nuperika::testing::reference_solve : nuperika::solve_sudoku;
   std::int64_t total_backtracks = 0;

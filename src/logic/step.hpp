@@ -33,6 +33,11 @@ struct Step {
   std::vector<int> cells;
   unsigned digits = 0;
   std::vector<int> units;
+  // For the reasons that tell which digit of a cell leads where, the digits of
+  // each of `cells` in their order when the step was found: its candidates,
+  // or for a cell beyond the bivalue grave, its digits beyond it. Empty for
+  // the techniques whose reasons need no more than `digits`.
+  std::vector<unsigned> cell_digits;
 
   // For a chain or cycle: its candidates in order, first to last.
   std::vector<ChainNode> chain;

@@ -1,0 +1,251 @@
+#include "logic/aligned_exclusion.hpp"
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "logic/board_scan.hpp"
+
+namespace nuperika {
+
+namespace {
+
+// A cell that could be left without a candidate: its candidates, and which of
+// the chosen cells it sees (bit i for the i-th).
+struct Excluder {
+  int cell;
+  unsigned candidates;
+  unsigned sees;
+};
+
+// A set of cells, bit c for cell c.
+struct CellBits {
+  std::uint64_t low = 0;
+  std::uint64_t high = 0;
+  void add(int cell) {
+    if (cell < 64) {
+      low |= std::uint64_t{1} << cell;
+    } else {
+      high |= std::uint64_t{1} << (cell - 64);
+    }
+  }
+  CellBits operator&(const CellBits& other) const { return {low & other.low, high & other.high}; }
+  CellBits operator|(const CellBits& other) const { return {low | other.low, high | other.high}; }
+  bool any() const { return (low | high) != 0; }
+  // Calls visit(cell) for each cell of the set, in order.
+  template <typename Visit>
+  void for_each(Visit&& visit) const {
+    for (std::uint64_t rest = low; rest != 0; rest &= rest - 1) visit(std::countr_zero(rest));
+    for (std::uint64_t rest = high; rest != 0; rest &= rest - 1) visit(64 + std::countr_zero(rest));
+  }
+};
+
+// The candidates of the chosen cells that some way of filling them keeps,
+// each cell's in `kept`; whether any candidate is left out.
+template <std::size_t N>
+bool exclude(const CandidateBoard& board, const std::array<int, N>& cells,
+             const CellBits& could_exclude, std::array<unsigned, N>& kept,
+             std::vector<int>& excluding) {
+  excluding.clear();
+  std::array<Excluder, 64> excluders{};
+  int count = 0;
+  could_exclude.for_each([&](int cell) {
+    const unsigned candidates = board.candidates(cell);
+    unsigned sees = 0;
+    for (std::size_t i = 0; i < N; ++i) {
+      if (cells[i] == cell) return;
+      if (are_peers(cell, cells[i])) sees |= 1u << i;
+    }
+    if (bit_count(sees) < bit_count(candidates) || count == 64) return;
+    excluders[static_cast<std::size_t>(count++)] = {cell, candidates, sees};
+  });
+  std::array<unsigned, N> peers_of{};  // bit j: chosen cells i and j see each other
+  for (std::size_t i = 0; i < N; ++i) {
+    for (std::size_t j = 0; j < N; ++j) {
+      if (i != j && are_peers(cells[i], cells[j])) {
+        peers_of[i] |= 1u << j;
+      }
+    }
+  }
+  // Without a cell to be left empty, only cells that all see each other could
+  // exclude a way, as a naked set would; that is for the sets to find.
+  if (count == 0) return false;
+  std::array<int, N> values{};
+  // The first excluder that leaves a cell without a candidate when the cells
+  // take `values`, or -1.
+  const auto excluded_by = [&]() {
+    for (int e = 0; e < count; ++e) {
+      const auto& ex = excluders[static_cast<std::size_t>(e)];
+      unsigned taken = 0;
+      for (std::size_t i = 0; i < N; ++i) {
+        if ((ex.sees >> i & 1u) != 0) taken |= 1u << values[i];
+      }
+      if ((ex.candidates & ~taken) == 0) return e;
+    }
+    return -1;
+  };
+  const auto clashes = [&](std::size_t at, int digit) {
+    for (std::size_t i = 0; i < at; ++i) {
+      if ((peers_of[at] >> i & 1u) != 0 && values[i] == digit) return true;
+    }
+    return false;
+  };
+  // Most sets exclude nothing: each candidate is first looked for in one way
+  // of filling them that stands, every digit of which is then kept.
+  kept.fill(0);
+  std::size_t fixed_cell = 0;
+  int fixed_digit = 0;
+  auto stands = [&](auto&& self, std::size_t at) -> bool {
+    if (at == N) {
+      if (excluded_by() >= 0) return false;
+      for (std::size_t i = 0; i < N; ++i) kept[i] |= 1u << values[i];
+      return true;
+    }
+    const unsigned digits = at == fixed_cell ? 1u << fixed_digit : board.candidates(cells[at]);
+    for (unsigned rest = digits; rest != 0; rest &= rest - 1) {
+      const int digit = lowest_bit(rest);
+      if (clashes(at, digit)) continue;
+      values[at] = digit;
+      if (self(self, at + 1)) return true;
+    }
+    return false;
+  };
+  bool any_gone = false;
+  for (std::size_t i = 0; i < N; ++i) {
+    for (unsigned rest = board.candidates(cells[i]); rest != 0; rest &= rest - 1) {
+      if ((kept[i] >> lowest_bit(rest) & 1u) != 0) continue;
+      fixed_cell = i;
+      fixed_digit = lowest_bit(rest);
+      any_gone = !stands(stands, 0) || any_gone;
+    }
+  }
+  if (!any_gone) return false;
+  // Something is gone: every way again, for the excluders that take part.
+  kept.fill(0);
+  std::uint64_t used = 0;
+  auto walk = [&](auto&& self, std::size_t at) -> void {
+    if (at == N) {
+      const int e = excluded_by();
+      if (e >= 0) {
+        used |= std::uint64_t{1} << e;
+      } else {
+        for (std::size_t i = 0; i < N; ++i) kept[i] |= 1u << values[i];
+      }
+      return;
+    }
+    for (unsigned rest = board.candidates(cells[at]); rest != 0; rest &= rest - 1) {
+      const int digit = lowest_bit(rest);
+      if (clashes(at, digit)) continue;
+      values[at] = digit;
+      self(self, at + 1);
+    }
+  };
+  walk(walk, 0);
+  for (std::size_t i = 0; i < N; ++i) {
+    if ((board.candidates(cells[i]) & ~kept[i]) != 0) {
+      for (int e = 0; e < count; ++e) {
+        if ((used >> e & 1u) != 0) excluding.push_back(excluders[static_cast<std::size_t>(e)].cell);
+      }
+      return true;
+    }
+  }
+  return false;
+}
+
+template <std::size_t N>
+std::optional<Step> exclusion_step(const CandidateBoard& board, const std::array<int, N>& cells,
+                                   const CellBits& could_exclude, Technique technique) {
+  std::array<unsigned, N> kept{};
+  std::vector<int> excluding;
+  if (!exclude(board, cells, could_exclude, kept, excluding)) return std::nullopt;
+  Step step = step_of(technique);
+  for (std::size_t i = 0; i < N; ++i) {
+    step.cells.push_back(cells[i]);
+    step.digits |= board.candidates(cells[i]);
+    for (unsigned gone = board.candidates(cells[i]) & ~kept[i]; gone != 0; gone &= gone - 1)
+      step.eliminations.push_back({cells[i], lowest_bit(gone)});
+  }
+  step.cells.insert(step.cells.end(), excluding.begin(), excluding.end());
+  for (const int cell : step.cells) step.cell_digits.push_back(board.candidates(cell));
+  step.size = static_cast<int>(N);
+  return step;
+}
+
+}  // namespace
+
+std::optional<Step> find_aligned_pair_exclusion(const CandidateBoard& board) {
+  // A way of filling two cells is excluded through a cell of two candidates
+  // that sees both.
+  std::array<CellBits, cell_count> twos_seeing{};
+  for (int cell = 0; cell < cell_count; ++cell) {
+    if (bit_count(board.candidates(cell)) != 2) continue;
+    for (const auto peer : cell_peers[static_cast<std::size_t>(cell)]) twos_seeing[peer].add(cell);
+  }
+  for (int a = 0; a < cell_count; ++a) {
+    if (bit_count(board.candidates(a)) < 2) continue;
+    for (const auto b : cell_peers[static_cast<std::size_t>(a)]) {
+      if (b <= a || bit_count(board.candidates(b)) < 2) continue;
+      const CellBits could_exclude = twos_seeing[static_cast<std::size_t>(a)] & twos_seeing[b];
+      if (!could_exclude.any()) continue;
+      if (auto step = exclusion_step<2>(board, {a, static_cast<int>(b)}, could_exclude,
+                                        Technique::aligned_pair_exclusion))
+        return step;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<Step> find_aligned_triple_exclusion(const CandidateBoard& board) {
+  // For each cell, the cells of two candidates and of three that see it: a way
+  // of filling three cells can only be excluded through a cell of two that sees
+  // two of them or a cell of three that sees all three.
+  std::array<CellBits, cell_count> twos_seeing{};
+  std::array<CellBits, cell_count> threes_seeing{};
+  for (int cell = 0; cell < cell_count; ++cell) {
+    const int n = bit_count(board.candidates(cell));
+    if (n < 2 || n > 3) continue;
+    auto& seeing = n == 2 ? twos_seeing : threes_seeing;
+    for (const auto peer : cell_peers[static_cast<std::size_t>(cell)]) seeing[peer].add(cell);
+  }
+  // The cells of two candidates or more, and the peers of each among them.
+  CellBits open_cells;
+  for (int cell = 0; cell < cell_count; ++cell) {
+    if (bit_count(board.candidates(cell)) >= 2) open_cells.add(cell);
+  }
+  std::array<CellBits, cell_count> open_peers{};
+  open_cells.for_each([&](int cell) {
+    for (const auto peer : cell_peers[static_cast<std::size_t>(cell)]) {
+      if (bit_count(board.candidates(peer)) >= 2)
+        open_peers[static_cast<std::size_t>(cell)].add(peer);
+    }
+  });
+  const auto at = [](int cell) { return static_cast<std::size_t>(cell); };
+  std::optional<Step> found;
+  // Each of the three sees another: c sees a or b when a and b see each other,
+  // else both.
+  open_cells.for_each([&](int a) {
+    if (found) return;
+    open_cells.for_each([&](int b) {
+      if (found || b <= a) return;
+      const bool ab = are_peers(a, b);
+      const CellBits thirds =
+          ab ? open_peers[at(a)] | open_peers[at(b)] : open_peers[at(a)] & open_peers[at(b)];
+      const CellBits twos_ab = twos_seeing[at(a)] & twos_seeing[at(b)];
+      const CellBits threes_ab = threes_seeing[at(a)] & threes_seeing[at(b)];
+      thirds.for_each([&](int c) {
+        if (found || c <= b) return;
+        const CellBits could_exclude =
+            twos_ab | (twos_seeing[at(c)] & (twos_seeing[at(a)] | twos_seeing[at(b)])) |
+            (threes_ab & threes_seeing[at(c)]);
+        if (!could_exclude.any()) return;
+        found =
+            exclusion_step<3>(board, {a, b, c}, could_exclude, Technique::aligned_triple_exclusion);
+      });
+    });
+  });
+  return found;
+}
+
+}  // namespace nuperika

@@ -1,0 +1,108 @@
+#include "logic/logic_solver.hpp"
+
+#include <array>
+
+#include "logic/aligned_exclusion.hpp"
+#include "logic/bug.hpp"
+#include "logic/chains.hpp"
+#include "logic/fish.hpp"
+#include "logic/intersections.hpp"
+#include "logic/singles.hpp"
+#include "logic/subsets.hpp"
+#include "logic/uniqueness.hpp"
+#include "logic/wings.hpp"
+
+namespace nuperika {
+
+namespace {
+
+using Finder = std::optional<Step> (*)(const CandidateBoard&);
+
+// The rows of the order, each with its finder; the chains are one row, at
+// the place of the first of them.
+constexpr std::array<Finder, 27> finders{
+    find_full_house,
+    find_hidden_single_block,
+    find_hidden_single_line,
+    find_direct_pointing,
+    find_direct_claiming,
+    find_direct_hidden_pair,
+    find_naked_single,
+    find_direct_hidden_triple,
+    find_pointing,
+    find_claiming,
+    find_naked_pair,
+    find_x_wing,
+    find_hidden_pair,
+    find_naked_triple,
+    find_swordfish,
+    find_hidden_triple,
+    find_xy_wing,
+    find_xyz_wing,
+    find_unique_rectangle,
+    find_naked_quad,
+    find_jellyfish,
+    find_hidden_quad,
+    find_bug_type_1,
+    find_bug,
+    find_aligned_pair_exclusion,
+    find_chain_step,
+    find_aligned_triple_exclusion,
+};
+
+}  // namespace
+
+std::optional<Step> next_step(const CandidateBoard& board) {
+  for (const auto finder : finders) {
+    if (auto step = finder(board)) return step;
+  }
+  return std::nullopt;
+}
+
+std::optional<Step> find_by(Technique technique, const CandidateBoard& board) {
+  int row = static_cast<int>(technique);
+  if (row > static_cast<int>(Technique::x_cycle)) {
+    row = is_chain(technique) ? static_cast<int>(Technique::x_cycle) : row - 5;
+  }
+  return finders[static_cast<std::size_t>(row)](board);
+}
+
+void apply_step(CandidateBoard& board, const Step& step) {
+  for (const auto& placed : step.placements) board.place(placed.cell, placed.digit);
+  for (const auto& gone : step.eliminations) board.eliminate(gone.cell, gone.digit);
+}
+
+LogicRating rating_of(const std::vector<Step>& steps) {
+  LogicRating rating;
+  bool placed = false;
+  for (const auto& step : steps) {
+    if (step.value_tenths > rating.er_tenths) {
+      rating.er_tenths = step.value_tenths;
+      rating.er_technique = step.technique;
+    }
+    if (!placed) rating.ep_tenths = rating.er_tenths;
+    placed = placed || !step.placements.empty();
+  }
+  if (!steps.empty()) rating.ed_tenths = steps.front().value_tenths;
+  return rating;
+}
+
+LogicSolve solve_by_logic(const CandidateBoard& board) {
+  LogicSolve solve;
+  solve.board = board;
+  while (!solve.board.is_solved()) {
+    auto step = next_step(solve.board);
+    if (!step) break;
+    apply_step(solve.board, *step);
+    solve.steps.push_back(std::move(*step));
+  }
+  solve.solved = solve.board.is_solved();
+  solve.rating = rating_of(solve.steps);
+  return solve;
+}
+
+LogicSolve solve_by_logic(const Grid& puzzle) {
+  return solve_by_logic(CandidateBoard::from_grid(puzzle));
+}
+
+}  // namespace nuperika

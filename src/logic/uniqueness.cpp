@@ -1,0 +1,255 @@
+#include "logic/uniqueness.hpp"
+
+#include <array>
+#include <cstddef>
+
+#include "logic/board_scan.hpp"
+
+namespace nuperika {
+
+namespace {
+
+constexpr int longest_loop = 14;
+
+int loop_value_tenths(int length) {
+  if (length == 4) return 45;
+  if (length == 6) return 46;
+  if (length == 8) return 47;
+  return 50;
+}
+
+struct LoopSearch {
+  const CandidateBoard& board;
+  unsigned pair;  // the two digits of the loop
+  std::array<int, longest_loop> path{};
+  int length = 0;
+  std::array<std::int8_t, unit_count> loop_in_unit{};    // loop cells in each unit
+  std::array<std::int8_t, unit_count> parity_in_unit{};  // the parity of the first of them
+  std::optional<Step> best;
+  // The cells of the path holding more than the pair, and their digits beyond
+  // it, as they were before each cell of the path joined.
+  int path_extras = 0;
+  unsigned path_extra_digits = 0;
+  std::array<unsigned, longest_loop> extra_digits_before{};
+  int open_units = 0;  // units holding one cell of the path
+
+  bool holds(int cell) const { return (board.candidates(cell) & pair) == pair; }
+
+  // Whether the cell can join the path as its next one: no unit holds three
+  // loop cells, and two cells of a unit take the digits in turn.
+  bool fits(int cell) const {
+    // Beyond two cells holding more, a loop is of use only when each of them
+    // holds the same one digit more (type 2).
+    const unsigned more = board.candidates(cell) & ~pair;
+    if (more != 0 && path_extras >= 2 &&
+        (bit_count(more) != 1 || (path_extra_digits | more) != more))
+      return false;
+    for (int i = 0; i < length; ++i) {
+      if (path[static_cast<std::size_t>(i)] == cell) return false;
+    }
+    for (const auto unit : cell_units[static_cast<std::size_t>(cell)]) {
+      if (loop_in_unit[unit] >= 2) return false;
+      if (loop_in_unit[unit] == 1 && parity_in_unit[unit] == (length & 1)) return false;
+    }
+    return true;
+  }
+
+  void push(int cell) {
+    for (const auto unit : cell_units[static_cast<std::size_t>(cell)]) {
+      if (loop_in_unit[unit]++ == 0) {
+        parity_in_unit[unit] = static_cast<std::int8_t>(length & 1);
+        ++open_units;
+      } else {
+        --open_units;
+      }
+    }
+    extra_digits_before[static_cast<std::size_t>(length)] = path_extra_digits;
+    const unsigned more = board.candidates(cell) & ~pair;
+    if (more != 0) {
+      ++path_extras;
+      path_extra_digits |= more;
+    }
+    path[static_cast<std::size_t>(length++)] = cell;
+  }
+
+  void pop() {
+    const int cell = path[static_cast<std::size_t>(--length)];
+    for (const auto unit : cell_units[static_cast<std::size_t>(cell)]) {
+      if (--loop_in_unit[unit] == 0) {
+        --open_units;
+      } else {
+        ++open_units;
+      }
+    }
+    if ((board.candidates(cell) & ~pair) != 0) --path_extras;
+    path_extra_digits = extra_digits_before[static_cast<std::size_t>(length)];
+  }
+
+  bool closed() const { return open_units == 0; }
+
+  void extend(int start) {
+    const int last = path[static_cast<std::size_t>(length - 1)];
+    if (length >= 4 && length % 2 == 0 && are_peers(last, start) && closed()) judge();
+    if (length == longest_loop) return;
+    for (const auto next : cell_peers[static_cast<std::size_t>(last)]) {
+      if (next <= start || !holds(next) || !fits(next)) continue;
+      push(next);
+      extend(start);
+      pop();
+    }
+  }
+
+  void offer(Step step) {
+    if (best &&
+        (best->value_tenths < step.value_tenths ||
+         (best->value_tenths == step.value_tenths && best->cells.size() <= step.cells.size())))
+      return;
+    best = std::move(step);
+  }
+
+  Step loop_step(int type, int value_tenths) const {
+    Step step = step_of(Technique::unique_rectangle);
+    step.value_tenths = value_tenths;
+    step.cells.assign(path.begin(), path.begin() + length);
+    step.digits = pair;
+    step.size = length;
+    step.type = type;
+    for (const int cell : step.cells) step.cell_digits.push_back(board.candidates(cell));
+    return step;
+  }
+
+  // The loop in `path` is closed: what its cells beyond the two digits give.
+  void judge() {
+    std::array<int, longest_loop> extras{};
+    int extra_count = 0;
+    unsigned extra_digits = 0;
+    for (int i = 0; i < length; ++i) {
+      const int cell = path[static_cast<std::size_t>(i)];
+      const unsigned more = board.candidates(cell) & ~pair;
+      if (more == 0) continue;
+      extras[static_cast<std::size_t>(extra_count++)] = cell;
+      extra_digits |= more;
+    }
+    const int base = loop_value_tenths(length);
+    if (extra_count == 0) return;
+    if (extra_count == 1) {
+      Step step = loop_step(1, base);
+      for (unsigned rest = pair; rest != 0; rest &= rest - 1)
+        step.eliminations.push_back({extras[0], lowest_bit(rest)});
+      offer(std::move(step));
+      return;
+    }
+    // Type 2: every extra cell has the same one digit more, which one of them takes.
+    if (bit_count(extra_digits) == 1) {
+      const int digit = lowest_bit(extra_digits);
+      Step step = loop_step(2, base);
+      for (int cell = 0; cell < cell_count; ++cell) {
+        if (!board.has(cell, digit)) continue;
+        bool sees_all = true;
+        for (int i = 0; i < extra_count && sees_all; ++i)
+          sees_all = are_peers(cell, extras[static_cast<std::size_t>(i)]);
+        if (sees_all) step.eliminations.push_back({cell, digit});
+      }
+      if (!step.eliminations.empty()) offer(std::move(step));
+    }
+    if (extra_count != 2) return;
+    const int a = extras[0];
+    const int b = extras[1];
+    for (const auto unit : cell_units[static_cast<std::size_t>(a)]) {
+      if (!in_unit(b, unit)) continue;
+      type_3(unit, a, b, extra_digits, base);
+      type_4(unit, a, b, base);
+    }
+  }
+
+  // Type 3: the extra digits of the two cells, as one more cell, make a naked
+  // set with other cells of a unit they share.
+  void type_3(int unit, int a, int b, unsigned extra_digits, int base) {
+    std::array<int, 9> others{};
+    int count = 0;
+    for (const auto cell : unit_cells[static_cast<std::size_t>(unit)]) {
+      const int n = bit_count(board.candidates(cell));
+      if (cell == a || cell == b || n < 2 || n > 4) continue;
+      bool on_loop = false;
+      for (int i = 0; i < length; ++i)
+        on_loop = on_loop || path[static_cast<std::size_t>(i)] == cell;
+      if (!on_loop) others[static_cast<std::size_t>(count++)] = cell;
+    }
+    for (int more = 1; more <= 3; ++more) {
+      for_each_choice(count, more, [&](const std::array<int, 4>& chosen) {
+        unsigned digits = extra_digits;
+        for (int i = 0; i < more; ++i)
+          digits |= board.candidates(
+              others[static_cast<std::size_t>(chosen[static_cast<std::size_t>(i)])]);
+        if (bit_count(digits) != more + 1) return false;
+        Step step = loop_step(3, base + more - 1);
+        step.units = {unit};
+        for (const auto cell : unit_cells[static_cast<std::size_t>(unit)]) {
+          if (cell == a || cell == b) continue;
+          bool in_set = false;
+          for (int i = 0; i < more; ++i)
+            in_set = in_set ||
+                     others[static_cast<std::size_t>(chosen[static_cast<std::size_t>(i)])] == cell;
+          if (in_set) {
+            step.cells.push_back(cell);
+            step.cell_digits.push_back(board.candidates(cell));
+            continue;
+          }
+          for (unsigned rest = board.candidates(cell) & digits; rest != 0; rest &= rest - 1)
+            step.eliminations.push_back({cell, lowest_bit(rest)});
+        }
+        if (step.eliminations.empty()) return false;
+        step.digits = pair | digits;
+        offer(std::move(step));
+        return true;
+      });
+    }
+  }
+
+  // Type 4: one digit of the pair has no place in the unit but the two cells:
+  // the other digit is gone from both.
+  void type_4(int unit, int a, int b, int base) {
+    for (unsigned rest = pair; rest != 0; rest &= rest - 1) {
+      const int digit = lowest_bit(rest);
+      const int other = lowest_bit(pair & ~(1u << digit));
+      bool confined = true;
+      for (const auto cell : unit_cells[static_cast<std::size_t>(unit)])
+        confined = confined && (cell == a || cell == b || !board.has(cell, digit));
+      if (!confined) continue;
+      Step step = loop_step(4, base);
+      step.units = {unit};
+      step.eliminations = {{a, other}, {b, other}};
+      offer(std::move(step));
+    }
+  }
+};
+
+}  // namespace
+
+std::optional<Step> find_unique_rectangle(const CandidateBoard& board) {
+  std::optional<Step> best;
+  for (int low = 1; low <= 8; ++low) {
+    for (int high = low + 1; high <= 9; ++high) {
+      const unsigned pair = (1u << low) | (1u << high);
+      // Every loop of use has two cells holding the pair alone.
+      int alone = 0;
+      for (int cell = 0; cell < cell_count && alone < 2; ++cell)
+        alone += board.candidates(cell) == pair ? 1 : 0;
+      if (alone < 2) continue;
+      LoopSearch search{board, pair, {}, 0, {}, {}, std::nullopt, 0, 0, {}, 0};
+      for (int start = 0; start < cell_count; ++start) {
+        if (!search.holds(start)) continue;
+        search.push(start);
+        search.extend(start);
+        search.pop();
+      }
+      if (search.best && (!best || search.best->value_tenths < best->value_tenths ||
+                          (search.best->value_tenths == best->value_tenths &&
+                           search.best->cells.size() < best->cells.size())))
+        best = std::move(search.best);
+    }
+  }
+  return best;
+}
+
+}  // namespace nuperika

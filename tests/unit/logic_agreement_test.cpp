@@ -1,0 +1,56 @@
+// The rating by technique against Sudoku Explainer's own on se-rated.txt.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "logic/logic_solver.hpp"
+#include "rated_puzzles.hpp"
+
+namespace nuperika {
+namespace {
+
+TEST(LogicAgreement, ErMatchesSudokuExplainerOnThePuzzlesItRatesBelowSixPointFive) {
+  const auto rated = testing::read_se_rated(testing::test_data("se-rated.txt"));
+  ASSERT_EQ(rated.size(), 1500u);
+  int below = 0;
+  int equal = 0;
+  int near = 0;
+  int ep_equal = 0;
+  int ed_equal = 0;
+  int all_equal = 0;
+  std::map<std::string, int> missed;  // SE's technique of the puzzles rated otherwise
+  for (const auto& puzzle : rated) {
+    const auto solve = solve_by_logic(puzzle.puzzle);
+    const int er = solve.solved ? solve.rating.er_tenths : -1;
+    all_equal += er == puzzle.er_tenths ? 1 : 0;
+    ep_equal += solve.rating.ep_tenths == puzzle.ep_tenths ? 1 : 0;
+    ed_equal += solve.rating.ed_tenths == puzzle.ed_tenths ? 1 : 0;
+    if (puzzle.er_tenths >= 65) continue;
+    ++below;
+    equal += er == puzzle.er_tenths ? 1 : 0;
+    near += er >= 0 && er - puzzle.er_tenths <= 1 && puzzle.er_tenths - er <= 1 ? 1 : 0;
+    if (er != puzzle.er_tenths) {
+      const std::string ours = er < 0
+                                   ? std::string("unsolved")
+                                   : std::string(technique_name(solve.rating.er_technique)) + " " +
+                                         std::to_string(er / 10) + "." + std::to_string(er % 10);
+      ++missed[puzzle.technique + " " + std::to_string(puzzle.er_tenths) + " -> " + ours];
+    }
+  }
+  const double equal_share = 100.0 * equal / below;
+  const double near_share = 100.0 * near / below;
+  std::printf(
+      "SE agreement below 6.5: ER equal on %d of %d (%.1f %%), within 0.1 on %d (%.1f %%)\n", equal,
+      below, equal_share, near, near_share);
+  std::printf("SE agreement on all %zu: ER equal %d, EP equal %d, ED equal %d\n", rated.size(),
+              all_equal, ep_equal, ed_equal);
+  for (const auto& [what, count] : missed) std::printf("  %4d  %s\n", count, what.c_str());
+  EXPECT_GE(equal_share, 95.0);
+  EXPECT_GE(near_share, 99.0);
+}
+
+}  // namespace
+}  // namespace nuperika
