@@ -25,6 +25,9 @@ class Console {
   virtual bool write_bytes(std::string_view bytes) { return write(bytes); }
   // One typed line without its line end; nothing once the input has ended.
   virtual std::optional<std::string> read_line() = 0;
+  // Whether a person types the input, at a terminal or console, rather than
+  // a pipe or a file handing it over.
+  virtual bool input_is_terminal() const { return false; }
 };
 
 // Standard error: messages, progress and summaries for the eyes, never results.

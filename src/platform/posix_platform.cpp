@@ -21,6 +21,8 @@ bool StreamConsole::write(std::string_view text) {
 
 std::optional<std::string> StreamConsole::read_line() { return read_standard_input_line(); }
 
+bool StreamConsole::input_is_terminal() const { return isatty(STDIN_FILENO) != 0; }
+
 void StreamErrors::write(std::string_view text) {
   std::cerr.write(text.data(), static_cast<std::streamsize>(text.size()));
   std::cerr.flush();
