@@ -44,19 +44,30 @@ NextCellHint next_cell_hint(const Grid& grid) {
     return hint;
   }
   CandidateBoard board = CandidateBoard::from_grid(grid);
-  int number = 0;
-  for (;;) {
-    const std::optional<Step> step = next_step(board);
-    if (!step) {
-      // Beyond the techniques of this edition, before or after some steps.
-      (number == 0 ? hint.verdict : hint.steps) += line_of(no_technique_text);
-      return hint;
-    }
-    if (number == 0) hint.clue = hint_text(*step) + "\n";
-    hint.steps += step_lines(++number, *step, board);
-    if (!step->placements.empty()) return hint;
-    apply_step(board, *step);
+  const std::vector<Step> steps = steps_to_next_placement(board);
+  if (steps.empty()) {
+    hint.verdict = line_of(no_technique_text);
+    return hint;
   }
+  hint.clue = hint_text(steps.front()) + "\n";
+  int number = 0;
+  for (const Step& step : steps) {
+    hint.steps += step_lines(++number, step, board);
+    apply_step(board, step);
+  }
+  // Beyond the techniques of this edition after some steps.
+  if (steps.back().placements.empty()) hint.steps += line_of(no_technique_text);
+  return hint;
+}
+
+std::vector<Step> steps_to_next_placement(CandidateBoard board) {
+  std::vector<Step> steps;
+  while (std::optional<Step> step = next_step(board)) {
+    apply_step(board, *step);
+    steps.push_back(std::move(*step));
+    if (!steps.back().placements.empty()) break;
+  }
+  return steps;
 }
 
 }  // namespace nuperika

@@ -2,8 +2,11 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/grid.hpp"
+#include "logic/candidate_board.hpp"
+#include "logic/step.hpp"
 
 namespace nuperika {
 
@@ -30,5 +33,10 @@ struct NextCellHint {
 };
 
 NextCellHint next_cell_hint(const Grid& board);
+
+// The steps from the board up to and including the first that places a
+// digit, each the next step of the board it meets; they end early where no
+// technique applies.
+std::vector<Step> steps_to_next_placement(CandidateBoard board);
 
 }  // namespace nuperika
