@@ -8,7 +8,8 @@
 # 100,000 stress puzzles, the peak memory on a collection of 1,000,000 lines,
 # and the rate on the puzzles of 17 givens, each of which must show one answer;
 # and the book on them: its time beside the rater's, its bytes a puzzle, and
-# Chromium's time to print 120 of them.
+# Chromium's time to print 120 of them; then solving by technique
+# (measure_logic.sh) and the maker (measure_make.sh).
 # It fails when a puzzle of 17 givens shows any other count; a target missed is
 # printed as missed.
 set -euo pipefail
@@ -136,4 +137,5 @@ else
   echo "book, Chromium printing 120 puzzles: not measured (apt-get install chromium-headless-shell)"
 fi
 
+bench/measure_logic.sh
 bench/measure_make.sh

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks that the rooms of src/ depend on each other one way: the front ends
-# (cli, run, rate, make, book) on reading and report, the report on the
-# backtrack rating and the logic, those two on the solver, all on common; the
-# book makes its puzzles through the maker, and cli starts them all. Only
+# (cli, run, explain, hint, rate, make, book) on reading and report, the
+# report on the backtrack rating and the logic, those two on the solver, all
+# on common; the book makes its puzzles through the maker, the hint shows its
+# steps as the explanation does, and cli starts them all. Only
 # cli/main.cpp reaches the platform's implementations.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,10 +16,12 @@ declare -A allowed=(
   [report]="common solver rating logic report"
   [platform]="common platform"
   [run]="common solver reading rating logic report run"
+  [explain]="common solver reading rating logic report explain"
+  [hint]="common solver reading rating logic report explain hint"
   [rate]="common solver reading rating logic report rate"
   [make]="common solver reading rating logic report make"
   [book]="common solver reading rating logic report make book"
-  [cli]="common reading rating logic report run rate make book cli"
+  [cli]="common reading rating logic report run explain hint rate make book cli"
 )
 status=0
 for dir in src/*/; do

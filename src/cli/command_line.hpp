@@ -21,9 +21,10 @@ struct CommandLine {
   // The files in order: the run's puzzle file, when one is named; the
   // collections, "-" for standard input.
   std::vector<std::string> files;
-  unsigned jobs = 0;  // worker threads, 0 for one per processor
-  MakeRequest make;   // what to make; a seed not named is drawn later
-  BookRequest book;   // how to lay out a book
+  unsigned jobs = 0;   // worker threads, 0 for one per processor
+  bool logic = false;  // the rater's columns of the rating by technique
+  MakeRequest make;    // what to make; a seed not named is drawn later
+  BookRequest book;    // how to lay out a book
 };
 
 // Arguments that ask for nothing the program does. Several puzzle files are

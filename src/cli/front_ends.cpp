@@ -5,6 +5,8 @@
 #include "cli/front_end.hpp"
 #include "cli/usage.hpp"
 #include "common/exit_status.hpp"
+#include "explain/explain_puzzle.hpp"
+#include "hint/give_hint.hpp"
 #include "make/make_puzzles.hpp"
 #include "make/make_target.hpp"
 #include "rate/rate_collection.hpp"
@@ -66,15 +68,40 @@ std::vector<FrontEnd> listed() {
              return line.files.empty() ? run_program(platform)
                                        : run_program(platform, line.files.front());
            }},
+      {.option = {"--explain", "", "", "", "解き方を1手ずつ示します。"},
+       .files = FrontEndFiles::puzzle_file,
+       .forms = {{"[FILE]",
+                  {"FILE（なければ " + puzzle_file +
+                   "）の問題を、人が解くように技で1手ずつ解きます。手ごとに技とわけを"
+                   "示し、SE の難しさと答えを標準出力に書きます。"}}},
+       .run =
+           [](Platform& platform, const CommandLine& line, const SeedSource&) {
+             return line.files.empty() ? explain_puzzle(platform)
+                                       : explain_puzzle(platform, line.files.front());
+           }},
+      {.option = {"--hint", "", "", "", "次に数字が入るマスのヒントを示します。"},
+       .files = FrontEndFiles::puzzle_file,
+       .forms = {{"[FILE]",
+                  {"FILE（なければ " + puzzle_file +
+                   "）の盤面で、次に数字が入るマスを見つける技と見る場所を示します。"
+                   "途中まで解いた数字があってもかまいません。Enter を押すと、そのマスまでの"
+                   "手を --explain のように示します。"}}},
+       .run =
+           [](Platform& platform, const CommandLine& line, const SeedSource&) {
+             return line.files.empty() ? give_hint(platform)
+                                       : give_hint(platform, line.files.front());
+           }},
       {.option = {"--rate", "", "", "", "問題集を判定します。"},
-       .takes = {"--jobs"},
+       .takes = {"--logic", "--jobs"},
        .files = FrontEndFiles::collections,
        .without_files = "--rate には問題集のファイルを指定してください",
        .forms = {{"FILE...",
                   {"問題集の1行1問（81文字の数字と.）を判定し、CSV を標準出力に書きます。",
                    "- は標準入力です。"}}},
-       .run = [](Platform& platform, const CommandLine& line,
-                 const SeedSource&) { return rate_collections(platform, line.files, line.jobs); }},
+       .run =
+           [](Platform& platform, const CommandLine& line, const SeedSource&) {
+             return rate_collections(platform, line.files, line.jobs, line.logic);
+           }},
       {.option = {"--make", "", "LEVEL", "難しさ", "難しさ LEVEL の問題を作ります。", set_make,
                   make_level_words},
        .takes = with_jobs(making),

@@ -193,6 +193,11 @@ const std::vector<Option>& options() {
          line.book.answers = false;
          return std::nullopt;
        }},
+      {"--logic", "", "", "", "人が解く技による SE の難しさの列（se ep ed technique）を加えます。",
+       [](CommandLine& line, std::string_view) -> std::optional<std::string> {
+         line.logic = true;
+         return std::nullopt;
+       }},
       {"--jobs", "-j", "N", "数",
        "同時に解く・作る数（" + range_text(1u, max_jobs) + "、既定はCPUの数）。", set_jobs},
       // The parser ends the options here itself.

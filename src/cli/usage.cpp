@@ -266,6 +266,9 @@ std::vector<UsageExample> usage_examples() {
       {"nuperika", "このフォルダの " + puzzle_file +
                        " の問題を解きます。問題名を打って Enter、確認でもう一度 Enter です。"},
       {"nuperika 問題/q12.txt", "問題/q12.txt の問題を解き、報告を 問題/ に書きます。"},
+      {"nuperika --explain", puzzle_file + " の問題の解き方を、1手ずつ技とわけを添えて示します。"},
+      {"nuperika --hint 途中.txt",
+       "途中まで解いた 途中.txt の盤面で、次に数字が入るマスのヒントを示します。"},
       {"nuperika --rate --jobs 2 問題集.txt > 判定.csv",
        "問題集.txt の問題を同時に2問ずつ判定し、CSV を 判定.csv に書きます。"},
       {"nuperika --make 上級 > " + puzzle_file,
@@ -273,6 +276,8 @@ std::vector<UsageExample> usage_examples() {
       {"nuperika --make 上級 --count 100 --seed 7 > 上級.txt",
        "種7で上級の問題を100問作ります。同じ種なら、どの機械でも同じ100問です。"},
       {"nuperika --rate 上級.txt", "作った問題集を判定し、CSV を標準出力に書きます。"},
+      {"nuperika --rate --logic 上級.txt",
+       "同じ判定に、人が解く技による SE の難しさの列を加えます。"},
       {"nuperika --make 上級 --count 24 --seed 7 --book > 上級.html",
        "上級の問題を24問作り、解答つきの本にします。ブラウザで開いて印刷します。"},
       {"nuperika --book 問題集.txt > 問題集.html", "問題集.txt の問題を本にします。"},

@@ -34,6 +34,9 @@ class Console {
   // a character the cut would split: the rest of a longer line is passed over
   // unkept. Nothing once the input has ended.
   virtual std::optional<std::string> read_line() = 0;
+  // Whether a person types the input, at a terminal or console, rather than
+  // a pipe or a file handing it over.
+  virtual bool input_is_terminal() const { return false; }
 };
 
 // Standard error: messages, progress and summaries for the eyes, never results.

@@ -28,6 +28,8 @@ std::optional<std::string> StreamConsole::read_line() {
   return std::move(line->bytes);
 }
 
+bool StreamConsole::input_is_terminal() const { return isatty(STDIN_FILENO) != 0; }
+
 void StreamErrors::write(std::string_view text) {
   std::cerr.write(text.data(), static_cast<std::streamsize>(text.size()));
   std::cerr.flush();

@@ -10,6 +10,7 @@ class StreamConsole : public Console {
  public:
   bool write(std::string_view text) override;
   std::optional<std::string> read_line() override;
+  bool input_is_terminal() const override;
 
  private:
   StandardInputLines lines_;

@@ -34,6 +34,7 @@ class WindowsConsole : public Console {
   bool write(std::string_view text) override;
   bool write_bytes(std::string_view bytes) override;
   std::optional<std::string> read_line() override;
+  bool input_is_terminal() const override { return input_is_console_; }
 
  private:
   void* output_;

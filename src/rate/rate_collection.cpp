@@ -36,7 +36,7 @@ bool is_run_row(const PuzzleLineFault& fault) {
          (fault.cells == 1 || fault.cells == grid_size);
 }
 
-void rate_batch(Batch& batch, const FileSystem& files) {
+void rate_batch(Batch& batch, const FileSystem& files, bool logic) {
   batch.csv.clear();
   batch.messages.clear();
   batch.tally = {};
@@ -46,14 +46,20 @@ void rate_batch(Batch& batch, const FileSystem& files) {
   };
   for_each_puzzle_line(batch, files, [&](std::size_t number, const PuzzleLine& parsed) {
     if (parsed.kind == PuzzleLine::Kind::invalid) {
-      batch.csv += csv_row(invalid_record(batch.file, number, parsed.fault));
+      batch.csv += csv_row(invalid_record(batch.file, number, parsed.fault), logic);
       batch.messages += invalid_line_message(batch.shown, number, parsed.fault);
       ++batch.tally.invalid;
       note_opening(is_run_row(parsed.fault));
       return;
     }
     const GridRating rating = rate_grid(parsed.grid);
-    batch.csv += csv_row(rated_record(batch.file, number, parsed.grid, rating));
+    CsvRecord record = rated_record(batch.file, number, parsed.grid, rating);
+    if (logic && has_one_answer(rating)) {
+      const LogicSolve solve = solve_by_logic(parsed.grid);
+      add_logic_rating(record, solve);
+      batch.tally.add(solve);
+    }
+    batch.csv += csv_row(record, logic);
     batch.tally.add(rating);
     note_opening(false);
   });
@@ -91,11 +97,12 @@ class RunPuzzleHint {
 
 }  // namespace
 
-int rate_collections(Platform& platform, const std::vector<std::string>& inputs, unsigned jobs) {
+int rate_collections(Platform& platform, const std::vector<std::string>& inputs, unsigned jobs,
+                     bool logic) {
   RateTally tally;
   RunPuzzleHint run_puzzle_hint;
   CollectionSteps<Batch> steps;
-  steps.work = rate_batch;
+  steps.work = [logic](Batch& batch, const FileSystem& files) { rate_batch(batch, files, logic); };
   steps.deliver = [&](Batch& batch, WorkFrame<Batch>& work) {
     if (const std::optional<std::size_t> place = run_puzzle_hint.place_in(batch)) {
       batch.messages.insert(*place, run_puzzle_hint_message(batch.file, batch.shown));
@@ -105,15 +112,15 @@ int rate_collections(Platform& platform, const std::vector<std::string>& inputs,
     tally.add(batch.tally);
     work.progress(tally.rows());
   };
-  steps.start = [](WorkFrame<Batch>& work) { work.output(rating_csv_header()); };
+  steps.start = [logic](WorkFrame<Batch>& work) { work.output(rating_csv_header(logic)); };
   // A file that could not be read, or not to its end, gets a row of its own
   // where its rows would have gone on.
   steps.unreadable = [&](WorkFrame<Batch>& work, const std::string& file, std::size_t line,
                          const std::string& reason) {
-    work.output(csv_row(unreadable_record(file, line, reason)));
+    work.output(csv_row(unreadable_record(file, line, reason), logic));
     ++tally.unreadable;
   };
-  steps.summary = [&](double seconds) { return rate_summary_text(tally, seconds); };
+  steps.summary = [&](double seconds) { return rate_summary_text(tally, seconds, logic); };
   return work_through_collections(platform, inputs, jobs, steps);
 }
 

@@ -2,13 +2,14 @@
 
 #include <iterator>
 
+#include "logic/step_text.hpp"
 #include "rate/rate_screens.hpp"
 #include "rating/rating_text.hpp"
 #include "report/stop_text.hpp"
 
 namespace nuperika {
 
-const CsvColumn csv_columns[10] = {
+const CsvColumn csv_columns[14] = {
     {"file", "問題集のファイル（- は標準入力）", &CsvRecord::file},
     {"line", "行の番号（1から）", &CsvRecord::line},
     {"puzzle", "問題（81文字の1-9と.）", &CsvRecord::puzzle},
@@ -19,20 +20,26 @@ const CsvColumn csv_columns[10] = {
     {"answers", "答えの数（0、1、2は2つ以上）", &CsvRecord::answers},
     {"note", "invalid, conflict, unreadable のわけ", &CsvRecord::note},
     {"answer", "答え（81文字の1-9、答えが1つに決まるか解けたとき）", &CsvRecord::answer},
+    {"se", "SE の難しさ（--logic、答えが1つで技で解けたとき）", &CsvRecord::se, true},
+    {"ep", "最初に数字が決まる手までで最も高い SE（同じとき）", &CsvRecord::ep, true},
+    {"ed", "最初の手の SE（同じとき）", &CsvRecord::ed, true},
+    {"technique", "se の技（--logic、答えが1つのとき）", &CsvRecord::technique, true},
 };
 
-std::string rating_csv_header() {
+std::string rating_csv_header(bool logic) {
   std::string header;
   for (const CsvColumn& column : csv_columns) {
+    if (column.logic && !logic) continue;
     if (!header.empty()) header += ',';
     header += column.name;
   }
   return header + "\n";
 }
 
-std::string csv_row(const CsvRecord& record) {
+std::string csv_row(const CsvRecord& record, bool logic) {
   std::string row;
   for (std::size_t i = 0; i < std::size(csv_columns); ++i) {
+    if (csv_columns[i].logic && !logic) continue;
     if (i > 0) row += ',';
     row += csv_field(record.*csv_columns[i].value);
   }
@@ -68,6 +75,14 @@ CsvRecord rated_record(std::string_view file, std::size_t line, const Grid& puzz
   if (rating.conflict) record.note = given_conflict_text(*rating.conflict);
   if (const Grid* answer = known_answer(rating)) record.answer = compact_text(*answer);
   return record;
+}
+
+void add_logic_rating(CsvRecord& record, const LogicSolve& solve) {
+  record.technique = rating_technique_text(solve);
+  if (!solve.solved) return;
+  record.se = se_value_text(solve.rating.er_tenths);
+  record.ep = se_value_text(solve.rating.ep_tenths);
+  record.ed = se_value_text(solve.rating.ed_tenths);
 }
 
 CsvRecord invalid_record(std::string_view file, std::size_t line, const PuzzleLineFault& fault) {

@@ -2,7 +2,6 @@
 
 #include "common/title.hpp"
 #include "reading/puzzle_file_notices.hpp"
-#include "report/stop_text.hpp"
 
 namespace nuperika {
 
@@ -21,16 +20,6 @@ std::string banner_text() {
   text += "\n";
   text += asterisks;
   text += "\n";
-  return text;
-}
-
-std::string grid_block(const Grid& grid) {
-  std::string text = "[";
-  for (std::size_t y = 0; y < grid.size(); ++y) {
-    if (y > 0) text += ",\n ";
-    text += row_text(grid[y]);
-  }
-  text += "]\n";
   return text;
 }
 
@@ -53,16 +42,6 @@ std::string non_number_field_message(const NonNumberField& field, std::size_t ot
                                      std::string_view file_name) {
   return "\n ☆" + non_number_field_text(field, others, file_name) + "☆\n";
 }
-
-std::string search_stop_message(const GridRating& rating) {
-  return "\n ☆" + stop_reason_text(rating) + "☆\n";
-}
-
-std::string search_stop_prompt(const GridRating& rating) {
-  return "\n\n ☆" + std::string(stop_verdict_text(rating)) + "☆";
-}
-
-std::string several_answers_line() { return "\u3000☆" + std::string(several_answers_text) + "☆\n"; }
 
 std::string several_puzzle_files_message(std::size_t count) {
   return "\n \n ☆問題のファイルは1つずつにしてください（" + std::to_string(count) +

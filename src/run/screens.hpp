@@ -7,20 +7,17 @@
 #include "rating/grid_rating.hpp"
 #include "reading/puzzle_file.hpp"
 #include "reading/read_puzzle_file.hpp"
+#include "report/console_blocks.hpp"
 
 namespace nuperika {
 
-// Every text the run shows, each with its line breaks; prompts end without one.
+// Every text the run shows, each with its line breaks; prompts end without
+// one. The puzzle, the answer and the stops of the search are console_blocks'.
 
 std::string banner_text();
 inline constexpr std::string_view name_prompt = "\u3000\u3000問題名：";
-inline constexpr std::string_view puzzle_heading = "\n       ■\u3000\u3000問題\u3000\u3000■\n";
-inline constexpr std::string_view answer_heading = "\n \u3000 \u3000 ■\u3000解答\u3000\u3000■\n";
 inline constexpr std::string_view confirm_prompt =
     "     \u3000\u3000\u3000\u3000\u3000確認\u3000OK？";
-
-// "[[1, 2, ...],\n [4, 5, ...],\n ... ]]\n"
-std::string grid_block(const Grid& grid);
 
 // The stops before the banner: the puzzle file missing, or holding no puzzle,
 // with the line after it that says what to do instead, if any. The files are
@@ -34,14 +31,6 @@ inline constexpr std::string_view puzzle_file_prompt = "\n                      
 // number, and how many more there are; the report keeps non_number_field_text.
 std::string non_number_field_message(const NonNumberField& field, std::size_t others,
                                      std::string_view file_name);
-
-// The stops of the search (clashing givens, no answer, the backtrack limit):
-// why, shown before the prompt that says what to make of it.
-std::string search_stop_message(const GridRating& rating);
-std::string search_stop_prompt(const GridRating& rating);
-
-// After the rating of a solved puzzle that has more than the answer shown.
-std::string several_answers_line();
 
 std::string result_file_failure_message(std::string_view fname);
 // The report's name leads to the puzzle file itself, which the report would replace.

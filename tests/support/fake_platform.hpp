@@ -33,9 +33,11 @@ class FakeConsole : public Console {
     typed_.pop_front();
     return line;
   }
+  bool input_is_terminal() const override { return terminal; }
 
   std::string shown;
   int reads = 0;
+  bool terminal = false;          // a person types the input
   bool full = false;              // every write fails, as on a full disk
   std::string* screen = nullptr;  // see FakeErrors::screen
 

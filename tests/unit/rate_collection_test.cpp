@@ -6,10 +6,12 @@
 
 #include <chrono>
 #include <future>
+#include <sstream>
 #include <thread>
 
 #include "common/message_text.hpp"
 #include "fake_platform.hpp"
+#include "logic/step_text.hpp"
 #include "placement_rule.hpp"
 #include "puzzles.hpp"
 #include "random_grids.hpp"
@@ -42,9 +44,9 @@ const std::string intermediate_answer =
 struct Rated {
   testing::FakePlatform fake;
   int status = -1;
-  Rated& go(std::vector<std::string> files, unsigned jobs) {
+  Rated& go(std::vector<std::string> files, unsigned jobs, bool logic = false) {
     Platform platform = fake.platform();
-    status = rate_collections(platform, files, jobs);
+    status = rate_collections(platform, files, jobs, logic);
     return *this;
   }
   const std::string& csv() const { return fake.console.shown; }
@@ -127,6 +129,74 @@ TEST(RateCollection, gives_the_same_rows_in_the_same_order_on_any_number_of_thre
     rated.fake.files.files[name] = collection;
     rated.go({name}, jobs);
     EXPECT_EQ(rated.csv(), expected) << jobs << " jobs";
+  }
+}
+
+// Beyond the techniques of this edition, with one answer.
+const std::string unfinished =
+    "....14....3....2...7..........9...3.6.1.............8.2.....1.4....5.6.....7.8...";
+
+std::vector<std::string> csv_lines(const std::string& csv) {
+  std::vector<std::string> lines;
+  std::istringstream in(csv);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// With --logic every row is the row without it and the four columns of the
+// solve by technique, filled only where the puzzle has one answer.
+TEST(RateCollection, with_logic_adds_the_se_columns_to_the_same_rows_on_any_number_of_threads) {
+  const std::string kinds[] = {typical,         limit,      clash, limit_two_answers,
+                               limit_no_answer, unfinished, "x"};
+  std::vector<std::string> lines;
+  std::string collection;
+  for (std::size_t i = 0; i < 70; ++i) {
+    lines.push_back(kinds[(i * 3 + i / 7) % std::size(kinds)]);
+    collection += lines.back() + "\n";
+  }
+  for (const unsigned jobs : {1u, 3u}) {
+    Rated plain;
+    plain.fake.files.files["c.txt"] = collection;
+    plain.go({"c.txt"}, jobs);
+    Rated logic;
+    logic.fake.files.files["c.txt"] = collection;
+    logic.go({"c.txt"}, jobs, true);
+    const auto rows = csv_lines(plain.csv());
+    const auto with_se = csv_lines(logic.csv());
+    ASSERT_EQ(rows.size(), with_se.size());
+    EXPECT_EQ(with_se[0], rows[0] + ",se,ep,ed,technique");
+    std::size_t unknown = 0;
+    for (std::size_t at = 1; at < rows.size(); ++at) {
+      const std::string& line = lines[at - 1];
+      std::string added = ",,,,";
+      if (line != "x" && has_one_answer(rate_grid(testing::grid_from(line)))) {
+        const LogicSolve solve = solve_by_logic(testing::grid_from(line));
+        added = solve.solved ? "," + se_value_text(solve.rating.er_tenths) + "," +
+                                   se_value_text(solve.rating.ep_tenths) + "," +
+                                   se_value_text(solve.rating.ed_tenths) + ","
+                             : ",,,,";
+        added += rating_technique_text(solve);
+        unknown += solve.solved ? 0 : 1;
+      }
+      EXPECT_EQ(with_se[at], rows[at] + added) << jobs << " jobs, row " << at;
+    }
+    EXPECT_EQ(plain.errors().find("SE 不明"), std::string::npos);
+    EXPECT_NE(logic.errors().find(summary_row("SE 不明", unknown)), std::string::npos)
+        << logic.errors();
+    EXPECT_GT(unknown, 0u);
+  }
+}
+
+TEST(RateSummary, puts_each_er_in_its_band_and_an_unfinished_solve_in_the_unknown_one) {
+  const std::pair<int, std::size_t> bands[] = {{10, 0}, {25, 0}, {26, 1}, {39, 1}, {40, 2},
+                                               {59, 2}, {60, 3}, {74, 3}, {75, 4}, {96, 4}};
+  for (const auto& [er, band] : bands) {
+    LogicSolve solve;
+    solve.solved = true;
+    solve.rating.er_tenths = er;
+    EXPECT_EQ(se_band(solve), band) << er;
+    solve.solved = false;
+    EXPECT_EQ(se_band(solve), 5u) << er;
   }
 }
 

@@ -37,7 +37,7 @@ TEST(RunCommandLine, answers_help_version_and_bad_usage_without_a_run) {
        2,
        "",
        "nuperika: --rate には問題集のファイルを指定してください\n使い方：\n"
-       "  nuperika --rate [--jobs N] FILE...\n詳しくは nuperika --help\n",
+       "  nuperika --rate [--logic] [--jobs N] FILE...\n詳しくは nuperika --help\n",
        0},
       {{"--bogus"}, 2, "", "nuperika: 知らないオプションです：--bogus\n使い方：\n  nuperika\n", 0},
       // Files dropped together get a stop of the run, with its prompt and farewell.

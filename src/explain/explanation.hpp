@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "common/grid.hpp"
+#include "logic/candidate_board.hpp"
+#include "logic/logic_solver.hpp"
+#include "logic/step.hpp"
+#include "rating/grid_rating.hpp"
+
+namespace nuperika {
+
+// What --explain shows on standard output, and the pieces --hint shares.
+
+// A step as --explain prints it: the "候補　" line before a step that is no
+// single, then "第N手　…", each with its line end. `board` is the one the
+// step is taken on.
+std::string step_lines(int number, const Step& step, const CandidateBoard& board);
+
+// Every step of the solve from the puzzle's givens, numbered from 1.
+std::string steps_text(const Grid& puzzle, const LogicSolve& solve);
+
+// The board a solve stopped on, nine rows of nine cells with the blocks
+// ruled off: a placed digit as it stands, an empty cell as its candidates,
+// each column as wide as its widest cell.
+std::string candidate_grid_text(const CandidateBoard& board);
+
+// The whole explanation of a puzzle that reading gave, rated: the puzzle,
+// then every step, the SE rating, the count of each technique and the
+// answer; the candidates left where the techniques cannot finish; or, for a
+// puzzle without exactly one answer, the run's words for that.
+std::string explanation_text(const Grid& puzzle, const GridRating& rating);
+
+}  // namespace nuperika

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/grid.hpp"
+#include "logic/candidate_board.hpp"
+#include "logic/step.hpp"
+
+namespace nuperika {
+
+inline constexpr std::string_view no_answer_on_board_text =
+    "この盤面には答えがありません。入れた数字のどれかが違います。";
+inline constexpr std::string_view several_answers_on_board_text =
+    "この盤面には答えが2つ以上あるので、次の一手は決まりません。";
+inline constexpr std::string_view board_solved_text = "もう解けています";
+inline constexpr std::string_view no_technique_text = "この版の技では次の一手が見つかりません";
+inline constexpr std::string_view show_steps_prompt = "Enterで答えを表示します";
+
+// What --hint says of a board, which may hold a person's own digits beside
+// the givens. Each text ends with its line end.
+struct NextCellHint {
+  // A board that gives no hint: no answer (and the clash, where two digits
+  // clash), two or more answers, a full grid. Empty when there is a hint.
+  std::string verdict;
+  // The technique of the first step and where to look.
+  std::string clue;
+  // The steps from this board up to and including the first that places a
+  // digit, each as --explain prints it, each of the lowest row of the
+  // techniques that applies to the board it meets.
+  std::string steps;
+};
+
+NextCellHint next_cell_hint(const Grid& board);
+
+// The steps from the board up to and including the first that places a
+// digit, each the next step of the board it meets; they end early where no
+// technique applies.
+std::vector<Step> steps_to_next_placement(CandidateBoard board);
+
+}  // namespace nuperika

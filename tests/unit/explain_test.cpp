@@ -1,0 +1,122 @@
+// --explain: the puzzle, every step, the rating and the answer; the
+// candidates left where the techniques cannot finish.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "explain/explain_puzzle.hpp"
+#include "explain/explanation.hpp"
+#include "fake_platform.hpp"
+#include "logic/step_text.hpp"
+#include "puzzles.hpp"
+#include "rated_puzzles.hpp"
+#include "report/console_blocks.hpp"
+
+namespace nuperika {
+namespace {
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The board of candidates read back from its text: each row's nine cells,
+// the rules between blocks skipped.
+std::vector<std::vector<std::string>> cells_read_back(const std::vector<std::string>& rows) {
+  std::vector<std::vector<std::string>> cells;
+  for (const std::string& row : rows) {
+    if (row.find('+') != std::string::npos) continue;
+    std::istringstream in(row);
+    std::vector<std::string> shown;
+    for (std::string cell; in >> cell;) {
+      if (cell != "|") shown.push_back(cell);
+    }
+    cells.push_back(shown);
+  }
+  return cells;
+}
+
+std::string cell_as_shown(const CandidateBoard& board, int cell) {
+  std::string digits;
+  for (int digit = 1; digit <= grid_size; ++digit) {
+    if (board.digit(cell) == digit || board.has(cell, digit)) digits += char('0' + digit);
+  }
+  return digits;
+}
+
+void expect_explained(const Grid& puzzle, const std::string& which) {
+  const GridRating rating = rate_grid(puzzle);
+  const std::string text = explanation_text(puzzle, rating);
+  const std::vector<std::string> lines = lines_of(text);
+  const LogicSolve solve = solve_by_logic(puzzle);
+  ASSERT_TRUE(text.starts_with(std::string(puzzle_heading) + grid_block(puzzle))) << which;
+  ASSERT_TRUE(text.ends_with(std::string(answer_heading) + grid_block(*known_answer(rating))))
+      << which;
+
+  // The lines that begin with 第 are the steps', in order, each after the
+  // candidates it uses where it is no single.
+  CandidateBoard board = CandidateBoard::from_grid(puzzle);
+  std::size_t step = 0;
+  for (std::size_t at = 0; at < lines.size(); ++at) {
+    if (!lines[at].starts_with("第")) continue;
+    ASSERT_LT(step, solve.steps.size()) << which << ": " << lines[at];
+    const Step& taken = solve.steps[step];
+    EXPECT_EQ(lines[at], step_line(static_cast<int>(step + 1), taken)) << which;
+    const bool after_candidates = at > 0 && lines[at - 1].starts_with("候補　");
+    EXPECT_EQ(after_candidates, shows_candidates(taken)) << which << ": " << lines[at];
+    if (after_candidates) {
+      EXPECT_EQ(lines[at - 1], candidates_line(taken, board)) << which;
+    }
+    apply_step(board, taken);
+    ++step;
+  }
+  EXPECT_EQ(step, solve.steps.size()) << which;
+  EXPECT_NE(std::find(lines.begin(), lines.end(), rating_line(solve)), lines.end()) << which;
+
+  const auto left = std::find(lines.begin(), lines.end(), "残りの候補");
+  EXPECT_EQ(left != lines.end(), !solve.solved) << which;
+  if (solve.solved) return;
+  EXPECT_NE(text.find("SE 7.5以上（この版の技では解けません）\n"), std::string::npos) << which;
+  const auto cells = cells_read_back({left + 1, left + 12});
+  ASSERT_EQ(cells.size(), std::size_t{grid_size}) << which;
+  for (int cell = 0; cell < grid_size * grid_size; ++cell) {
+    const auto& row = cells[static_cast<std::size_t>(cell / grid_size)];
+    ASSERT_EQ(row.size(), std::size_t{grid_size}) << which;
+    EXPECT_EQ(row[static_cast<std::size_t>(cell % grid_size)], cell_as_shown(solve.board, cell))
+        << which << " cell " << cell;
+  }
+}
+
+TEST(Explain, ShowsEveryStepAfterItsCandidatesTheRatingAndTheAnswer) {
+  const auto puzzles = testing::read_se_rated(testing::test_data("se-rated.txt"));
+  for (std::size_t i = 0; i < puzzles.size(); i += 50) {
+    expect_explained(puzzles[i].puzzle, "se-rated " + std::to_string(i));
+  }
+}
+
+// Past the search's limit with one answer, and beyond the techniques.
+TEST(Explain, APuzzleTheTechniquesCannotFinishShowsTheCandidatesLeft) {
+  const auto puzzles = testing::read_puzzle_lines(testing::test_data("top95.txt"));
+  int unfinished = 0;
+  for (std::size_t i = 0; i < puzzles.size(); i += 3) {
+    unfinished += solve_by_logic(puzzles[i]).solved ? 0 : 1;
+    expect_explained(puzzles[i], "top95 " + std::to_string(i));
+  }
+  EXPECT_GT(unfinished, 3);
+}
+
+TEST(Explain, APuzzleFileThatGivesNoPuzzleIsSaidOnStandardErrorWithStatusOne) {
+  testing::FakePlatform fake;
+  fake.files.files["Solq.txt"] = "1,2,3\n";
+  Platform platform = fake.platform();
+  EXPECT_EQ(explain_puzzle(platform), 1);
+  EXPECT_EQ(fake.console.shown, "");
+  EXPECT_TRUE(fake.errors.shown.starts_with("nuperika: Solq.txt")) << fake.errors.shown;
+}
+
+}  // namespace
+}  // namespace nuperika
