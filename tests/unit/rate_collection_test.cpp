@@ -134,7 +134,7 @@ TEST(RateCollection, gives_the_same_rows_in_the_same_order_on_any_number_of_thre
 
 // Beyond the techniques of this edition, with one answer.
 const std::string unfinished =
-    "....14....3....2...7..........9...3.6.1.............8.2.....1.4....5.6.....7.8...";
+    ".....381....75.43...6.....7.57..63.8..1....7..6.....5....1....98.9.4.1.....6.7...";
 
 std::vector<std::string> csv_lines(const std::string& csv) {
   std::vector<std::string> lines;
