@@ -11,7 +11,7 @@ namespace nuperika {
 namespace {
 
 std::string cell_shown(const CandidateBoard& board, int cell) {
-  if (!board.is_empty(cell)) return std::string(1, static_cast<char>('0' + board.digit(cell)));
+  if (!board.is_empty(cell)) return {static_cast<char>('0' + board.digit(cell))};
   std::string digits;
   for (int digit = 1; digit <= grid_size; ++digit) {
     if (board.has(cell, digit)) digits += static_cast<char>('0' + digit);

@@ -32,7 +32,7 @@ struct NextCellHint {
   std::string steps;
 };
 
-NextCellHint next_cell_hint(const Grid& board);
+NextCellHint next_cell_hint(const Grid& grid);
 
 // The steps from the board up to and including the first that places a
 // digit, each the next step of the board it meets; they end early where no
