@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+#include "logic/chain_graph.hpp"
+#include "logic/step.hpp"
+
+namespace nuperika {
+
+// A loop of candidates taken in turn true and false, each false one strongly
+// linked to the next and each true one weakly (the last back to the first), no
+// candidate twice. Its weak links hold as many candidates as its strong ones, at
+// most one true in each and at least one in each strong pair: so exactly one of
+// every two neighbours is true, either way round. A candidate weakly linked to
+// both ends of any of its links is false.
+bool is_simple_loop(const ChainGraph& graph, const std::vector<ChainNode>& loop);
+std::vector<Candidate> loop_eliminations(const ChainGraph& graph,
+                                         const std::vector<ChainNode>& loop);
+
+}  // namespace nuperika

@@ -1,0 +1,90 @@
+#include "logic/chain_walk.hpp"
+
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+
+namespace nuperika {
+
+void ChainWalk::start(const ChainGraph& graph, ChainKind kind, int node, bool on) {
+  graph_ = &graph;
+  kind_ = kind;
+  on_ = on;
+  depth_ = 0;
+  if (kind == ChainKind::x) {
+    const int digit = graph.candidate(node).digit;
+    first_word_ = graph.first_word(digit);
+    end_word_ = graph.end_word(digit);
+  } else {
+    first_word_ = 0;
+    end_word_ = graph.words();
+  }
+  for (int word = first_word_; word < end_word_; ++word) {
+    seen_on_[static_cast<std::size_t>(word)] = 0;
+    seen_off_[static_cast<std::size_t>(word)] = 0;
+  }
+  add_node(on ? seen_on_ : seen_off_, node);
+  (on ? depth_on_ : depth_off_)[static_cast<std::size_t>(node)] = 0;
+  layer_[0] = static_cast<std::int16_t>(node);
+  layer_size_ = 1;
+}
+
+bool ChainWalk::step() {
+  const bool from_on = last_on();
+  const auto depth = static_cast<std::int16_t>(depth_ + 1);
+  int next_size = 0;
+  if (from_on) {
+    // A true candidate makes every weak partner false.
+    for (int i = 0; i < layer_size_; ++i) {
+      const int node = layer_[static_cast<std::size_t>(i)];
+      const ChainBits& between = graph_->weak_between_cells(node);
+      const ChainBits& in_cell = graph_->weak_in_cell(node);
+      for (int word = first_word_; word < end_word_; ++word) {
+        const auto w = static_cast<std::size_t>(word);
+        std::uint64_t links = between[w];
+        if (kind_ == ChainKind::xy) links |= in_cell[w];
+        std::uint64_t fresh = links & ~seen_off_[w];
+        seen_off_[w] |= fresh;
+        for (; fresh != 0; fresh &= fresh - 1) {
+          const int other = word * 64 + std::countr_zero(fresh);
+          parent_off_[static_cast<std::size_t>(other)] = static_cast<std::int16_t>(node);
+          depth_off_[static_cast<std::size_t>(other)] = depth;
+          next_[static_cast<std::size_t>(next_size++)] = static_cast<std::int16_t>(other);
+        }
+      }
+    }
+  } else {
+    // A false candidate makes every strong partner true.
+    const auto reach = [&](int node, int other) {
+      if (other < 0 || has_node(seen_on_, other)) return;
+      add_node(seen_on_, other);
+      parent_on_[static_cast<std::size_t>(other)] = static_cast<std::int16_t>(node);
+      depth_on_[static_cast<std::size_t>(other)] = depth;
+      next_[static_cast<std::size_t>(next_size++)] = static_cast<std::int16_t>(other);
+    };
+    for (int i = 0; i < layer_size_; ++i) {
+      const int node = layer_[static_cast<std::size_t>(i)];
+      if (kind_ != ChainKind::y) {
+        for (const auto other : graph_->strong_between_cells(node)) reach(node, other);
+      }
+      if (kind_ != ChainKind::x) reach(node, graph_->strong_in_cell(node));
+    }
+  }
+  if (next_size == 0) return false;
+  std::copy_n(next_.begin(), next_size, layer_.begin());
+  layer_size_ = next_size;
+  ++depth_;
+  return true;
+}
+
+std::vector<ChainNode> ChainWalk::path_to(int node, bool on) const {
+  std::vector<ChainNode> path(static_cast<std::size_t>(depth_of(node, on) + 1));
+  for (auto at = path.rbegin();; on = !on) {
+    *at = {graph_->candidate(node), on};
+    if (++at == path.rend()) break;
+    node = (on ? parent_on_ : parent_off_)[static_cast<std::size_t>(node)];
+  }
+  return path;
+}
+
+}  // namespace nuperika
