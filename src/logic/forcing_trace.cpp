@@ -1,0 +1,324 @@
+#include "logic/forcing_trace.hpp"
+
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+
+#include "logic/board_scan.hpp"
+
+namespace nuperika {
+
+namespace {
+
+int place_in(int unit, int cell) {
+  const auto& cells = unit_cells[static_cast<std::size_t>(unit)];
+  for (int i = 0; i < 9; ++i) {
+    if (cells[static_cast<std::size_t>(i)] == cell) return i;
+  }
+  return -1;
+}
+
+void set_bit(ForcingTrace::CandidateBits& bits, int candidate) {
+  bits[static_cast<std::size_t>(candidate >> 6)] |= std::uint64_t{1} << (candidate & 63);
+}
+
+}  // namespace
+
+void ForcingTrace::run(const CandidateBoard& board, int state, Propagation propagation) {
+  if (fresh_) {
+    index_of_.fill(-1);
+    fresh_ = false;
+  } else {
+    for (const auto& done : implications_) index_of_[static_cast<std::size_t>(done.state)] = -1;
+  }
+  implications_.clear();
+  parents_.clear();
+  on_bits_ = {};
+  off_bits_ = {};
+  clash_ = -1;
+  clashed_with_ = -1;
+  propagation_ = propagation;
+  board_ = &board;
+  for (int cell = 0; cell < cell_count; ++cell)
+    left_[static_cast<std::size_t>(cell)] = static_cast<std::uint16_t>(board.candidates(cell));
+  board_places_ = unit_places(board);
+  places_ = board_places_;
+
+  add(state, nullptr, 0);
+  for (int next = 0; clash_ < 0; ++next) {
+    if (next == size()) {
+      if (propagation_ != Propagation::dynamic_plus || !follow_plus()) break;
+      if (next == size()) break;
+    }
+    follow(next);
+  }
+}
+
+void ForcingTrace::add(int state, const int* parents, int count) {
+  if (index_of(state) >= 0) return;
+  const int index = size();
+  implications_.push_back({static_cast<std::int16_t>(state), static_cast<std::uint16_t>(count),
+                           static_cast<std::int32_t>(parents_.size())});
+  for (int i = 0; i < count; ++i) parents_.push_back(static_cast<std::int16_t>(parents[i]));
+  if (index_of(state ^ 1) >= 0) {
+    clash_ = index;
+    clashed_with_ = index_of(state ^ 1);
+    return;
+  }
+  index_of_[static_cast<std::size_t>(state)] = static_cast<std::int16_t>(index);
+  const int cell = state_cell(state);
+  const int digit = state_digit(state);
+  if (state_on(state)) {
+    set_bit(on_bits_, state >> 1);
+    return;
+  }
+  set_bit(off_bits_, state >> 1);
+  left_[static_cast<std::size_t>(cell)] &= static_cast<std::uint16_t>(~(1u << digit));
+  for (const auto unit : cell_units[static_cast<std::size_t>(cell)]) {
+    places_[unit][static_cast<std::size_t>(digit)] &=
+        static_cast<std::uint16_t>(~(1u << place_in(unit, cell)));
+  }
+}
+
+void ForcingTrace::follow(int index) {
+  const int state = implications_[static_cast<std::size_t>(index)].state;
+  const int cell = state_cell(state);
+  const int digit = state_digit(state);
+  const auto at = static_cast<std::size_t>(cell);
+  if (state_on(state)) {
+    // A true candidate makes the cell's other digits and the digit's other
+    // places around it false.
+    if (propagation_ != Propagation::one_digit) {
+      for (unsigned rest = left_[at] & ~(1u << digit); rest != 0; rest &= rest - 1) {
+        add(state_of(cell, lowest_bit(rest), false), &index, 1);
+        if (clash_ >= 0) return;
+      }
+    }
+    for (const auto peer : cell_peers[at]) {
+      if ((left_[peer] >> digit & 1u) == 0) continue;
+      add(state_of(peer, digit, false), &index, 1);
+      if (clash_ >= 0) return;
+    }
+    return;
+  }
+
+  // A false candidate makes true the last digit of its cell, and the last
+  // place of its digit in a unit: on the board as it is for static links, on
+  // what is left in the branch otherwise.
+  std::array<int, 9> parents{};
+  if (propagation_ == Propagation::static_links) {
+    const unsigned digits = board_->candidates(cell);
+    if (bit_count(digits) == 2)
+      add(state_of(cell, lowest_bit(digits & ~(1u << digit)), true), &index, 1);
+    for (const auto unit : cell_units[at]) {
+      if (clash_ >= 0) return;
+      const unsigned places = board_places_[unit][static_cast<std::size_t>(digit)];
+      if (bit_count(places) != 2) continue;
+      const int other = unit_cell(unit, lowest_bit(places & ~(1u << place_in(unit, cell))));
+      add(state_of(other, digit, true), &index, 1);
+    }
+    return;
+  }
+  if (propagation_ != Propagation::one_digit && bit_count(left_[at]) == 1) {
+    const int last = lowest_bit(left_[at]);
+    int count = 0;
+    for (unsigned rest = board_->candidates(cell) & ~(1u << last); rest != 0; rest &= rest - 1)
+      parents[static_cast<std::size_t>(count++)] =
+          index_of(state_of(cell, lowest_bit(rest), false));
+    add(state_of(cell, last, true), parents.data(), count);
+  }
+  for (const auto unit : cell_units[at]) {
+    if (clash_ >= 0) return;
+    const unsigned places = places_[unit][static_cast<std::size_t>(digit)];
+    if (bit_count(places) != 1) continue;
+    const int last = lowest_bit(places);
+    int count = 0;
+    for (unsigned rest = board_places_[unit][static_cast<std::size_t>(digit)] & ~(1u << last);
+         rest != 0; rest &= rest - 1) {
+      parents[static_cast<std::size_t>(count++)] =
+          index_of(state_of(unit_cell(unit, lowest_bit(rest)), digit, false));
+    }
+    add(state_of(unit_cell(unit, last), digit, true), parents.data(), count);
+  }
+}
+
+void ForcingTrace::pattern_parent(int cell, int digit) {
+  const int parent = index_of(state_of(cell, digit, false));
+  if (parent >= 0) pattern_parents_.push_back(static_cast<std::int16_t>(parent));
+}
+
+void ForcingTrace::eliminate_by_pattern(int cell, int digit) {
+  if (clash_ >= 0 || pattern_parents_.empty()) return;
+  std::array<int, 96> parents{};
+  const auto count = std::min(pattern_parents_.size(), parents.size());
+  std::copy_n(pattern_parents_.begin(), count, parents.begin());
+  add(state_of(cell, digit, false), parents.data(), static_cast<int>(count));
+}
+
+bool ForcingTrace::follow_plus() {
+  const int before = size();
+  std::array<bool, cell_count> decided{};
+  for (const auto& done : implications_) {
+    if (state_on(done.state)) decided[static_cast<std::size_t>(state_cell(done.state))] = true;
+  }
+  // Intersections: a digit of one unit confined to another is gone from the
+  // rest of that one.
+  for (int unit = 0; unit < unit_count && clash_ < 0; ++unit) {
+    for (int digit = 1; digit <= 9; ++digit) {
+      const unsigned places =
+          places_[static_cast<std::size_t>(unit)][static_cast<std::size_t>(digit)];
+      if (bit_count(places) < 2) continue;
+      for (const auto other : cell_units[unit_cell(unit, lowest_bit(places))]) {
+        if (static_cast<int>(other) == unit) continue;
+        if (unit_kind(unit) != UnitKind::block && unit_kind(other) != UnitKind::block) continue;
+        bool confined = true;
+        for (unsigned rest = places; rest != 0; rest &= rest - 1)
+          confined = confined && in_unit(unit_cell(unit, lowest_bit(rest)), other);
+        if (!confined) continue;
+        std::vector<int> gone;
+        for (const auto cell : unit_cells[other]) {
+          if (!in_unit(cell, unit) && (left_[cell] >> digit & 1u) != 0) gone.push_back(cell);
+        }
+        if (gone.empty()) continue;
+        pattern_parents_.clear();
+        for (const auto cell : unit_cells[static_cast<std::size_t>(unit)]) {
+          if (!in_unit(cell, other)) pattern_parent(cell, digit);
+        }
+        for (const int cell : gone) eliminate_by_pattern(cell, digit);
+      }
+    }
+  }
+  // Naked and hidden sets of two to four.
+  for (int unit = 0; unit < unit_count && clash_ < 0; ++unit) {
+    std::array<int, 9> open{};
+    int open_count = 0;
+    unsigned open_digits = 0;
+    for (const auto cell : unit_cells[static_cast<std::size_t>(unit)]) {
+      if (decided[cell] || left_[cell] == 0) continue;
+      open[static_cast<std::size_t>(open_count++)] = cell;
+      open_digits |= left_[cell];
+    }
+    std::array<int, 9> digits{};
+    int digit_total = 0;
+    for (unsigned rest = open_digits; rest != 0; rest &= rest - 1)
+      digits[static_cast<std::size_t>(digit_total++)] = lowest_bit(rest);
+    for (int size = 2; size <= 4 && size < open_count && clash_ < 0; ++size) {
+      for_each_choice(open_count, size, [&](const std::array<int, 4>& chosen) {
+        unsigned set_digits = 0;
+        for (int i = 0; i < size; ++i)
+          set_digits |= left_[static_cast<std::size_t>(
+              open[static_cast<std::size_t>(chosen[static_cast<std::size_t>(i)])])];
+        if (bit_count(set_digits) != size) return false;
+        bool any = false;
+        for (int i = 0; i < open_count; ++i) {
+          const bool in_set =
+              std::find(chosen.begin(), chosen.begin() + size, i) != chosen.begin() + size;
+          any = any ||
+                (!in_set && (left_[static_cast<std::size_t>(open[static_cast<std::size_t>(i)])] &
+                             set_digits) != 0);
+        }
+        if (!any) return false;
+        pattern_parents_.clear();
+        for (int i = 0; i < size; ++i) {
+          const int cell = open[static_cast<std::size_t>(chosen[static_cast<std::size_t>(i)])];
+          for (unsigned rest = board_->candidates(cell) & ~set_digits; rest != 0; rest &= rest - 1)
+            pattern_parent(cell, lowest_bit(rest));
+        }
+        for (int i = 0; i < open_count; ++i) {
+          const int cell = open[static_cast<std::size_t>(i)];
+          if (std::find(chosen.begin(), chosen.begin() + size, i) != chosen.begin() + size)
+            continue;
+          for (unsigned rest = left_[static_cast<std::size_t>(cell)] & set_digits; rest != 0;
+               rest &= rest - 1)
+            eliminate_by_pattern(cell, lowest_bit(rest));
+        }
+        return clash_ >= 0;
+      });
+      if (clash_ >= 0) break;
+      for_each_choice(digit_total, size, [&](const std::array<int, 4>& chosen) {
+        unsigned set_places = 0;
+        unsigned set_digits = 0;
+        for (int i = 0; i < size; ++i) {
+          const int digit = digits[static_cast<std::size_t>(chosen[static_cast<std::size_t>(i)])];
+          set_places |= places_[static_cast<std::size_t>(unit)][static_cast<std::size_t>(digit)];
+          set_digits |= 1u << digit;
+        }
+        if (bit_count(set_places) != size) return false;
+        bool any = false;
+        for (unsigned rest = set_places; rest != 0; rest &= rest - 1)
+          any = any || (left_[unit_cell(unit, lowest_bit(rest))] & ~set_digits) != 0;
+        if (!any) return false;
+        pattern_parents_.clear();
+        for (unsigned rest = set_digits; rest != 0; rest &= rest - 1) {
+          const int digit = lowest_bit(rest);
+          for (unsigned at =
+                   board_places_[static_cast<std::size_t>(unit)][static_cast<std::size_t>(digit)] &
+                   ~set_places;
+               at != 0; at &= at - 1)
+            pattern_parent(unit_cell(unit, lowest_bit(at)), digit);
+        }
+        for (unsigned rest = set_places; rest != 0; rest &= rest - 1) {
+          const int cell = unit_cell(unit, lowest_bit(rest));
+          for (unsigned gone = left_[static_cast<std::size_t>(cell)] & ~set_digits; gone != 0;
+               gone &= gone - 1)
+            eliminate_by_pattern(cell, lowest_bit(gone));
+        }
+        return clash_ >= 0;
+      });
+    }
+  }
+  return size() > before || clash_ >= 0;
+}
+
+std::vector<int> ForcingTrace::chain_to(int index) const {
+  if (seen_.size() < implications_.size()) seen_.resize(implications_.size() + 64, 0);
+  if (++seen_mark_ == 0) {
+    std::fill(seen_.begin(), seen_.end(), 0);
+    seen_mark_ = 1;
+  }
+  std::vector<int> chain;
+  stack_.clear();
+  stack_.push_back(index);
+  seen_[static_cast<std::size_t>(index)] = seen_mark_;
+  while (!stack_.empty()) {
+    const int at = stack_.back();
+    stack_.pop_back();
+    chain.push_back(at);
+    const auto& implication = implications_[static_cast<std::size_t>(at)];
+    for (int i = 0; i < implication.parent_count; ++i) {
+      const int parent = parents_[static_cast<std::size_t>(implication.first_parent + i)];
+      if (seen_[static_cast<std::size_t>(parent)] == seen_mark_) continue;
+      seen_[static_cast<std::size_t>(parent)] = seen_mark_;
+      stack_.push_back(parent);
+    }
+  }
+  std::sort(chain.begin(), chain.end());
+  return chain;
+}
+
+int ForcingTrace::chain_length(int index) const {
+  if (seen_.size() < implications_.size()) seen_.resize(implications_.size() + 64, 0);
+  if (++seen_mark_ == 0) {
+    std::fill(seen_.begin(), seen_.end(), 0);
+    seen_mark_ = 1;
+  }
+  int count = 0;
+  stack_.clear();
+  stack_.push_back(index);
+  seen_[static_cast<std::size_t>(index)] = seen_mark_;
+  while (!stack_.empty()) {
+    const int at = stack_.back();
+    stack_.pop_back();
+    ++count;
+    const auto& implication = implications_[static_cast<std::size_t>(at)];
+    for (int i = 0; i < implication.parent_count; ++i) {
+      const int parent = parents_[static_cast<std::size_t>(implication.first_parent + i)];
+      if (seen_[static_cast<std::size_t>(parent)] == seen_mark_) continue;
+      seen_[static_cast<std::size_t>(parent)] = seen_mark_;
+      stack_.push_back(parent);
+    }
+  }
+  return count;
+}
+
+}  // namespace nuperika

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "logic/candidate_board.hpp"
+#include "logic/step.hpp"
+
+namespace nuperika {
+
+// A candidate taken true or false, as one number: (cell × 9 + digit − 1) × 2,
+// plus one when true.
+inline constexpr int forcing_states = cell_count * 9 * 2;
+constexpr int state_of(int cell, int digit, bool on) {
+  return (cell * 9 + digit - 1) * 2 + (on ? 1 : 0);
+}
+constexpr int state_cell(int state) { return state / 18; }
+constexpr int state_digit(int state) { return state / 2 % 9 + 1; }
+constexpr bool state_on(int state) { return (state & 1) != 0; }
+
+// How far the consequences of an assumption are followed.
+enum class Propagation {
+  one_digit,     // the assumption's digit only, on what is left of it (Nishio)
+  static_links,  // the links of the board as it is (multiple forcing chains)
+  dynamic,       // every link, on what the earlier consequences have left
+  dynamic_plus,  // and, when those run out, the intersections and subsets too
+};
+
+// Everything one assumption implies, in the order it was found, each
+// implication with the earlier ones it follows from, on a copy of the board's
+// candidates. It stops at the first contradiction: a candidate both true and
+// false. Kept on the heap by its user (its arrays are large).
+class ForcingTrace {
+ public:
+  void run(const CandidateBoard& board, int state, Propagation propagation);
+
+  int size() const { return static_cast<int>(implications_.size()); }
+  int state(int index) const { return implications_[static_cast<std::size_t>(index)].state; }
+  // -1 when the assumption does not imply it.
+  int index_of(int state) const { return index_of_[static_cast<std::size_t>(state)]; }
+  bool implies(int state) const { return index_of(state) >= 0; }
+
+  // The implication that clashed with an earlier one (-1 when none did) and
+  // the earlier one: the same candidate taken the other way.
+  int contradiction() const { return clash_; }
+  int clashed_with() const { return clashed_with_; }
+
+  // The states that hold in this branch, true ones and false ones, as bits by
+  // candidate ((cell × 9 + digit − 1)).
+  using CandidateBits = std::array<std::uint64_t, 12>;
+  const CandidateBits& on_bits() const { return on_bits_; }
+  const CandidateBits& off_bits() const { return off_bits_; }
+
+  // The implication at `index` and every one it follows from, in the order
+  // they were found: the chain that shows it.
+  std::vector<int> chain_to(int index) const;
+  // Their number, without building the list.
+  int chain_length(int index) const;
+
+ private:
+  void add(int state, const int* parents, int count);
+  void follow(int index);
+  // The intersections and subsets of what is left: false where one holds.
+  bool follow_plus();
+  void pattern_parent(int cell, int digit);
+  void eliminate_by_pattern(int cell, int digit);
+
+  struct Implication {
+    std::int16_t state;
+    std::uint16_t parent_count;
+    std::int32_t first_parent;
+  };
+
+  Propagation propagation_ = Propagation::dynamic;
+  const CandidateBoard* board_ = nullptr;
+  std::vector<Implication> implications_;
+  std::vector<std::int16_t> parents_;
+  std::array<std::int16_t, forcing_states> index_of_{};
+  bool fresh_ = true;
+  int clash_ = -1;
+  int clashed_with_ = -1;
+  CandidateBits on_bits_{};
+  CandidateBits off_bits_{};
+  // The candidates left in this branch, and each digit's places in each unit.
+  std::array<std::uint16_t, cell_count> left_{};
+  std::array<std::array<std::uint16_t, 10>, unit_count> places_{};
+  std::array<std::array<std::uint16_t, 10>, unit_count> board_places_{};
+  std::vector<std::int16_t> pattern_parents_;
+  mutable std::vector<std::uint32_t> seen_;
+  mutable std::uint32_t seen_mark_ = 0;
+  mutable std::vector<int> stack_;
+};
+
+}  // namespace nuperika
