@@ -36,7 +36,7 @@ struct Instance {
 class ForcingSearch {
  public:
   ForcingSearch(const CandidateBoard& board, Technique technique, Propagation propagation)
-      : board_(board), technique_(technique), propagation_(propagation) {}
+      : board_(board), start_(board), technique_(technique), propagation_(propagation) {}
 
   std::optional<Step> nishio() {
     for (int cell = 0; cell < cell_count; ++cell) {
@@ -75,7 +75,7 @@ class ForcingSearch {
             &trace_of(state_of(cell, lowest_bit(rest), true));
       offer_common(branches.data(), count, cell, -1);
     }
-    const UnitPlaces places = unit_places(board_);
+    const auto& places = start_.places;
     for (int unit = 0; unit < unit_count; ++unit) {
       for (int digit = 1; digit <= 9; ++digit) {
         const unsigned at = places[static_cast<std::size_t>(unit)][static_cast<std::size_t>(digit)];
@@ -97,7 +97,7 @@ class ForcingSearch {
     auto& slot = traces_[static_cast<std::size_t>(state)];
     if (!slot) {
       slot = std::make_unique<ForcingTrace>();
-      slot->run(board_, state, propagation_);
+      slot->run(start_, state, propagation_);
     }
     return *slot;
   }
@@ -197,6 +197,7 @@ class ForcingSearch {
   }
 
   const CandidateBoard& board_;
+  ForcingBoard start_;
   Technique technique_;
   Propagation propagation_;
   std::array<std::unique_ptr<ForcingTrace>, forcing_states> traces_{};

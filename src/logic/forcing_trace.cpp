@@ -24,13 +24,13 @@ void set_bit(ForcingTrace::CandidateBits& bits, int candidate) {
 
 }  // namespace
 
-void ForcingTrace::run(const CandidateBoard& board, int state, Propagation propagation) {
-  if (fresh_) {
-    index_of_.fill(-1);
-    fresh_ = false;
-  } else {
-    for (const auto& done : implications_) index_of_[static_cast<std::size_t>(done.state)] = -1;
-  }
+ForcingBoard::ForcingBoard(const CandidateBoard& on) : board(on) {
+  for (int cell = 0; cell < cell_count; ++cell)
+    candidates[static_cast<std::size_t>(cell)] = static_cast<std::uint16_t>(on.candidates(cell));
+  places = unit_places(on);
+}
+
+void ForcingTrace::run(const ForcingBoard& board, int state, Propagation propagation) {
   implications_.clear();
   parents_.clear();
   on_bits_ = {};
@@ -39,10 +39,8 @@ void ForcingTrace::run(const CandidateBoard& board, int state, Propagation propa
   clashed_with_ = -1;
   propagation_ = propagation;
   board_ = &board;
-  for (int cell = 0; cell < cell_count; ++cell)
-    left_[static_cast<std::size_t>(cell)] = static_cast<std::uint16_t>(board.candidates(cell));
-  board_places_ = unit_places(board);
-  places_ = board_places_;
+  left_ = board.candidates;
+  places_ = board.places;
 
   add(state, nullptr, 0);
   for (int next = 0; clash_ < 0; ++next) {
@@ -65,7 +63,7 @@ void ForcingTrace::add(int state, const int* parents, int count) {
     clashed_with_ = index_of(state ^ 1);
     return;
   }
-  index_of_[static_cast<std::size_t>(state)] = static_cast<std::int16_t>(index);
+  index_of_[static_cast<std::size_t>(state >> 1)] = static_cast<std::int16_t>(index);
   const int cell = state_cell(state);
   const int digit = state_digit(state);
   if (state_on(state)) {
@@ -107,12 +105,12 @@ void ForcingTrace::follow(int index) {
   // what is left in the branch otherwise.
   std::array<int, 9> parents{};
   if (propagation_ == Propagation::static_links) {
-    const unsigned digits = board_->candidates(cell);
+    const unsigned digits = board_->candidates[at];
     if (bit_count(digits) == 2)
       add(state_of(cell, lowest_bit(digits & ~(1u << digit)), true), &index, 1);
     for (const auto unit : cell_units[at]) {
       if (clash_ >= 0) return;
-      const unsigned places = board_places_[unit][static_cast<std::size_t>(digit)];
+      const unsigned places = board_->places[unit][static_cast<std::size_t>(digit)];
       if (bit_count(places) != 2) continue;
       const int other = unit_cell(unit, lowest_bit(places & ~(1u << place_in(unit, cell))));
       add(state_of(other, digit, true), &index, 1);
@@ -122,7 +120,7 @@ void ForcingTrace::follow(int index) {
   if (propagation_ != Propagation::one_digit && bit_count(left_[at]) == 1) {
     const int last = lowest_bit(left_[at]);
     int count = 0;
-    for (unsigned rest = board_->candidates(cell) & ~(1u << last); rest != 0; rest &= rest - 1)
+    for (unsigned rest = board_->candidates[at] & ~(1u << last); rest != 0; rest &= rest - 1)
       parents[static_cast<std::size_t>(count++)] =
           index_of(state_of(cell, lowest_bit(rest), false));
     add(state_of(cell, last, true), parents.data(), count);
@@ -133,7 +131,7 @@ void ForcingTrace::follow(int index) {
     if (bit_count(places) != 1) continue;
     const int last = lowest_bit(places);
     int count = 0;
-    for (unsigned rest = board_places_[unit][static_cast<std::size_t>(digit)] & ~(1u << last);
+    for (unsigned rest = board_->places[unit][static_cast<std::size_t>(digit)] & ~(1u << last);
          rest != 0; rest &= rest - 1) {
       parents[static_cast<std::size_t>(count++)] =
           index_of(state_of(unit_cell(unit, lowest_bit(rest)), digit, false));
@@ -221,7 +219,8 @@ bool ForcingTrace::follow_plus() {
         pattern_parents_.clear();
         for (int i = 0; i < size; ++i) {
           const int cell = open[static_cast<std::size_t>(chosen[static_cast<std::size_t>(i)])];
-          for (unsigned rest = board_->candidates(cell) & ~set_digits; rest != 0; rest &= rest - 1)
+          for (unsigned rest = board_->candidates[static_cast<std::size_t>(cell)] & ~set_digits;
+               rest != 0; rest &= rest - 1)
             pattern_parent(cell, lowest_bit(rest));
         }
         for (int i = 0; i < open_count; ++i) {
@@ -252,7 +251,7 @@ bool ForcingTrace::follow_plus() {
         for (unsigned rest = set_digits; rest != 0; rest &= rest - 1) {
           const int digit = lowest_bit(rest);
           for (unsigned at =
-                   board_places_[static_cast<std::size_t>(unit)][static_cast<std::size_t>(digit)] &
+                   board_->places[static_cast<std::size_t>(unit)][static_cast<std::size_t>(digit)] &
                    ~set_places;
                at != 0; at &= at - 1)
             pattern_parent(unit_cell(unit, lowest_bit(at)), digit);

@@ -9,6 +9,15 @@
 
 namespace nuperika {
 
+// What every assumption on one board starts from: its candidates and each
+// digit's places in each unit.
+struct ForcingBoard {
+  explicit ForcingBoard(const CandidateBoard& board);
+  const CandidateBoard& board;
+  std::array<std::uint16_t, cell_count> candidates{};
+  std::array<std::array<std::uint16_t, 10>, unit_count> places{};
+};
+
 // A candidate taken true or false, as one number: (cell × 9 + digit − 1) × 2,
 // plus one when true.
 inline constexpr int forcing_states = cell_count * 9 * 2;
@@ -33,12 +42,17 @@ enum class Propagation {
 // false. Kept on the heap by its user (its arrays are large).
 class ForcingTrace {
  public:
-  void run(const CandidateBoard& board, int state, Propagation propagation);
+  void run(const ForcingBoard& board, int state, Propagation propagation);
 
   int size() const { return static_cast<int>(implications_.size()); }
   int state(int index) const { return implications_[static_cast<std::size_t>(index)].state; }
   // -1 when the assumption does not imply it.
-  int index_of(int state) const { return index_of_[static_cast<std::size_t>(state)]; }
+  int index_of(int state) const {
+    const int candidate = state >> 1;
+    const auto& bits = state_on(state) ? on_bits_ : off_bits_;
+    if ((bits[static_cast<std::size_t>(candidate >> 6)] >> (candidate & 63) & 1u) == 0) return -1;
+    return index_of_[static_cast<std::size_t>(candidate)];
+  }
   bool implies(int state) const { return index_of(state) >= 0; }
 
   // The implication that clashed with an earlier one (-1 when none did) and
@@ -73,11 +87,11 @@ class ForcingTrace {
   };
 
   Propagation propagation_ = Propagation::dynamic;
-  const CandidateBoard* board_ = nullptr;
+  const ForcingBoard* board_ = nullptr;
   std::vector<Implication> implications_;
   std::vector<std::int16_t> parents_;
-  std::array<std::int16_t, forcing_states> index_of_{};
-  bool fresh_ = true;
+  // Read only where on_bits_ or off_bits_ says the candidate was reached.
+  std::array<std::int16_t, cell_count * 9> index_of_;
   int clash_ = -1;
   int clashed_with_ = -1;
   CandidateBits on_bits_{};
@@ -85,7 +99,6 @@ class ForcingTrace {
   // The candidates left in this branch, and each digit's places in each unit.
   std::array<std::uint16_t, cell_count> left_{};
   std::array<std::array<std::uint16_t, 10>, unit_count> places_{};
-  std::array<std::array<std::uint16_t, 10>, unit_count> board_places_{};
   std::vector<std::int16_t> pattern_parents_;
   mutable std::vector<std::uint32_t> seen_;
   mutable std::uint32_t seen_mark_ = 0;
