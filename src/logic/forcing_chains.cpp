@@ -15,16 +15,30 @@ namespace {
 
 using CandidateBits = ForcingTrace::CandidateBits;
 
+// Which instances a search looks for.
+struct Kinds {
+  bool from_truth_only;  // contradictions from a candidate taken true only (Nishio)
+  bool contradictions;   // a candidate whose truth or falsity leads to a contradiction
+  bool both_ways;        // a candidate whose truth and falsity lead to the same
+  bool cells_and_units;  // every candidate of a cell, every place of a digit in a unit
+};
+
+constexpr Kinds nishio_kinds{true, true, false, false};
+constexpr Kinds multiple_kinds{false, false, false, true};
+constexpr Kinds dynamic_kinds{false, true, true, true};
+constexpr Kinds forcing_kinds{false, true, false, false};
+constexpr Kinds static_multiple_kinds{false, true, false, true};
+
 // One branch of an instance: the trace it follows and the implication it ends at.
 struct BranchEnd {
   const ForcingTrace* trace = nullptr;
   int end = 0;
 };
 
-// The best instance found so far, kept as the traces' ends until it is shown.
+// An instance, kept as the traces' ends until it is shown.
 struct Instance {
   int value_tenths = 0;
-  int length = 0;
+  int length = 0;      // 0 for none
   int conclusion = 0;  // a state: true places the digit, false takes it away
   std::vector<BranchEnd> branches;
   int kind = 0;  // as Step::type: 1 contradiction, 2 truth and falsity, 3 cell, 4 unit
@@ -33,49 +47,88 @@ struct Instance {
   unsigned digits = 0;
 };
 
-class ForcingSearch {
- public:
-  ForcingSearch(const CandidateBoard& board, Technique technique, Propagation propagation)
-      : board_(board), start_(board), technique_(technique), propagation_(propagation) {}
-
-  std::optional<Step> nishio() {
-    for (int cell = 0; cell < cell_count; ++cell) {
-      for (unsigned rest = board_.candidates(cell); rest != 0; rest &= rest - 1) {
-        const int state = state_of(cell, lowest_bit(rest), true);
-        const ForcingTrace& trace = trace_of(state);
-        if (trace.contradiction() >= 0) offer_contradiction(trace, state);
+ChainBranch branch_of(const BranchEnd& end) {
+  ChainBranch shown;
+  const auto chain = end.trace->chain_to(end.end);
+  for (std::size_t i = 0; i < chain.size(); ++i) {
+    const int state = end.trace->state(chain[i]);
+    shown.nodes.push_back({{state_cell(state), state_digit(state)}, state_on(state)});
+    if (const auto* inner = end.trace->nested_at(chain[i])) {
+      for (auto nested : *inner) {
+        nested.serves = static_cast<int>(i);
+        shown.nested.push_back(std::move(nested));
       }
     }
-    return step();
+  }
+  return shown;
+}
+
+// Every instance of the given kinds on one board, the best kept: one overall,
+// or (collecting) one for each conclusion.
+class ForcingSearch {
+ public:
+  ForcingSearch(Technique technique, Propagation propagation, Kinds kinds, const InnerChains* inner)
+      : technique_(technique), propagation_(propagation), kinds_(kinds), inner_(inner) {}
+
+  void run(const CandidateBoard& board, bool collecting) {
+    board_ = &board;
+    start_.emplace(board);
+    collecting_ = collecting;
+    best_.reset();
+    for (const int state : used_) traces_[static_cast<std::size_t>(state)] = nullptr;
+    used_.clear();
+    if (collecting) best_of_.assign(forcing_states, Instance{});
+    if (kinds_.contradictions) find_contradictions();
+    if (kinds_.cells_and_units) find_cells_and_units();
   }
 
-  std::optional<Step> multiple(bool with_binary) {
-    if (with_binary) {
-      for (int cell = 0; cell < cell_count; ++cell) {
-        for (unsigned rest = board_.candidates(cell); rest != 0; rest &= rest - 1) {
-          const int on = state_of(cell, lowest_bit(rest), true);
-          const ForcingTrace& if_on = trace_of(on);
-          const ForcingTrace& if_off = trace_of(on ^ 1);
-          if (if_on.contradiction() >= 0) offer_contradiction(if_on, on);
-          if (if_off.contradiction() >= 0) offer_contradiction(if_off, on ^ 1);
-          if (if_on.contradiction() < 0 && if_off.contradiction() < 0) {
-            const ForcingTrace* both[] = {&if_on, &if_off};
-            offer_common(both, 2, cell, -1);
-          }
+  std::optional<Step> step() const;
+
+  std::vector<InnerConclusion> conclusions() const {
+    std::vector<InnerConclusion> found;
+    for (const auto& instance : best_of_) {
+      if (instance.length == 0) continue;
+      InnerConclusion conclusion;
+      conclusion.state = instance.conclusion;
+      conclusion.length = instance.length;
+      for (const auto& end : instance.branches) conclusion.branches.push_back(branch_of(end));
+      found.push_back(std::move(conclusion));
+    }
+    return found;
+  }
+
+ private:
+  void find_contradictions() {
+    const CandidateBoard& board = *board_;
+    for (int cell = 0; cell < cell_count; ++cell) {
+      for (unsigned rest = board.candidates(cell); rest != 0; rest &= rest - 1) {
+        const int on = state_of(cell, lowest_bit(rest), true);
+        const ForcingTrace& if_on = trace_of(on);
+        if (if_on.contradiction() >= 0) offer_contradiction(if_on, on);
+        if (kinds_.from_truth_only) continue;
+        const ForcingTrace& if_off = trace_of(on ^ 1);
+        if (if_off.contradiction() >= 0) offer_contradiction(if_off, on ^ 1);
+        if (kinds_.both_ways && if_on.contradiction() < 0 && if_off.contradiction() < 0) {
+          const ForcingTrace* both[] = {&if_on, &if_off};
+          offer_common(both, 2, cell, -1, 1u << state_digit(on));
         }
       }
     }
+  }
+
+  void find_cells_and_units() {
+    const CandidateBoard& board = *board_;
     for (int cell = 0; cell < cell_count; ++cell) {
-      const unsigned digits = board_.candidates(cell);
+      const unsigned digits = board.candidates(cell);
       if (bit_count(digits) < 2) continue;
       std::array<const ForcingTrace*, 9> branches{};
       int count = 0;
       for (unsigned rest = digits; rest != 0; rest &= rest - 1)
         branches[static_cast<std::size_t>(count++)] =
             &trace_of(state_of(cell, lowest_bit(rest), true));
-      offer_common(branches.data(), count, cell, -1);
+      offer_common(branches.data(), count, cell, -1, digits);
     }
-    const auto& places = start_.places;
+    const auto& places = start_->places;
     for (int unit = 0; unit < unit_count; ++unit) {
       for (int digit = 1; digit <= 9; ++digit) {
         const unsigned at = places[static_cast<std::size_t>(unit)][static_cast<std::size_t>(digit)];
@@ -89,27 +142,43 @@ class ForcingSearch {
         offer_common(branches.data(), count, -1, unit, 1u << digit);
       }
     }
-    return step();
   }
 
- private:
   const ForcingTrace& trace_of(int state) {
     auto& slot = traces_[static_cast<std::size_t>(state)];
-    if (!slot) {
-      slot = std::make_unique<ForcingTrace>();
-      slot->run(start_, state, propagation_);
+    if (slot == nullptr) {
+      if (used_.size() == pool_.size()) pool_.push_back(std::make_unique<ForcingTrace>());
+      slot = pool_[used_.size()].get();
+      used_.push_back(state);
+      slot->run(*start_, state, propagation_, inner_);
     }
     return *slot;
   }
 
-  bool beats(int value, int length) const {
-    return !best_ || value < best_->value_tenths ||
-           (value == best_->value_tenths && length < best_->length);
+  // The instance to beat: the best so far, or the best for that conclusion.
+  const Instance* rival(int conclusion) const {
+    if (collecting_) {
+      const Instance& best = best_of_[static_cast<std::size_t>(conclusion)];
+      return best.length == 0 ? nullptr : &best;
+    }
+    return best_ ? &*best_ : nullptr;
+  }
+
+  bool beats(int conclusion, int length) const {
+    const Instance* best = rival(conclusion);
+    if (best == nullptr) return true;
+    const int value = base_value_tenths(technique_) + chain_length_tenths(length);
+    return value < best->value_tenths || (value == best->value_tenths && length < best->length);
   }
 
   void offer(Instance instance) {
+    if (!beats(instance.conclusion, instance.length)) return;
     instance.value_tenths = base_value_tenths(technique_) + chain_length_tenths(instance.length);
-    if (beats(instance.value_tenths, instance.length)) best_ = std::move(instance);
+    if (collecting_) {
+      best_of_[static_cast<std::size_t>(instance.conclusion)] = std::move(instance);
+    } else {
+      best_ = std::move(instance);
+    }
   }
 
   // The assumption `start` leads to a candidate both true and false: it is wrong.
@@ -129,7 +198,7 @@ class ForcingSearch {
 
   // What every branch implies holds, whichever is true.
   void offer_common(const ForcingTrace* const* branches, int count, int cell, int unit,
-                    unsigned digits = 0) {
+                    unsigned digits) {
     CandidateBits on = branches[0]->on_bits();
     CandidateBits off = branches[0]->off_bits();
     for (int i = 1; i < count; ++i) {
@@ -138,6 +207,7 @@ class ForcingSearch {
         off[w] &= branches[i]->off_bits()[w];
       }
     }
+    const bool both_ways = count == 2 && branches[0]->state(0) == (branches[1]->state(0) ^ 1);
     for (int side = 0; side < 2; ++side) {
       const CandidateBits& bits = side == 0 ? on : off;
       for (std::size_t w = 0; w < bits.size(); ++w) {
@@ -150,84 +220,120 @@ class ForcingSearch {
             const int end = branches[i]->index_of(state);
             instance.branches.push_back({branches[i], end});
             instance.length += branches[i]->chain_length(end);
-            if (!beats(base_value_tenths(technique_) + chain_length_tenths(instance.length),
-                       instance.length))
-              break;
+            if (!beats(state, instance.length)) break;
           }
-          if (static_cast<int>(instance.branches.size()) < count) continue;
-          instance.kind = unit >= 0                                                            ? 4
-                          : count == 2 && branches[0]->state(0) == (branches[1]->state(0) ^ 1) ? 2
-                                                                                               : 3;
+          if (static_cast<int>(instance.branches.size()) < count || !beats(state, instance.length))
+            continue;
+          instance.kind = unit >= 0 ? 4 : both_ways ? 2 : 3;
           instance.start_cell = cell;
           instance.start_unit = unit;
-          instance.digits = digits != 0 ? digits : board_.candidates(cell);
+          instance.digits = digits;
           offer(std::move(instance));
         }
       }
     }
   }
 
-  std::optional<Step> step() const {
-    if (!best_) return std::nullopt;
-    Step step;
-    step.technique = technique_;
-    step.value_tenths = best_->value_tenths;
-    step.type = best_->kind;
-    step.digits = best_->digits;
-    if (best_->start_unit >= 0) {
-      step.units.push_back(best_->start_unit);
-      const int digit = lowest_bit(best_->digits);
-      for (const auto cell : unit_cells[static_cast<std::size_t>(best_->start_unit)]) {
-        if (board_.has(cell, digit)) step.cells.push_back(cell);
-      }
-    } else {
-      step.cells.push_back(best_->start_cell);
-    }
-    for (const auto& branch : best_->branches) {
-      ChainBranch shown;
-      for (const int index : branch.trace->chain_to(branch.end)) {
-        const int state = branch.trace->state(index);
-        shown.nodes.push_back({{state_cell(state), state_digit(state)}, state_on(state)});
-      }
-      step.branches.push_back(std::move(shown));
-    }
-    const Candidate concluded{state_cell(best_->conclusion), state_digit(best_->conclusion)};
-    (state_on(best_->conclusion) ? step.placements : step.eliminations).push_back(concluded);
-    return step;
-  }
-
-  const CandidateBoard& board_;
-  ForcingBoard start_;
   Technique technique_;
   Propagation propagation_;
-  std::array<std::unique_ptr<ForcingTrace>, forcing_states> traces_{};
+  Kinds kinds_;
+  const InnerChains* inner_;
+  const CandidateBoard* board_ = nullptr;
+  std::optional<ForcingBoard> start_;
+  bool collecting_ = false;
+  std::array<ForcingTrace*, forcing_states> traces_{};
+  std::vector<int> used_;
+  std::vector<std::unique_ptr<ForcingTrace>> pool_;
   std::optional<Instance> best_;
+  std::vector<Instance> best_of_;
+};
+
+std::optional<Step> ForcingSearch::step() const {
+  if (!best_) return std::nullopt;
+  Step step;
+  step.technique = technique_;
+  step.value_tenths = best_->value_tenths;
+  step.type = best_->kind;
+  step.digits = best_->digits;
+  if (best_->start_unit >= 0) {
+    step.units.push_back(best_->start_unit);
+    const int digit = lowest_bit(best_->digits);
+    for (const auto cell : unit_cells[static_cast<std::size_t>(best_->start_unit)]) {
+      if (board_->has(cell, digit)) step.cells.push_back(cell);
+    }
+  } else {
+    step.cells.push_back(best_->start_cell);
+  }
+  for (const auto& branch : best_->branches) step.branches.push_back(branch_of(branch));
+  const Candidate concluded{state_cell(best_->conclusion), state_digit(best_->conclusion)};
+  (state_on(best_->conclusion) ? step.placements : step.eliminations).push_back(concluded);
+  return step;
+}
+
+// The chains of a nested level, run inside a branch: every conclusion they
+// reach there, each by its shortest instance.
+class NestedChains : public InnerChains {
+ public:
+  NestedChains(Technique technique, Propagation propagation, Kinds kinds)
+      : search_(std::make_unique<ForcingSearch>(technique, propagation, kinds, nullptr)) {}
+
+  std::vector<InnerConclusion> conclusions(const CandidateBoard& left) const override {
+    search_->run(left, true);
+    return search_->conclusions();
+  }
+
+ private:
+  std::unique_ptr<ForcingSearch> search_;
 };
 
 std::optional<Step> search(const CandidateBoard& board, Technique technique,
-                           Propagation propagation, bool nishio, bool with_binary) {
+                           Propagation propagation, Kinds kinds,
+                           const InnerChains* inner = nullptr) {
   // The traces are far too large for a small thread stack.
-  auto found = std::make_unique<ForcingSearch>(board, technique, propagation);
-  return nishio ? found->nishio() : found->multiple(with_binary);
+  auto found = std::make_unique<ForcingSearch>(technique, propagation, kinds, inner);
+  found->run(board, false);
+  return found->step();
+}
+
+std::optional<Step> nested_search(const CandidateBoard& board, Technique technique,
+                                  Propagation inner_propagation, Kinds inner_kinds) {
+  const NestedChains inner(technique, inner_propagation, inner_kinds);
+  return search(board, technique, Propagation::nested, dynamic_kinds, &inner);
 }
 
 }  // namespace
 
 std::optional<Step> find_nishio_step(const CandidateBoard& board) {
-  return search(board, Technique::nishio_forcing_chain, Propagation::one_digit, true, false);
+  return search(board, Technique::nishio_forcing_chain, Propagation::one_digit, nishio_kinds);
 }
 
 std::optional<Step> find_multiple_forcing_step(const CandidateBoard& board) {
-  return search(board, Technique::multiple_forcing_chains, Propagation::static_links, false, false);
+  return search(board, Technique::multiple_forcing_chains, Propagation::static_links,
+                multiple_kinds);
 }
 
 std::optional<Step> find_dynamic_forcing_step(const CandidateBoard& board) {
-  return search(board, Technique::dynamic_forcing_chains, Propagation::dynamic, false, true);
+  return search(board, Technique::dynamic_forcing_chains, Propagation::dynamic, dynamic_kinds);
 }
 
 std::optional<Step> find_dynamic_plus_step(const CandidateBoard& board) {
-  return search(board, Technique::dynamic_forcing_chains_plus, Propagation::dynamic_plus, false,
-                true);
+  return search(board, Technique::dynamic_forcing_chains_plus, Propagation::dynamic_plus,
+                dynamic_kinds);
+}
+
+std::optional<Step> find_nested_forcing_step_2(const CandidateBoard& board) {
+  return nested_search(board, Technique::nested_forcing_chains_2, Propagation::static_links,
+                       forcing_kinds);
+}
+
+std::optional<Step> find_nested_forcing_step_3(const CandidateBoard& board) {
+  return nested_search(board, Technique::nested_forcing_chains_3, Propagation::static_links,
+                       static_multiple_kinds);
+}
+
+std::optional<Step> find_nested_forcing_step_4(const CandidateBoard& board) {
+  return nested_search(board, Technique::nested_forcing_chains_4, Propagation::dynamic,
+                       dynamic_kinds);
 }
 
 }  // namespace nuperika

@@ -23,5 +23,12 @@ std::optional<Step> find_multiple_forcing_step(const CandidateBoard& board);
 std::optional<Step> find_dynamic_forcing_step(const CandidateBoard& board);
 // The same with the intersections and subsets inside the chains (9.0).
 std::optional<Step> find_dynamic_plus_step(const CandidateBoard& board);
+// The dynamic chains with, inside each branch, when the rest runs out, what
+// the static forcing chains (level 2), the static multiple ones (level 3) or
+// the dynamic ones (level 4) conclude on what the branch has left (9.5, 10.0,
+// 10.5); the candidates of those inner chains count towards the length.
+std::optional<Step> find_nested_forcing_step_2(const CandidateBoard& board);
+std::optional<Step> find_nested_forcing_step_3(const CandidateBoard& board);
+std::optional<Step> find_nested_forcing_step_4(const CandidateBoard& board);
 
 }  // namespace nuperika

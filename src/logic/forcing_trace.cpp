@@ -30,8 +30,11 @@ ForcingBoard::ForcingBoard(const CandidateBoard& on) : board(on) {
   places = unit_places(on);
 }
 
-void ForcingTrace::run(const ForcingBoard& board, int state, Propagation propagation) {
+void ForcingTrace::run(const ForcingBoard& board, int state, Propagation propagation,
+                       const InnerChains* inner) {
   implications_.clear();
+  nested_.clear();
+  inner_ = inner;
   parents_.clear();
   on_bits_ = {};
   off_bits_ = {};
@@ -45,7 +48,8 @@ void ForcingTrace::run(const ForcingBoard& board, int state, Propagation propaga
   add(state, nullptr, 0);
   for (int next = 0; clash_ < 0; ++next) {
     if (next == size()) {
-      if (propagation_ != Propagation::dynamic_plus || !follow_plus()) break;
+      if (propagation_ < Propagation::dynamic_plus) break;
+      if (!follow_plus() && (propagation_ < Propagation::nested || !follow_nested())) break;
       if (next == size()) break;
     }
     follow(next);
@@ -269,6 +273,50 @@ bool ForcingTrace::follow_plus() {
   return size() > before || clash_ >= 0;
 }
 
+bool ForcingTrace::follow_nested() {
+  if (inner_ == nullptr) return false;
+  CandidateBoard left = board_->board;
+  for (int cell = 0; cell < cell_count; ++cell) {
+    if (board_->board.is_empty(cell))
+      left.set_candidates(cell, left_[static_cast<std::size_t>(cell)]);
+  }
+  const int before = size();
+  for (auto& found : inner_->conclusions(left)) {
+    if (clash_ >= 0) break;
+    if (index_of(found.state) >= 0) continue;
+    // What the inner chains rest on: the candidates this branch took from the
+    // cells they pass through.
+    std::vector<int> parents;
+    std::vector<bool> cells(cell_count, false);
+    for (const auto& branch : found.branches) {
+      for (const auto& node : branch.nodes)
+        cells[static_cast<std::size_t>(node.candidate.cell)] = true;
+    }
+    for (int cell = 0; cell < cell_count; ++cell) {
+      if (!cells[static_cast<std::size_t>(cell)]) continue;
+      for (unsigned rest = board_->candidates[static_cast<std::size_t>(cell)] &
+                           ~left_[static_cast<std::size_t>(cell)];
+           rest != 0; rest &= rest - 1) {
+        const int parent = index_of(state_of(cell, lowest_bit(rest), false));
+        if (parent >= 0) parents.push_back(parent);
+      }
+    }
+    const int index = size();
+    add(found.state, parents.data(), static_cast<int>(parents.size()));
+    if (size() == index) continue;
+    auto& added = implications_[static_cast<std::size_t>(index)];
+    added.weight = 1 + found.length;
+    added.nested = static_cast<std::int32_t>(nested_.size());
+    nested_.push_back(std::move(found.branches));
+  }
+  return size() > before;
+}
+
+const std::vector<ChainBranch>* ForcingTrace::nested_at(int index) const {
+  const int at = implications_[static_cast<std::size_t>(index)].nested;
+  return at < 0 ? nullptr : &nested_[static_cast<std::size_t>(at)];
+}
+
 std::vector<int> ForcingTrace::chain_to(int index) const {
   if (seen_.size() < implications_.size()) seen_.resize(implications_.size() + 64, 0);
   if (++seen_mark_ == 0) {
@@ -308,8 +356,8 @@ int ForcingTrace::chain_length(int index) const {
   while (!stack_.empty()) {
     const int at = stack_.back();
     stack_.pop_back();
-    ++count;
     const auto& implication = implications_[static_cast<std::size_t>(at)];
+    count += implication.weight;
     for (int i = 0; i < implication.parent_count; ++i) {
       const int parent = parents_[static_cast<std::size_t>(implication.first_parent + i)];
       if (seen_[static_cast<std::size_t>(parent)] == seen_mark_) continue;

@@ -34,6 +34,23 @@ enum class Propagation {
   static_links,  // the links of the board as it is (multiple forcing chains)
   dynamic,       // every link, on what the earlier consequences have left
   dynamic_plus,  // and, when those run out, the intersections and subsets too
+  nested,        // and, when those run out too, forcing chains inside (InnerChains)
+};
+
+// What a forcing chain found inside a branch concludes: a state, the number of
+// candidates of its own chains, and those chains.
+struct InnerConclusion {
+  int state = 0;
+  int length = 0;
+  std::vector<ChainBranch> branches;
+};
+
+// The forcing chains a nested level runs inside a branch, on the candidates
+// the branch has left.
+class InnerChains {
+ public:
+  virtual ~InnerChains() = default;
+  virtual std::vector<InnerConclusion> conclusions(const CandidateBoard& left) const = 0;
 };
 
 // Everything one assumption implies, in the order it was found, each
@@ -42,7 +59,9 @@ enum class Propagation {
 // false. Kept on the heap by its user (its arrays are large).
 class ForcingTrace {
  public:
-  void run(const ForcingBoard& board, int state, Propagation propagation);
+  // `inner` only for Propagation::nested.
+  void run(const ForcingBoard& board, int state, Propagation propagation,
+           const InnerChains* inner = nullptr);
 
   int size() const { return static_cast<int>(implications_.size()); }
   int state(int index) const { return implications_[static_cast<std::size_t>(index)].state; }
@@ -69,8 +88,12 @@ class ForcingTrace {
   // The implication at `index` and every one it follows from, in the order
   // they were found: the chain that shows it.
   std::vector<int> chain_to(int index) const;
-  // Their number, without building the list.
+  // Their number, without building the list, the candidates of the chains
+  // nested in them counted too.
   int chain_length(int index) const;
+  // The chains a nested level found inside this branch for the implication
+  // at `index`; nullptr for one that follows from the links.
+  const std::vector<ChainBranch>* nested_at(int index) const;
 
  private:
   void add(int state, const int* parents, int count);
@@ -79,15 +102,21 @@ class ForcingTrace {
   bool follow_plus();
   void pattern_parent(int cell, int digit);
   void eliminate_by_pattern(int cell, int digit);
+  // The conclusions of the chains inside, on what is left: whether any is new.
+  bool follow_nested();
 
   struct Implication {
     std::int16_t state;
     std::uint16_t parent_count;
     std::int32_t first_parent;
+    std::int32_t nested = -1;  // into nested_
+    std::int32_t weight = 1;   // this candidate and those of its nested chains
   };
 
   Propagation propagation_ = Propagation::dynamic;
   const ForcingBoard* board_ = nullptr;
+  const InnerChains* inner_ = nullptr;
+  std::vector<std::vector<ChainBranch>> nested_;
   std::vector<Implication> implications_;
   std::vector<std::int16_t> parents_;
   // Read only where on_bits_ or off_bits_ says the candidate was reached.

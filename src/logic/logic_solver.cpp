@@ -21,7 +21,7 @@ using Finder = std::optional<Step> (*)(const CandidateBoard&);
 
 // The rows of the order, each with its finder; the chains are one row, at
 // the place of the first of them.
-constexpr std::array<Finder, 31> finders{
+constexpr std::array<Finder, 34> finders{
     find_full_house,
     find_hidden_single_block,
     find_hidden_single_line,
@@ -53,6 +53,9 @@ constexpr std::array<Finder, 31> finders{
     find_multiple_forcing_step,
     find_dynamic_forcing_step,
     find_dynamic_plus_step,
+    find_nested_forcing_step_2,
+    find_nested_forcing_step_3,
+    find_nested_forcing_step_4,
 };
 
 }  // namespace
