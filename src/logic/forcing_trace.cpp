@@ -285,22 +285,31 @@ bool ForcingTrace::follow_nested() {
     if (clash_ >= 0) break;
     if (index_of(found.state) >= 0) continue;
     // What the inner chains rest on: the candidates this branch took from the
-    // cells they pass through.
-    std::vector<int> parents;
-    std::vector<bool> cells(cell_count, false);
-    for (const auto& branch : found.branches) {
-      for (const auto& node : branch.nodes)
-        cells[static_cast<std::size_t>(node.candidate.cell)] = true;
-    }
-    for (int cell = 0; cell < cell_count; ++cell) {
-      if (!cells[static_cast<std::size_t>(cell)]) continue;
-      for (unsigned rest = board_->candidates[static_cast<std::size_t>(cell)] &
+    // cells they pass through, and from the units where they take a digit as
+    // true. Never nothing: at least the assumption.
+    std::vector<bool> rests(cell_count * 9, false);
+    const auto rest_on = [&](int cell, unsigned digits) {
+      for (unsigned rest = digits & board_->candidates[static_cast<std::size_t>(cell)] &
                            ~left_[static_cast<std::size_t>(cell)];
-           rest != 0; rest &= rest - 1) {
-        const int parent = index_of(state_of(cell, lowest_bit(rest), false));
-        if (parent >= 0) parents.push_back(parent);
+           rest != 0; rest &= rest - 1)
+        rests[static_cast<std::size_t>(cell * 9 + lowest_bit(rest) - 1)] = true;
+    };
+    for (const auto& branch : found.branches) {
+      for (const auto& node : branch.nodes) {
+        rest_on(node.candidate.cell, all_digits);
+        if (!node.is_on) continue;
+        for (const auto unit : cell_units[static_cast<std::size_t>(node.candidate.cell)]) {
+          for (const auto cell : unit_cells[unit]) rest_on(cell, 1u << node.candidate.digit);
+        }
       }
     }
+    std::vector<int> parents;
+    for (int candidate = 0; candidate < cell_count * 9; ++candidate) {
+      if (!rests[static_cast<std::size_t>(candidate)]) continue;
+      const int parent = index_of(candidate * 2);
+      if (parent >= 0) parents.push_back(parent);
+    }
+    if (parents.empty()) parents.push_back(0);
     const int index = size();
     add(found.state, parents.data(), static_cast<int>(parents.size()));
     if (size() == index) continue;
