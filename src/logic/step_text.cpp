@@ -254,7 +254,8 @@ std::string forcing_reason(const Step& step) {
 }
 
 // "　　分岐1：3行4列＝5 → 3行9列≠5", and under it, one U+3000 deeper, the
-// chains nested in it, each beginning with the candidate it serves.
+// branches of the chains nested in it, each under the candidate it serves and
+// numbered among those that serve it: "　　　3行9列≠5の分岐1：…".
 void add_branch_lines(std::vector<std::string>& lines, const ChainBranch& branch,
                       const std::string& indent, const std::string& label) {
   std::string text = indent + label;
@@ -263,10 +264,14 @@ void add_branch_lines(std::vector<std::string>& lines, const ChainBranch& branch
     text += candidate_text(branch.nodes[i].candidate, branch.nodes[i].is_on);
   }
   lines.push_back(std::move(text));
-  for (const auto& inner : branch.nested) {
+  int number = 0;
+  for (std::size_t i = 0; i < branch.nested.size(); ++i) {
+    const auto& inner = branch.nested[i];
+    number = i > 0 && branch.nested[i - 1].serves == inner.serves ? number + 1 : 1;
     const auto& served = branch.nodes[static_cast<std::size_t>(inner.serves)];
-    add_branch_lines(lines, inner, indent + "　",
-                     candidate_text(served.candidate, served.is_on) + "の理由：");
+    add_branch_lines(
+        lines, inner, indent + "　",
+        candidate_text(served.candidate, served.is_on) + "の分岐" + std::to_string(number) + "：");
   }
 }
 
@@ -351,10 +356,7 @@ std::string rating_technique_text(const LogicSolve& solve) {
 }
 
 std::string rating_line(const LogicSolve& solve) {
-  if (!solve.solved) {
-    return "SE " + se_value_text(std::max(solve.rating.er_tenths, unknown_floor_tenths)) +
-           "以上（" + rating_technique_text(solve) + "）";
-  }
+  if (!solve.solved) return "SE 不明（" + rating_technique_text(solve) + "）";
   return "SE " + se_value_text(solve.rating.er_tenths) + "（" + rating_technique_text(solve) +
          "）　EP " + se_value_text(solve.rating.ep_tenths) + "　ED " +
          se_value_text(solve.rating.ed_tenths);

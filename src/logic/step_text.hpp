@@ -30,7 +30,8 @@ std::string step_line(int number, const Step& step);
 
 // The lines a step of several branches shows after its step line, one a
 // branch: "　　分岐1：3行4列＝5 → 3行9列≠5 → …", each chain nested in a branch
-// under it, one U+3000 deeper: "　　　3行9列≠5の理由：…". None begins with "第";
+// under the candidate it serves, one U+3000 deeper, numbered among those that
+// serve it: "　　　3行9列≠5の分岐1：…". None begins with "第";
 // empty for a step without branches.
 std::vector<std::string> step_branch_lines(const Step& step);
 
@@ -41,7 +42,7 @@ bool shows_candidates(const Step& step);
 std::string candidates_line(const Step& step, const CandidateBoard& board);
 
 // "SE 4.2（XYウィング）　EP 1.2　ED 1.2"; for a puzzle the techniques cannot
-// finish "SE 7.5以上（この版の技では解けません）".
+// finish, even with the nested forcing chains, "SE 不明（この版の技では解けません）".
 std::string rating_line(const LogicSolve& solve);
 // The technique column of the rating: "XYウィング", or "この版の技では解けません".
 std::string rating_technique_text(const LogicSolve& solve);
