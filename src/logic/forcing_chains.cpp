@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <cstddef>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -77,6 +78,8 @@ class ForcingSearch {
     best_.reset();
     for (const int state : used_) traces_[static_cast<std::size_t>(state)] = nullptr;
     used_.clear();
+    store_.implications.clear();
+    store_.parents.clear();
     if (collecting) best_of_.assign(forcing_states, Instance{});
     if (kinds_.contradictions) find_contradictions();
     if (kinds_.cells_and_units) find_cells_and_units();
@@ -147,10 +150,10 @@ class ForcingSearch {
   const ForcingTrace& trace_of(int state) {
     auto& slot = traces_[static_cast<std::size_t>(state)];
     if (slot == nullptr) {
-      if (used_.size() == pool_.size()) pool_.push_back(std::make_unique<ForcingTrace>());
-      slot = pool_[used_.size()].get();
+      if (used_.size() == pool_.size()) pool_.emplace_back();
+      slot = &pool_[used_.size()];
       used_.push_back(state);
-      slot->run(*start_, state, propagation_, inner_);
+      slot->run(store_, *start_, state, propagation_, inner_);
     }
     return *slot;
   }
@@ -214,16 +217,16 @@ class ForcingSearch {
         for (std::uint64_t rest = bits[w]; rest != 0; rest &= rest - 1) {
           const int candidate = static_cast<int>(w) * 64 + std::countr_zero(rest);
           const int state = candidate * 2 + (side == 0 ? 1 : 0);
+          int length = 0;
+          int i = 0;
+          for (; i < count && beats(state, length); ++i)
+            length += branches[i]->chain_length(branches[i]->index_of(state));
+          if (i < count || !beats(state, length)) continue;
           Instance instance;
           instance.conclusion = state;
-          for (int i = 0; i < count; ++i) {
-            const int end = branches[i]->index_of(state);
-            instance.branches.push_back({branches[i], end});
-            instance.length += branches[i]->chain_length(end);
-            if (!beats(state, instance.length)) break;
-          }
-          if (static_cast<int>(instance.branches.size()) < count || !beats(state, instance.length))
-            continue;
+          instance.length = length;
+          for (int b = 0; b < count; ++b)
+            instance.branches.push_back({branches[b], branches[b]->index_of(state)});
           instance.kind = unit >= 0 ? 4 : both_ways ? 2 : 3;
           instance.start_cell = cell;
           instance.start_unit = unit;
@@ -243,7 +246,8 @@ class ForcingSearch {
   bool collecting_ = false;
   std::array<ForcingTrace*, forcing_states> traces_{};
   std::vector<int> used_;
-  std::vector<std::unique_ptr<ForcingTrace>> pool_;
+  std::deque<ForcingTrace> pool_;  // kept in place as it grows
+  TraceStore store_;
   std::optional<Instance> best_;
   std::vector<Instance> best_of_;
 };

@@ -10,12 +10,17 @@ namespace nuperika {
 
 namespace {
 
-int place_in(int unit, int cell) {
-  const auto& cells = unit_cells[static_cast<std::size_t>(unit)];
-  for (int i = 0; i < 9; ++i) {
-    if (cells[static_cast<std::size_t>(i)] == cell) return i;
+// The cell's place in one of its units, as unit_cells orders them.
+constexpr int place_in(int unit, int cell) {
+  switch (unit_kind(unit)) {
+    case UnitKind::row:
+      return column_of(cell);
+    case UnitKind::column:
+      return row_of(cell);
+    case UnitKind::block:
+      return row_of(cell) % 3 * 3 + column_of(cell) % 3;
   }
-  return -1;
+  return 0;
 }
 
 void set_bit(ForcingTrace::CandidateBits& bits, int candidate) {
@@ -30,12 +35,13 @@ ForcingBoard::ForcingBoard(const CandidateBoard& on) : board(on) {
   places = unit_places(on);
 }
 
-void ForcingTrace::run(const ForcingBoard& board, int state, Propagation propagation,
-                       const InnerChains* inner) {
-  implications_.clear();
+void ForcingTrace::run(TraceStore& store, const ForcingBoard& board, int state,
+                       Propagation propagation, const InnerChains* inner) {
+  store_ = &store;
+  first_ = static_cast<int>(store.implications.size());
+  size_ = 0;
   nested_.clear();
   inner_ = inner;
-  parents_.clear();
   on_bits_ = {};
   off_bits_ = {};
   clash_ = -1;
@@ -59,9 +65,11 @@ void ForcingTrace::run(const ForcingBoard& board, int state, Propagation propaga
 void ForcingTrace::add(int state, const int* parents, int count) {
   if (index_of(state) >= 0) return;
   const int index = size();
-  implications_.push_back({static_cast<std::int16_t>(state), static_cast<std::uint16_t>(count),
-                           static_cast<std::int32_t>(parents_.size())});
-  for (int i = 0; i < count; ++i) parents_.push_back(static_cast<std::int16_t>(parents[i]));
+  store_->implications.push_back({static_cast<std::int16_t>(state),
+                                  static_cast<std::uint16_t>(count),
+                                  static_cast<std::int32_t>(store_->parents.size())});
+  ++size_;
+  for (int i = 0; i < count; ++i) store_->parents.push_back(static_cast<std::int16_t>(parents[i]));
   if (index_of(state ^ 1) >= 0) {
     clash_ = index;
     clashed_with_ = index_of(state ^ 1);
@@ -83,7 +91,7 @@ void ForcingTrace::add(int state, const int* parents, int count) {
 }
 
 void ForcingTrace::follow(int index) {
-  const int state = implications_[static_cast<std::size_t>(index)].state;
+  const int state = implication(index).state;
   const int cell = state_cell(state);
   const int digit = state_digit(state);
   const auto at = static_cast<std::size_t>(cell);
@@ -160,8 +168,9 @@ void ForcingTrace::eliminate_by_pattern(int cell, int digit) {
 bool ForcingTrace::follow_plus() {
   const int before = size();
   std::array<bool, cell_count> decided{};
-  for (const auto& done : implications_) {
-    if (state_on(done.state)) decided[static_cast<std::size_t>(state_cell(done.state))] = true;
+  for (int i = 0; i < size(); ++i) {
+    const int done = state(i);
+    if (state_on(done)) decided[static_cast<std::size_t>(state_cell(done))] = true;
   }
   // Intersections: a digit of one unit confined to another is gone from the
   // rest of that one.
@@ -313,7 +322,7 @@ bool ForcingTrace::follow_nested() {
     const int index = size();
     add(found.state, parents.data(), static_cast<int>(parents.size()));
     if (size() == index) continue;
-    auto& added = implications_[static_cast<std::size_t>(index)];
+    auto& added = implication(index);
     added.weight = 1 + found.length;
     added.nested = static_cast<std::int32_t>(nested_.size());
     nested_.push_back(std::move(found.branches));
@@ -322,30 +331,39 @@ bool ForcingTrace::follow_nested() {
 }
 
 const std::vector<ChainBranch>* ForcingTrace::nested_at(int index) const {
-  const int at = implications_[static_cast<std::size_t>(index)].nested;
+  const int at = implication(index).nested;
   return at < 0 ? nullptr : &nested_[static_cast<std::size_t>(at)];
 }
 
-std::vector<int> ForcingTrace::chain_to(int index) const {
-  if (seen_.size() < implications_.size()) seen_.resize(implications_.size() + 64, 0);
-  if (++seen_mark_ == 0) {
-    std::fill(seen_.begin(), seen_.end(), 0);
-    seen_mark_ = 1;
+void ForcingTrace::start_walk() const {
+  auto& seen = store_->seen;
+  if (seen.size() < static_cast<std::size_t>(size_))
+    seen.resize(static_cast<std::size_t>(size_) + 256, 0);
+  if (++store_->seen_mark == 0) {
+    std::fill(seen.begin(), seen.end(), 0);
+    store_->seen_mark = 1;
   }
+}
+
+std::vector<int> ForcingTrace::chain_to(int index) const {
   std::vector<int> chain;
-  stack_.clear();
-  stack_.push_back(index);
-  seen_[static_cast<std::size_t>(index)] = seen_mark_;
-  while (!stack_.empty()) {
-    const int at = stack_.back();
-    stack_.pop_back();
+  start_walk();
+  auto& seen = store_->seen;
+  auto& stack = store_->stack;
+  const std::uint32_t mark = store_->seen_mark;
+  stack.clear();
+  stack.push_back(index);
+  seen[static_cast<std::size_t>(index)] = mark;
+  while (!stack.empty()) {
+    const int at = stack.back();
+    stack.pop_back();
     chain.push_back(at);
-    const auto& implication = implications_[static_cast<std::size_t>(at)];
-    for (int i = 0; i < implication.parent_count; ++i) {
-      const int parent = parents_[static_cast<std::size_t>(implication.first_parent + i)];
-      if (seen_[static_cast<std::size_t>(parent)] == seen_mark_) continue;
-      seen_[static_cast<std::size_t>(parent)] = seen_mark_;
-      stack_.push_back(parent);
+    const auto& here = implication(at);
+    for (int i = 0; i < here.parent_count; ++i) {
+      const int parent = store_->parents[static_cast<std::size_t>(here.first_parent + i)];
+      if (seen[static_cast<std::size_t>(parent)] == mark) continue;
+      seen[static_cast<std::size_t>(parent)] = mark;
+      stack.push_back(parent);
     }
   }
   std::sort(chain.begin(), chain.end());
@@ -353,25 +371,24 @@ std::vector<int> ForcingTrace::chain_to(int index) const {
 }
 
 int ForcingTrace::chain_length(int index) const {
-  if (seen_.size() < implications_.size()) seen_.resize(implications_.size() + 64, 0);
-  if (++seen_mark_ == 0) {
-    std::fill(seen_.begin(), seen_.end(), 0);
-    seen_mark_ = 1;
-  }
+  start_walk();
+  auto& seen = store_->seen;
+  auto& stack = store_->stack;
+  const std::uint32_t mark = store_->seen_mark;
   int count = 0;
-  stack_.clear();
-  stack_.push_back(index);
-  seen_[static_cast<std::size_t>(index)] = seen_mark_;
-  while (!stack_.empty()) {
-    const int at = stack_.back();
-    stack_.pop_back();
-    const auto& implication = implications_[static_cast<std::size_t>(at)];
-    count += implication.weight;
-    for (int i = 0; i < implication.parent_count; ++i) {
-      const int parent = parents_[static_cast<std::size_t>(implication.first_parent + i)];
-      if (seen_[static_cast<std::size_t>(parent)] == seen_mark_) continue;
-      seen_[static_cast<std::size_t>(parent)] = seen_mark_;
-      stack_.push_back(parent);
+  stack.clear();
+  stack.push_back(index);
+  seen[static_cast<std::size_t>(index)] = mark;
+  while (!stack.empty()) {
+    const int at = stack.back();
+    stack.pop_back();
+    const auto& here = implication(at);
+    count += here.weight;
+    for (int i = 0; i < here.parent_count; ++i) {
+      const int parent = store_->parents[static_cast<std::size_t>(here.first_parent + i)];
+      if (seen[static_cast<std::size_t>(parent)] == mark) continue;
+      seen[static_cast<std::size_t>(parent)] = mark;
+      stack.push_back(parent);
     }
   }
   return count;

@@ -53,18 +53,37 @@ class InnerChains {
   virtual std::vector<InnerConclusion> conclusions(const CandidateBoard& left) const = 0;
 };
 
+// Where the traces of one search keep their implications, one trace's after
+// another's: a trace is run whole before the next begins.
+struct TraceStore {
+  struct Implication {
+    std::int16_t state;
+    std::uint16_t parent_count;
+    std::int32_t first_parent;
+    std::int32_t nested = -1;  // into the trace's nested chains
+    std::int32_t weight = 1;   // this candidate and those of its nested chains
+  };
+  std::vector<Implication> implications;
+  std::vector<std::int16_t> parents;
+  // For walking back from an implication to the assumption.
+  std::vector<std::uint32_t> seen;
+  std::uint32_t seen_mark = 0;
+  std::vector<int> stack;
+};
+
 // Everything one assumption implies, in the order it was found, each
 // implication with the earlier ones it follows from, on a copy of the board's
 // candidates. It stops at the first contradiction: a candidate both true and
 // false. Kept on the heap by its user (its arrays are large).
 class ForcingTrace {
  public:
-  // `inner` only for Propagation::nested.
-  void run(const ForcingBoard& board, int state, Propagation propagation,
+  // `inner` only for Propagation::nested. The trace's implications go to the
+  // end of `store`, which must outlive it.
+  void run(TraceStore& store, const ForcingBoard& board, int state, Propagation propagation,
            const InnerChains* inner = nullptr);
 
-  int size() const { return static_cast<int>(implications_.size()); }
-  int state(int index) const { return implications_[static_cast<std::size_t>(index)].state; }
+  int size() const { return size_; }
+  int state(int index) const { return implication(index).state; }
   // -1 when the assumption does not imply it.
   int index_of(int state) const {
     const int candidate = state >> 1;
@@ -105,20 +124,23 @@ class ForcingTrace {
   // The conclusions of the chains inside, on what is left: whether any is new.
   bool follow_nested();
 
-  struct Implication {
-    std::int16_t state;
-    std::uint16_t parent_count;
-    std::int32_t first_parent;
-    std::int32_t nested = -1;  // into nested_
-    std::int32_t weight = 1;   // this candidate and those of its nested chains
-  };
+  using Implication = TraceStore::Implication;
+  const Implication& implication(int index) const {
+    return store_->implications[static_cast<std::size_t>(first_ + index)];
+  }
+  Implication& implication(int index) {
+    return store_->implications[static_cast<std::size_t>(first_ + index)];
+  }
+  // Marks the implications met by a walk back, afresh each time.
+  void start_walk() const;
 
   Propagation propagation_ = Propagation::dynamic;
   const ForcingBoard* board_ = nullptr;
   const InnerChains* inner_ = nullptr;
   std::vector<std::vector<ChainBranch>> nested_;
-  std::vector<Implication> implications_;
-  std::vector<std::int16_t> parents_;
+  TraceStore* store_ = nullptr;
+  int first_ = 0;
+  int size_ = 0;
   // Read only where on_bits_ or off_bits_ says the candidate was reached.
   std::array<std::int16_t, cell_count * 9> index_of_;
   int clash_ = -1;
@@ -129,9 +151,6 @@ class ForcingTrace {
   std::array<std::uint16_t, cell_count> left_{};
   std::array<std::array<std::uint16_t, 10>, unit_count> places_{};
   std::vector<std::int16_t> pattern_parents_;
-  mutable std::vector<std::uint32_t> seen_;
-  mutable std::uint32_t seen_mark_ = 0;
-  mutable std::vector<int> stack_;
 };
 
 }  // namespace nuperika

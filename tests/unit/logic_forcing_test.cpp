@@ -132,9 +132,8 @@ TEST_P(LogicForcingRows, BranchesFollowLinkByLinkAndConcludeWhatTheAnswerHolds) 
     if (step->type != 1) {
       EXPECT_EQ(branch.nodes.back(), (ChainNode{concluded, placed}));
     }
-    for (std::size_t i = 1; i < branch.nodes.size(); ++i) {
-      if (within_links) EXPECT_TRUE(follows(board, branch.nodes, i)) << GetParam().name << " " << i;
-    }
+    for (std::size_t i = 1; within_links && i < branch.nodes.size(); ++i)
+      EXPECT_TRUE(follows(board, branch.nodes, i)) << GetParam().name << " " << i;
     for (const auto& inner : branch.nested) {
       ASSERT_GE(inner.serves, 0);
       const ChainNode& served = branch.nodes[static_cast<std::size_t>(inner.serves)];
