@@ -6,6 +6,7 @@
 #include "logic/bug.hpp"
 #include "logic/chains.hpp"
 #include "logic/fish.hpp"
+#include "logic/forcing_chains.hpp"
 #include "logic/intersections.hpp"
 #include "logic/singles.hpp"
 #include "logic/subsets.hpp"
@@ -20,7 +21,7 @@ using Finder = std::optional<Step> (*)(const CandidateBoard&);
 
 // The rows of the order, each with its finder; the chains are one row, at
 // the place of the first of them.
-constexpr std::array<Finder, 27> finders{
+constexpr std::array<Finder, 34> finders{
     find_full_house,
     find_hidden_single_block,
     find_hidden_single_line,
@@ -48,6 +49,13 @@ constexpr std::array<Finder, 27> finders{
     find_aligned_pair_exclusion,
     find_chain_step,
     find_aligned_triple_exclusion,
+    find_nishio_step,
+    find_multiple_forcing_step,
+    find_dynamic_forcing_step,
+    find_dynamic_plus_step,
+    find_nested_forcing_step_2,
+    find_nested_forcing_step_3,
+    find_nested_forcing_step_4,
 };
 
 }  // namespace

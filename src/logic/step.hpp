@@ -22,6 +22,16 @@ struct ChainNode {
   friend bool operator==(const ChainNode&, const ChainNode&) = default;
 };
 
+// One branch of a step of several (a multiple, dynamic or nested forcing
+// chain): its candidates in the order they follow, the first its assumption,
+// the last what it concludes; the chains it takes inside, each under the
+// candidate of `nodes` it serves (`serves`, its place there).
+struct ChainBranch {
+  std::vector<ChainNode> nodes;
+  std::vector<ChainBranch> nested;
+  int serves = -1;  // for a nested branch: its candidate's place in the outer branch
+};
+
 // One step of solving as a person solves: which technique, what it looks at,
 // what it concludes and what it is worth on the SE scale.
 struct Step {
@@ -41,6 +51,8 @@ struct Step {
 
   // For a chain or cycle: its candidates in order, first to last.
   std::vector<ChainNode> chain;
+  // For the forcing chains of several branches: each branch, shown one a line.
+  std::vector<ChainBranch> branches;
 
   // What it concludes. A direct step concludes its placement; the eliminations
   // that lead to it stay in `reason_eliminations`.

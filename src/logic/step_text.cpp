@@ -229,7 +229,60 @@ std::string chain_reason(const Step& step) {
   return text;
 }
 
+// "3行4列＝5とすると7行2列＝5とも7行2列≠5ともなり矛盾する", and the like for
+// the other kinds of forcing step (Step::type).
+std::string forcing_reason(const Step& step) {
+  const ChainBranch& first = step.branches.front();
+  const ChainNode& start = first.nodes.front();
+  const ChainNode& end = first.nodes.back();
+  const std::string concluded = candidate_text(end.candidate, end.is_on) + "になる";
+  switch (step.type) {
+    case 1:
+      return candidate_text(start.candidate, start.is_on) + "とすると" +
+             candidate_text(end.candidate, true) + "とも" + candidate_text(end.candidate, false) +
+             "ともなり矛盾する";
+    case 2:
+      return cell_text(start.candidate.cell) + "が" + digit_text(start.candidate.digit) + "でも" +
+             digit_text(start.candidate.digit) + "でなくても" + concluded;
+    case 4:
+      return unit_text(step.units.front()) + "で" + digit_text(lowest_bit(step.digits)) + "が入る" +
+             cells_and(step.cells) + "のどこからも" + concluded;
+    default:
+      return cell_text(start.candidate.cell) + "に" + digits_and(step.digits) + "のどれが入っても" +
+             concluded;
+  }
+}
+
+// "　　分岐1：3行4列＝5 → 3行9列≠5", and under it, one U+3000 deeper, the
+// branches of the chains nested in it, each under the candidate it serves and
+// numbered among those that serve it: "　　　3行9列≠5の分岐1：…".
+void add_branch_lines(std::vector<std::string>& lines, const ChainBranch& branch,
+                      const std::string& indent, const std::string& label) {
+  std::string text = indent + label;
+  for (std::size_t i = 0; i < branch.nodes.size(); ++i) {
+    if (i > 0) text += " → ";
+    text += candidate_text(branch.nodes[i].candidate, branch.nodes[i].is_on);
+  }
+  lines.push_back(std::move(text));
+  int number = 0;
+  for (std::size_t i = 0; i < branch.nested.size(); ++i) {
+    const auto& inner = branch.nested[i];
+    number = i > 0 && branch.nested[i - 1].serves == inner.serves ? number + 1 : 1;
+    const auto& served = branch.nodes[static_cast<std::size_t>(inner.serves)];
+    add_branch_lines(
+        lines, inner, indent + "　",
+        candidate_text(served.candidate, served.is_on) + "の分岐" + std::to_string(number) + "：");
+  }
+}
+
 }  // namespace
+
+std::vector<std::string> step_branch_lines(const Step& step) {
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < step.branches.size(); ++i)
+    add_branch_lines(lines, step.branches[i], "　　", "分岐" + std::to_string(i + 1) + "：");
+  return lines;
+}
 
 std::string cell_text(int cell) {
   return digit_text(row_of(cell) + 1) + "行" + digit_text(column_of(cell) + 1) + "列";
@@ -303,10 +356,7 @@ std::string rating_technique_text(const LogicSolve& solve) {
 }
 
 std::string rating_line(const LogicSolve& solve) {
-  if (!solve.solved) {
-    return "SE " + se_value_text(std::max(solve.rating.er_tenths, unknown_floor_tenths)) +
-           "以上（" + rating_technique_text(solve) + "）";
-  }
+  if (!solve.solved) return "SE 不明（" + rating_technique_text(solve) + "）";
   return "SE " + se_value_text(solve.rating.er_tenths) + "（" + rating_technique_text(solve) +
          "）　EP " + se_value_text(solve.rating.ep_tenths) + "　ED " +
          se_value_text(solve.rating.ed_tenths);
@@ -332,6 +382,12 @@ std::string technique_counts_text(const std::vector<Step>& steps) {
 }
 
 std::string hint_text(const Step& step) {
+  if (is_forcing(step.technique)) {
+    // The cell or unit the chains start from.
+    const std::string where =
+        !step.units.empty() ? unit_text(step.units.front()) : cell_text(step.cells.front());
+    return where + "から始まる" + std::string(technique_name(step.technique)) + "があります";
+  }
   const int where =
       !step.units.empty()
           ? step.units.front()
@@ -382,6 +438,14 @@ std::string step_reason(const Step& step) {
     case Technique::aligned_pair_exclusion:
     case Technique::aligned_triple_exclusion:
       return exclusion_reason(step);
+    case Technique::nishio_forcing_chain:
+    case Technique::multiple_forcing_chains:
+    case Technique::dynamic_forcing_chains:
+    case Technique::dynamic_forcing_chains_plus:
+    case Technique::nested_forcing_chains_2:
+    case Technique::nested_forcing_chains_3:
+    case Technique::nested_forcing_chains_4:
+      return forcing_reason(step);
     default:
       return chain_reason(step);
   }

@@ -28,6 +28,13 @@ std::string step_conclusions(const Step& step);
 // "第12手　隠れたシングル（SE 1.5）　3行で5が入るのは3行7列だけ　⇒　3行7列＝5"
 std::string step_line(int number, const Step& step);
 
+// The lines a step of several branches shows after its step line, one a
+// branch: "　　分岐1：3行4列＝5 → 3行9列≠5 → …", each chain nested in a branch
+// under the candidate it serves, one U+3000 deeper, numbered among those that
+// serve it: "　　　3行9列≠5の分岐1：…". None begins with "第";
+// empty for a step without branches.
+std::vector<std::string> step_branch_lines(const Step& step);
+
 // Whether a "候補　" line goes before the step: every step but the singles.
 bool shows_candidates(const Step& step);
 // "候補　3行4列｛2,5｝　3行9列｛5,7｝": the candidates, on the board the step
@@ -35,7 +42,7 @@ bool shows_candidates(const Step& step);
 std::string candidates_line(const Step& step, const CandidateBoard& board);
 
 // "SE 4.2（XYウィング）　EP 1.2　ED 1.2"; for a puzzle the techniques cannot
-// finish "SE 7.5以上（この版の技では解けません）".
+// finish, even with the nested forcing chains, "SE 不明（この版の技では解けません）".
 std::string rating_line(const LogicSolve& solve);
 // The technique column of the rating: "XYウィング", or "この版の技では解けません".
 std::string rating_technique_text(const LogicSolve& solve);

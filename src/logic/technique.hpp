@@ -41,9 +41,16 @@ enum class Technique {
   xy_cycle,
   forcing_chain,
   aligned_triple_exclusion,
+  nishio_forcing_chain,
+  multiple_forcing_chains,
+  dynamic_forcing_chains,
+  dynamic_forcing_chains_plus,
+  nested_forcing_chains_2,
+  nested_forcing_chains_3,
+  nested_forcing_chains_4,
 };
 
-inline constexpr int technique_count = static_cast<int>(Technique::aligned_triple_exclusion) + 1;
+inline constexpr int technique_count = static_cast<int>(Technique::nested_forcing_chains_4) + 1;
 
 // "隠れたシングル", "Xウィング", ...: the name a step shows.
 std::string_view technique_name(Technique technique);
@@ -55,6 +62,12 @@ int base_value_tenths(Technique technique);
 // Whether the technique is one of the chains, which the solver tries as one row.
 constexpr bool is_chain(Technique technique) {
   return technique >= Technique::x_cycle && technique <= Technique::forcing_chain;
+}
+
+// Whether the technique is one of the forcing chains of several branches, or
+// of one assumption followed through every consequence.
+constexpr bool is_forcing(Technique technique) {
+  return technique >= Technique::nishio_forcing_chain;
 }
 
 // What a chain of `candidates` candidates (both ends counted) adds to its

@@ -52,5 +52,43 @@ TEST(LogicAgreement, ErMatchesTheFilesOnThePuzzlesItRatesBelowSixPointFive) {
   EXPECT_GE(near_share, 99.0);
 }
 
+TEST(LogicAgreement, ErOfThePuzzlesItRatesSixPointFiveOrMoreIsPrinted) {
+  const auto rated = testing::read_se_rated(testing::test_data("se-rated.txt"));
+  int hard = 0;
+  int equal = 0;
+  int near = 0;
+  int forcing = 0;
+  int forcing_equal = 0;
+  int forcing_near = 0;
+  std::map<std::string, int> missed;
+  for (const auto& puzzle : rated) {
+    if (puzzle.er_tenths < 65) continue;
+    const auto solve = solve_by_logic(puzzle.puzzle);
+    ASSERT_TRUE(solve.solved);
+    const int er = solve.rating.er_tenths;
+    const bool is_equal = er == puzzle.er_tenths;
+    const bool is_near = er - puzzle.er_tenths <= 2 && puzzle.er_tenths - er <= 2;
+    ++hard;
+    equal += is_equal ? 1 : 0;
+    near += is_near ? 1 : 0;
+    if (puzzle.er_tenths >= 75) {
+      ++forcing;
+      forcing_equal += is_equal ? 1 : 0;
+      forcing_near += is_near ? 1 : 0;
+    }
+    if (!is_equal) {
+      ++missed[puzzle.technique + " " + std::to_string(puzzle.er_tenths) + " -> " +
+               std::string(technique_name(solve.rating.er_technique)) + " " + std::to_string(er)];
+    }
+  }
+  std::printf(
+      "SE agreement at 6.5 or more: ER equal on %d of %d (%.1f %%), within 0.2 on %d (%.1f %%)\n",
+      equal, hard, 100.0 * equal / hard, near, 100.0 * near / hard);
+  std::printf("SE agreement at 7.5 or more: ER equal on %d of %d, within 0.2 on %d\n",
+              forcing_equal, forcing, forcing_near);
+  for (const auto& [what, count] : missed) std::printf("  %4d  %s\n", count, what.c_str());
+  EXPECT_GT(hard, 0);
+}
+
 }  // namespace
 }  // namespace nuperika

@@ -60,13 +60,15 @@ TEST_P(LogicSoundness, EveryPlacementIsTheAnswersDigitAndNoEliminationRemovesIt)
     }
   }
   std::printf("%s: %d of %d puzzles solved by the techniques\n", GetParam().file, solved, checked);
+  EXPECT_EQ(solved, checked);
 }
 
 INSTANTIATE_TEST_SUITE_P(Collections, LogicSoundness,
                          ::testing::Values(Collection{"se_rated", "se-rated.txt", 1},
                                            Collection{"top95", "top95.txt", 1},
                                            Collection{"puzzles17", "puzzles17-first3000.txt",
-                                                      sanitized_stride}),
+                                                      sanitized_stride},
+                                           Collection{"hardest", "hardest.txt", sanitized_stride}),
                          [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace

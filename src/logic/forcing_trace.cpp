@@ -1,0 +1,397 @@
+#include "logic/forcing_trace.hpp"
+
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+
+#include "logic/board_scan.hpp"
+
+namespace nuperika {
+
+namespace {
+
+// The cell's place in one of its units, as unit_cells orders them.
+constexpr int place_in(int unit, int cell) {
+  switch (unit_kind(unit)) {
+    case UnitKind::row:
+      return column_of(cell);
+    case UnitKind::column:
+      return row_of(cell);
+    case UnitKind::block:
+      return row_of(cell) % 3 * 3 + column_of(cell) % 3;
+  }
+  return 0;
+}
+
+void set_bit(ForcingTrace::CandidateBits& bits, int candidate) {
+  bits[static_cast<std::size_t>(candidate >> 6)] |= std::uint64_t{1} << (candidate & 63);
+}
+
+}  // namespace
+
+ForcingBoard::ForcingBoard(const CandidateBoard& on) : board(on) {
+  for (int cell = 0; cell < cell_count; ++cell)
+    candidates[static_cast<std::size_t>(cell)] = static_cast<std::uint16_t>(on.candidates(cell));
+  places = unit_places(on);
+}
+
+void ForcingTrace::run(TraceStore& store, const ForcingBoard& board, int state,
+                       Propagation propagation, const InnerChains* inner) {
+  store_ = &store;
+  first_ = static_cast<int>(store.implications.size());
+  size_ = 0;
+  nested_.clear();
+  inner_ = inner;
+  on_bits_ = {};
+  off_bits_ = {};
+  clash_ = -1;
+  clashed_with_ = -1;
+  propagation_ = propagation;
+  board_ = &board;
+  left_ = board.candidates;
+  places_ = board.places;
+
+  add(state, nullptr, 0);
+  for (int next = 0; clash_ < 0; ++next) {
+    if (next == size()) {
+      if (propagation_ < Propagation::dynamic_plus) break;
+      if (!follow_plus() && (propagation_ < Propagation::nested || !follow_nested())) break;
+      if (next == size()) break;
+    }
+    follow(next);
+  }
+}
+
+void ForcingTrace::add(int state, const int* parents, int count) {
+  if (index_of(state) >= 0) return;
+  const int index = size();
+  store_->implications.push_back({static_cast<std::int16_t>(state),
+                                  static_cast<std::uint16_t>(count),
+                                  static_cast<std::int32_t>(store_->parents.size())});
+  ++size_;
+  for (int i = 0; i < count; ++i) store_->parents.push_back(static_cast<std::int16_t>(parents[i]));
+  if (index_of(state ^ 1) >= 0) {
+    clash_ = index;
+    clashed_with_ = index_of(state ^ 1);
+    return;
+  }
+  index_of_[static_cast<std::size_t>(state >> 1)] = static_cast<std::int16_t>(index);
+  const int cell = state_cell(state);
+  const int digit = state_digit(state);
+  if (state_on(state)) {
+    set_bit(on_bits_, state >> 1);
+    return;
+  }
+  set_bit(off_bits_, state >> 1);
+  left_[static_cast<std::size_t>(cell)] &= static_cast<std::uint16_t>(~(1u << digit));
+  for (const auto unit : cell_units[static_cast<std::size_t>(cell)]) {
+    places_[unit][static_cast<std::size_t>(digit)] &=
+        static_cast<std::uint16_t>(~(1u << place_in(unit, cell)));
+  }
+}
+
+void ForcingTrace::follow(int index) {
+  const int state = implication(index).state;
+  const int cell = state_cell(state);
+  const int digit = state_digit(state);
+  const auto at = static_cast<std::size_t>(cell);
+  if (state_on(state)) {
+    // A true candidate makes the cell's other digits and the digit's other
+    // places around it false.
+    if (propagation_ != Propagation::one_digit) {
+      for (unsigned rest = left_[at] & ~(1u << digit); rest != 0; rest &= rest - 1) {
+        add(state_of(cell, lowest_bit(rest), false), &index, 1);
+        if (clash_ >= 0) return;
+      }
+    }
+    for (const auto peer : cell_peers[at]) {
+      if ((left_[peer] >> digit & 1u) == 0) continue;
+      add(state_of(peer, digit, false), &index, 1);
+      if (clash_ >= 0) return;
+    }
+    return;
+  }
+
+  // A false candidate makes true the last digit of its cell, and the last
+  // place of its digit in a unit: on the board as it is for static links, on
+  // what is left in the branch otherwise.
+  std::array<int, 9> parents{};
+  if (propagation_ == Propagation::static_links) {
+    const unsigned digits = board_->candidates[at];
+    if (bit_count(digits) == 2)
+      add(state_of(cell, lowest_bit(digits & ~(1u << digit)), true), &index, 1);
+    for (const auto unit : cell_units[at]) {
+      if (clash_ >= 0) return;
+      const unsigned places = board_->places[unit][static_cast<std::size_t>(digit)];
+      if (bit_count(places) != 2) continue;
+      const int other = unit_cell(unit, lowest_bit(places & ~(1u << place_in(unit, cell))));
+      add(state_of(other, digit, true), &index, 1);
+    }
+    return;
+  }
+  if (propagation_ != Propagation::one_digit && bit_count(left_[at]) == 1) {
+    const int last = lowest_bit(left_[at]);
+    int count = 0;
+    for (unsigned rest = board_->candidates[at] & ~(1u << last); rest != 0; rest &= rest - 1)
+      parents[static_cast<std::size_t>(count++)] =
+          index_of(state_of(cell, lowest_bit(rest), false));
+    add(state_of(cell, last, true), parents.data(), count);
+  }
+  for (const auto unit : cell_units[at]) {
+    if (clash_ >= 0) return;
+    const unsigned places = places_[unit][static_cast<std::size_t>(digit)];
+    if (bit_count(places) != 1) continue;
+    const int last = lowest_bit(places);
+    int count = 0;
+    for (unsigned rest = board_->places[unit][static_cast<std::size_t>(digit)] & ~(1u << last);
+         rest != 0; rest &= rest - 1) {
+      parents[static_cast<std::size_t>(count++)] =
+          index_of(state_of(unit_cell(unit, lowest_bit(rest)), digit, false));
+    }
+    add(state_of(unit_cell(unit, last), digit, true), parents.data(), count);
+  }
+}
+
+void ForcingTrace::pattern_parent(int cell, int digit) {
+  const int parent = index_of(state_of(cell, digit, false));
+  if (parent >= 0) pattern_parents_.push_back(static_cast<std::int16_t>(parent));
+}
+
+void ForcingTrace::eliminate_by_pattern(int cell, int digit) {
+  if (clash_ >= 0 || pattern_parents_.empty()) return;
+  std::array<int, 96> parents{};
+  const auto count = std::min(pattern_parents_.size(), parents.size());
+  std::copy_n(pattern_parents_.begin(), count, parents.begin());
+  add(state_of(cell, digit, false), parents.data(), static_cast<int>(count));
+}
+
+bool ForcingTrace::follow_plus() {
+  const int before = size();
+  std::array<bool, cell_count> decided{};
+  for (int i = 0; i < size(); ++i) {
+    const int done = state(i);
+    if (state_on(done)) decided[static_cast<std::size_t>(state_cell(done))] = true;
+  }
+  // Intersections: a digit of one unit confined to another is gone from the
+  // rest of that one.
+  for (int unit = 0; unit < unit_count && clash_ < 0; ++unit) {
+    for (int digit = 1; digit <= 9; ++digit) {
+      const unsigned places =
+          places_[static_cast<std::size_t>(unit)][static_cast<std::size_t>(digit)];
+      if (bit_count(places) < 2) continue;
+      for (const auto other : cell_units[unit_cell(unit, lowest_bit(places))]) {
+        if (static_cast<int>(other) == unit) continue;
+        if (unit_kind(unit) != UnitKind::block && unit_kind(other) != UnitKind::block) continue;
+        bool confined = true;
+        for (unsigned rest = places; rest != 0; rest &= rest - 1)
+          confined = confined && in_unit(unit_cell(unit, lowest_bit(rest)), other);
+        if (!confined) continue;
+        std::vector<int> gone;
+        for (const auto cell : unit_cells[other]) {
+          if (!in_unit(cell, unit) && (left_[cell] >> digit & 1u) != 0) gone.push_back(cell);
+        }
+        if (gone.empty()) continue;
+        pattern_parents_.clear();
+        for (const auto cell : unit_cells[static_cast<std::size_t>(unit)]) {
+          if (!in_unit(cell, other)) pattern_parent(cell, digit);
+        }
+        for (const int cell : gone) eliminate_by_pattern(cell, digit);
+      }
+    }
+  }
+  // Naked and hidden sets of two to four.
+  for (int unit = 0; unit < unit_count && clash_ < 0; ++unit) {
+    std::array<int, 9> open{};
+    int open_count = 0;
+    unsigned open_digits = 0;
+    for (const auto cell : unit_cells[static_cast<std::size_t>(unit)]) {
+      if (decided[cell] || left_[cell] == 0) continue;
+      open[static_cast<std::size_t>(open_count++)] = cell;
+      open_digits |= left_[cell];
+    }
+    std::array<int, 9> digits{};
+    int digit_total = 0;
+    for (unsigned rest = open_digits; rest != 0; rest &= rest - 1)
+      digits[static_cast<std::size_t>(digit_total++)] = lowest_bit(rest);
+    for (int size = 2; size <= 4 && size < open_count && clash_ < 0; ++size) {
+      for_each_choice(open_count, size, [&](const std::array<int, 4>& chosen) {
+        unsigned set_digits = 0;
+        for (int i = 0; i < size; ++i)
+          set_digits |= left_[static_cast<std::size_t>(
+              open[static_cast<std::size_t>(chosen[static_cast<std::size_t>(i)])])];
+        if (bit_count(set_digits) != size) return false;
+        bool any = false;
+        for (int i = 0; i < open_count; ++i) {
+          const bool in_set =
+              std::find(chosen.begin(), chosen.begin() + size, i) != chosen.begin() + size;
+          any = any ||
+                (!in_set && (left_[static_cast<std::size_t>(open[static_cast<std::size_t>(i)])] &
+                             set_digits) != 0);
+        }
+        if (!any) return false;
+        pattern_parents_.clear();
+        for (int i = 0; i < size; ++i) {
+          const int cell = open[static_cast<std::size_t>(chosen[static_cast<std::size_t>(i)])];
+          for (unsigned rest = board_->candidates[static_cast<std::size_t>(cell)] & ~set_digits;
+               rest != 0; rest &= rest - 1)
+            pattern_parent(cell, lowest_bit(rest));
+        }
+        for (int i = 0; i < open_count; ++i) {
+          const int cell = open[static_cast<std::size_t>(i)];
+          if (std::find(chosen.begin(), chosen.begin() + size, i) != chosen.begin() + size)
+            continue;
+          for (unsigned rest = left_[static_cast<std::size_t>(cell)] & set_digits; rest != 0;
+               rest &= rest - 1)
+            eliminate_by_pattern(cell, lowest_bit(rest));
+        }
+        return clash_ >= 0;
+      });
+      if (clash_ >= 0) break;
+      for_each_choice(digit_total, size, [&](const std::array<int, 4>& chosen) {
+        unsigned set_places = 0;
+        unsigned set_digits = 0;
+        for (int i = 0; i < size; ++i) {
+          const int digit = digits[static_cast<std::size_t>(chosen[static_cast<std::size_t>(i)])];
+          set_places |= places_[static_cast<std::size_t>(unit)][static_cast<std::size_t>(digit)];
+          set_digits |= 1u << digit;
+        }
+        if (bit_count(set_places) != size) return false;
+        bool any = false;
+        for (unsigned rest = set_places; rest != 0; rest &= rest - 1)
+          any = any || (left_[unit_cell(unit, lowest_bit(rest))] & ~set_digits) != 0;
+        if (!any) return false;
+        pattern_parents_.clear();
+        for (unsigned rest = set_digits; rest != 0; rest &= rest - 1) {
+          const int digit = lowest_bit(rest);
+          for (unsigned at =
+                   board_->places[static_cast<std::size_t>(unit)][static_cast<std::size_t>(digit)] &
+                   ~set_places;
+               at != 0; at &= at - 1)
+            pattern_parent(unit_cell(unit, lowest_bit(at)), digit);
+        }
+        for (unsigned rest = set_places; rest != 0; rest &= rest - 1) {
+          const int cell = unit_cell(unit, lowest_bit(rest));
+          for (unsigned gone = left_[static_cast<std::size_t>(cell)] & ~set_digits; gone != 0;
+               gone &= gone - 1)
+            eliminate_by_pattern(cell, lowest_bit(gone));
+        }
+        return clash_ >= 0;
+      });
+    }
+  }
+  return size() > before || clash_ >= 0;
+}
+
+bool ForcingTrace::follow_nested() {
+  if (inner_ == nullptr) return false;
+  CandidateBoard left = board_->board;
+  for (int cell = 0; cell < cell_count; ++cell) {
+    if (board_->board.is_empty(cell))
+      left.set_candidates(cell, left_[static_cast<std::size_t>(cell)]);
+  }
+  const int before = size();
+  for (auto& found : inner_->conclusions(left)) {
+    if (clash_ >= 0) break;
+    if (index_of(found.state) >= 0) continue;
+    // What the inner chains rest on: the candidates this branch took from the
+    // cells they pass through, and from the units where they take a digit as
+    // true. Never nothing: at least the assumption.
+    std::vector<bool> rests(cell_count * 9, false);
+    const auto rest_on = [&](int cell, unsigned digits) {
+      for (unsigned rest = digits & board_->candidates[static_cast<std::size_t>(cell)] &
+                           ~left_[static_cast<std::size_t>(cell)];
+           rest != 0; rest &= rest - 1)
+        rests[static_cast<std::size_t>(cell * 9 + lowest_bit(rest) - 1)] = true;
+    };
+    for (const auto& branch : found.branches) {
+      for (const auto& node : branch.nodes) {
+        rest_on(node.candidate.cell, all_digits);
+        if (!node.is_on) continue;
+        for (const auto unit : cell_units[static_cast<std::size_t>(node.candidate.cell)]) {
+          for (const auto cell : unit_cells[unit]) rest_on(cell, 1u << node.candidate.digit);
+        }
+      }
+    }
+    std::vector<int> parents;
+    for (int candidate = 0; candidate < cell_count * 9; ++candidate) {
+      if (!rests[static_cast<std::size_t>(candidate)]) continue;
+      const int parent = index_of(candidate * 2);
+      if (parent >= 0) parents.push_back(parent);
+    }
+    if (parents.empty()) parents.push_back(0);
+    const int index = size();
+    add(found.state, parents.data(), static_cast<int>(parents.size()));
+    if (size() == index) continue;
+    auto& added = implication(index);
+    added.weight = 1 + found.length;
+    added.nested = static_cast<std::int32_t>(nested_.size());
+    nested_.push_back(std::move(found.branches));
+  }
+  return size() > before;
+}
+
+const std::vector<ChainBranch>* ForcingTrace::nested_at(int index) const {
+  const int at = implication(index).nested;
+  return at < 0 ? nullptr : &nested_[static_cast<std::size_t>(at)];
+}
+
+void ForcingTrace::start_walk() const {
+  auto& seen = store_->seen;
+  if (seen.size() < static_cast<std::size_t>(size_))
+    seen.resize(static_cast<std::size_t>(size_) + 256, 0);
+  if (++store_->seen_mark == 0) {
+    std::fill(seen.begin(), seen.end(), 0);
+    store_->seen_mark = 1;
+  }
+}
+
+std::vector<int> ForcingTrace::chain_to(int index) const {
+  std::vector<int> chain;
+  start_walk();
+  auto& seen = store_->seen;
+  auto& stack = store_->stack;
+  const std::uint32_t mark = store_->seen_mark;
+  stack.clear();
+  stack.push_back(index);
+  seen[static_cast<std::size_t>(index)] = mark;
+  while (!stack.empty()) {
+    const int at = stack.back();
+    stack.pop_back();
+    chain.push_back(at);
+    const auto& here = implication(at);
+    for (int i = 0; i < here.parent_count; ++i) {
+      const int parent = store_->parents[static_cast<std::size_t>(here.first_parent + i)];
+      if (seen[static_cast<std::size_t>(parent)] == mark) continue;
+      seen[static_cast<std::size_t>(parent)] = mark;
+      stack.push_back(parent);
+    }
+  }
+  std::sort(chain.begin(), chain.end());
+  return chain;
+}
+
+int ForcingTrace::chain_length(int index) const {
+  start_walk();
+  auto& seen = store_->seen;
+  auto& stack = store_->stack;
+  const std::uint32_t mark = store_->seen_mark;
+  int count = 0;
+  stack.clear();
+  stack.push_back(index);
+  seen[static_cast<std::size_t>(index)] = mark;
+  while (!stack.empty()) {
+    const int at = stack.back();
+    stack.pop_back();
+    const auto& here = implication(at);
+    count += here.weight;
+    for (int i = 0; i < here.parent_count; ++i) {
+      const int parent = store_->parents[static_cast<std::size_t>(here.first_parent + i)];
+      if (seen[static_cast<std::size_t>(parent)] == mark) continue;
+      seen[static_cast<std::size_t>(parent)] = mark;
+      stack.push_back(parent);
+    }
+  }
+  return count;
+}
+
+}  // namespace nuperika

@@ -1,0 +1,230 @@
+// The forcing chains beyond the static ones, on the boards of real puzzles
+// where the solver first takes each: every branch they show follows, link by
+// link, from the candidates before it; they conclude what the answer holds;
+// their value counts every candidate shown.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "logic/forcing_chains.hpp"
+#include "logic/logic_solver.hpp"
+#include "logic/step_text.hpp"
+#include "rated_puzzles.hpp"
+#include "solver/answer_counter.hpp"
+
+namespace nuperika {
+namespace {
+
+using Finder = std::optional<Step> (*)(const CandidateBoard&);
+
+struct ForcingCase {
+  const char* name;
+  Technique technique;  // the row whose first board is taken
+  Finder finder;        // what is tried there: that row's, or one level above
+  Technique found;      // what the finder's step names
+  const char* file;     // where the row is first taken
+};
+
+struct Use {
+  Grid puzzle;
+  CandidateBoard board;
+};
+
+// The board of the first step of the technique in the collection.
+std::optional<Use> first_use(const char* file, Technique technique) {
+  for (const auto& puzzle : testing::read_puzzle_lines(testing::test_data(file))) {
+    auto board = CandidateBoard::from_grid(puzzle);
+    while (auto step = next_step(board)) {
+      if (step->technique == technique) return Use{puzzle, board};
+      apply_step(board, *step);
+    }
+  }
+  return std::nullopt;
+}
+
+int answer_digit(const Grid& answer, int cell) {
+  return answer[static_cast<std::size_t>(row_of(cell))][static_cast<std::size_t>(column_of(cell))];
+}
+
+bool holds(const std::vector<ChainNode>& nodes, std::size_t before, const Candidate& candidate,
+           bool on) {
+  return std::any_of(
+      nodes.begin(), nodes.begin() + static_cast<std::ptrdiff_t>(before),
+      [&](const ChainNode& node) { return node.candidate == candidate && node.is_on == on; });
+}
+
+// Whether the branch's candidate at `i` follows from those before it on the
+// board: a true one takes its digit from its peers and its cell's other
+// digits; one is true when the rest of its cell, or of its digit's places in
+// a unit, is false.
+bool follows(const CandidateBoard& board, const std::vector<ChainNode>& nodes, std::size_t i) {
+  const auto [cell, digit] = nodes[i].candidate;
+  if (!nodes[i].is_on) {
+    for (std::size_t j = 0; j < i; ++j) {
+      const auto& earlier = nodes[j];
+      if (!earlier.is_on) continue;
+      if (earlier.candidate.cell == cell && earlier.candidate.digit != digit) return true;
+      if (earlier.candidate.digit == digit && are_peers(earlier.candidate.cell, cell)) return true;
+    }
+    return false;
+  }
+  bool rest_of_cell = true;
+  for (int other = 1; other <= 9; ++other) {
+    if (other != digit && board.has(cell, other))
+      rest_of_cell = rest_of_cell && holds(nodes, i, {cell, other}, false);
+  }
+  if (rest_of_cell) return true;
+  for (const auto unit : cell_units[static_cast<std::size_t>(cell)]) {
+    bool rest_of_unit = true;
+    for (const auto place : unit_cells[unit]) {
+      if (place != cell && board.has(place, digit))
+        rest_of_unit = rest_of_unit && holds(nodes, i, {place, digit}, false);
+    }
+    if (rest_of_unit) return true;
+  }
+  return false;
+}
+
+int shown_candidates(const ChainBranch& branch) {
+  int count = static_cast<int>(branch.nodes.size());
+  for (const auto& inner : branch.nested) count += shown_candidates(inner);
+  return count;
+}
+
+class LogicForcingRows : public ::testing::TestWithParam<ForcingCase> {};
+
+TEST_P(LogicForcingRows, BranchesFollowLinkByLinkAndConcludeWhatTheAnswerHolds) {
+  const auto use = first_use(GetParam().file, GetParam().technique);
+  ASSERT_TRUE(use.has_value());
+  const auto& board = use->board;
+  const auto step = GetParam().finder(board);
+  ASSERT_TRUE(step.has_value());
+  EXPECT_EQ(step->technique, GetParam().found);
+  Grid answer{};
+  ASSERT_EQ(count_answers(use->puzzle, 2, &answer), 1);
+  ASSERT_EQ(step->placements.size() + step->eliminations.size(), 1u);
+  for (const auto& placed : step->placements)
+    EXPECT_EQ(placed.digit, answer_digit(answer, placed.cell));
+  for (const auto& gone : step->eliminations)
+    EXPECT_NE(gone.digit, answer_digit(answer, gone.cell));
+  const bool placed = !step->placements.empty();
+  const Candidate concluded = placed ? step->placements.front() : step->eliminations.front();
+
+  ASSERT_GE(step->branches.size(), 2u);
+  const bool within_links = GetParam().found <= Technique::dynamic_forcing_chains;
+  int candidates = 0;
+  for (const auto& branch : step->branches) {
+    candidates += shown_candidates(branch);
+    ASSERT_FALSE(branch.nodes.empty());
+    const ChainNode& start = branch.nodes.front();
+    if (step->type == 1 || step->type == 2) {
+      EXPECT_EQ(start.candidate.cell, step->cells.front());
+    } else {
+      EXPECT_TRUE(start.is_on);
+      EXPECT_NE(std::find(step->cells.begin(), step->cells.end(), start.candidate.cell),
+                step->cells.end());
+    }
+    if (step->type != 1) {
+      EXPECT_EQ(branch.nodes.back(), (ChainNode{concluded, placed}));
+    }
+    for (std::size_t i = 1; within_links && i < branch.nodes.size(); ++i)
+      EXPECT_TRUE(follows(board, branch.nodes, i)) << GetParam().name << " " << i;
+    for (const auto& inner : branch.nested) {
+      ASSERT_GE(inner.serves, 0);
+      const ChainNode& served = branch.nodes[static_cast<std::size_t>(inner.serves)];
+      const ChainNode opposite{served.candidate, !served.is_on};
+      EXPECT_TRUE(inner.nodes.front() == opposite || inner.nodes.back() == served);
+    }
+  }
+  if (step->type == 1) {
+    // A contradiction: one candidate both true and false, from the assumption.
+    const auto& first = step->branches[0].nodes;
+    const auto& second = step->branches[1].nodes;
+    EXPECT_EQ(first.front(), second.front());
+    EXPECT_EQ(first.back().candidate, second.back().candidate);
+    EXPECT_NE(first.back().is_on, second.back().is_on);
+    EXPECT_EQ(first.front().candidate, concluded);
+    EXPECT_NE(first.front().is_on, placed);
+  }
+  EXPECT_EQ(step->value_tenths,
+            base_value_tenths(GetParam().found) + chain_length_tenths(candidates));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, LogicForcingRows,
+    ::testing::Values(
+        ForcingCase{"nishio", Technique::nishio_forcing_chain, find_nishio_step,
+                    Technique::nishio_forcing_chain, "se-rated.txt"},
+        ForcingCase{"multiple", Technique::multiple_forcing_chains, find_multiple_forcing_step,
+                    Technique::multiple_forcing_chains, "se-rated.txt"},
+        ForcingCase{"dynamic", Technique::dynamic_forcing_chains, find_dynamic_forcing_step,
+                    Technique::dynamic_forcing_chains, "se-rated.txt"},
+        // Each level applies where the one below it does.
+        ForcingCase{"dynamic_plus", Technique::dynamic_forcing_chains, find_dynamic_plus_step,
+                    Technique::dynamic_forcing_chains_plus, "se-rated.txt"},
+        ForcingCase{"nested_2", Technique::nested_forcing_chains_2, find_nested_forcing_step_2,
+                    Technique::nested_forcing_chains_2, "hardest.txt"},
+        ForcingCase{"nested_3", Technique::nested_forcing_chains_3, find_nested_forcing_step_3,
+                    Technique::nested_forcing_chains_3, "hardest.txt"},
+        ForcingCase{"nested_4", Technique::nested_forcing_chains_3, find_nested_forcing_step_4,
+                    Technique::nested_forcing_chains_4, "hardest.txt"}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
+
+TEST(LogicForcingText, BranchLinesListTheirCandidatesAndTheHintNamesWhereTheyStart) {
+  const std::string candidate = "[1-9]行[1-9]列(＝|≠)[1-9]";
+  const std::regex branch("　　分岐([1-9][0-9]*)：" + candidate + "( → " + candidate + ")*");
+  const std::regex nested("　　　+" + candidate + "の分岐[1-9][0-9]*：" + candidate + "( → " +
+                          candidate + ")*");
+  for (const auto technique : {Technique::nishio_forcing_chain, Technique::multiple_forcing_chains,
+                               Technique::dynamic_forcing_chains}) {
+    const auto use = first_use("se-rated.txt", technique);
+    ASSERT_TRUE(use.has_value());
+    const auto step = next_step(use->board);
+    ASSERT_TRUE(step.has_value());
+    const auto lines = step_branch_lines(*step);
+    int number = 0;
+    for (const auto& line : lines) {
+      std::smatch match;
+      if (std::regex_match(line, match, branch)) {
+        EXPECT_EQ(match[1], std::to_string(++number));
+      } else {
+        EXPECT_TRUE(std::regex_match(line, nested)) << line;
+      }
+      EXPECT_NE(line.rfind("第", 0), 0u);
+    }
+    EXPECT_EQ(number, static_cast<int>(step->branches.size()));
+    const std::string where =
+        step->units.empty() ? cell_text(step->cells.front()) : unit_text(step->units.front());
+    EXPECT_EQ(hint_text(*step),
+              where + "から始まる" + std::string(technique_name(technique)) + "があります");
+  }
+}
+
+TEST(LogicForcingText, NestedChainsGoUnderTheCandidateTheyServe) {
+  const auto use = first_use("hardest.txt", Technique::nested_forcing_chains_2);
+  ASSERT_TRUE(use.has_value());
+  const auto step = find_nested_forcing_step_2(use->board);
+  ASSERT_TRUE(step.has_value());
+  const auto lines = step_branch_lines(*step);
+  std::size_t nested = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].rfind("　　　", 0) != 0) continue;
+    ++nested;
+    // Under its branch, after the line that shows the candidate it serves.
+    ASSERT_GT(i, 0u);
+    const std::string served = lines[i].substr(
+        std::string("　　　").size(), lines[i].find("の分岐") - std::string("　　　").size());
+    std::size_t owner = i;
+    while (owner > 0 && lines[owner].rfind("　　分岐", 0) != 0) --owner;
+    EXPECT_NE(lines[owner].find(served), std::string::npos) << lines[i];
+  }
+  EXPECT_GT(nested, 0u);
+}
+
+}  // namespace
+}  // namespace nuperika
