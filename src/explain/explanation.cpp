@@ -44,6 +44,10 @@ std::string step_lines(int number, const Step& step, const CandidateBoard& board
   }
   text += step_line(number, step);
   text += '\n';
+  for (const std::string& branch : step_branch_lines(step)) {
+    text += branch;
+    text += '\n';
+  }
   return text;
 }
 
@@ -107,14 +111,18 @@ std::string explanation_text(const Grid& puzzle, const GridRating& rating) {
     text += '\n';
     return text;
   }
-  const LogicSolve solve = solve_by_logic(puzzle);
-  text += "\n";
+  text += solve_text(puzzle, solve_by_logic(puzzle), *answer);
+  return text;
+}
+
+std::string solve_text(const Grid& puzzle, const LogicSolve& solve, const Grid& answer) {
+  std::string text = "\n";
   text += steps_text(puzzle, solve);
   if (!solve.solved) {
     text += "\n残りの候補\n";
     text += candidate_grid_text(solve.board);
   }
-  text += rating_and_answer(solve, *answer);
+  text += rating_and_answer(solve, answer);
   return text;
 }
 

@@ -13,7 +13,8 @@ namespace nuperika {
 // What --explain shows on standard output, and the pieces --hint shares.
 
 // A step as --explain prints it: the "候補　" line before a step that is no
-// single, then "第N手　…", each with its line end. `board` is the one the
+// single, then "第N手　…", then the lines of its branches where it has
+// several, each with its line end. `board` is the one the
 // step is taken on.
 std::string step_lines(int number, const Step& step, const CandidateBoard& board);
 
@@ -30,5 +31,10 @@ std::string candidate_grid_text(const CandidateBoard& board);
 // answer; the candidates left where the techniques cannot finish; or, for a
 // puzzle without exactly one answer, the run's words for that.
 std::string explanation_text(const Grid& puzzle, const GridRating& rating);
+
+// What follows the puzzle for one with exactly one answer, `answer`: the
+// steps, the candidates left where the solve stopped, the rating, the count
+// of each technique and the answer.
+std::string solve_text(const Grid& puzzle, const LogicSolve& solve, const Grid& answer);
 
 }  // namespace nuperika

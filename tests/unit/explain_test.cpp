@@ -48,17 +48,12 @@ std::string cell_as_shown(const CandidateBoard& board, int cell) {
   return digits;
 }
 
-void expect_explained(const Grid& puzzle, const std::string& which) {
-  const GridRating rating = rate_grid(puzzle);
-  const std::string text = explanation_text(puzzle, rating);
+// The lines that begin with 第 are the steps', in order, each after the
+// candidates it uses where it is no single and before its branches where it
+// has several; the rating; the candidates left where the solve stopped.
+void expect_steps_shown(const std::string& text, const Grid& puzzle, const LogicSolve& solve,
+                        const std::string& which) {
   const std::vector<std::string> lines = lines_of(text);
-  const LogicSolve solve = solve_by_logic(puzzle);
-  ASSERT_TRUE(text.starts_with(std::string(puzzle_heading) + grid_block(puzzle))) << which;
-  ASSERT_TRUE(text.ends_with(std::string(answer_heading) + grid_block(*known_answer(rating))))
-      << which;
-
-  // The lines that begin with 第 are the steps', in order, each after the
-  // candidates it uses where it is no single.
   CandidateBoard board = CandidateBoard::from_grid(puzzle);
   std::size_t step = 0;
   for (std::size_t at = 0; at < lines.size(); ++at) {
@@ -71,6 +66,11 @@ void expect_explained(const Grid& puzzle, const std::string& which) {
     if (after_candidates) {
       EXPECT_EQ(lines[at - 1], candidates_line(taken, board)) << which;
     }
+    const std::vector<std::string> branches = step_branch_lines(taken);
+    ASSERT_LE(at + branches.size(), lines.size() - 1) << which;
+    for (std::size_t i = 0; i < branches.size(); ++i) {
+      EXPECT_EQ(lines[at + 1 + i], branches[i]) << which << ": " << lines[at];
+    }
     apply_step(board, taken);
     ++step;
   }
@@ -80,7 +80,7 @@ void expect_explained(const Grid& puzzle, const std::string& which) {
   const auto left = std::find(lines.begin(), lines.end(), "残りの候補");
   EXPECT_EQ(left != lines.end(), !solve.solved) << which;
   if (solve.solved) return;
-  EXPECT_NE(text.find("SE 7.5以上（この版の技では解けません）\n"), std::string::npos) << which;
+  EXPECT_NE(text.find("SE 不明（この版の技では解けません）\n"), std::string::npos) << which;
   const auto cells = cells_read_back({left + 1, left + 12});
   ASSERT_EQ(cells.size(), std::size_t{grid_size}) << which;
   for (int cell = 0; cell < grid_size * grid_size; ++cell) {
@@ -91,6 +91,17 @@ void expect_explained(const Grid& puzzle, const std::string& which) {
   }
 }
 
+void expect_explained(const Grid& puzzle, const std::string& which) {
+  const GridRating rating = rate_grid(puzzle);
+  const std::string text = explanation_text(puzzle, rating);
+  const LogicSolve solve = solve_by_logic(puzzle);
+  ASSERT_TRUE(text.starts_with(std::string(puzzle_heading) + grid_block(puzzle))) << which;
+  ASSERT_TRUE(text.ends_with(std::string(answer_heading) + grid_block(*known_answer(rating))))
+      << which;
+
+  expect_steps_shown(text, puzzle, solve, which);
+}
+
 TEST(Explain, ShowsEveryStepAfterItsCandidatesTheRatingAndTheAnswer) {
   const auto puzzles = testing::read_se_rated(testing::test_data("se-rated.txt"));
   for (std::size_t i = 0; i < puzzles.size(); i += 50) {
@@ -98,15 +109,45 @@ TEST(Explain, ShowsEveryStepAfterItsCandidatesTheRatingAndTheAnswer) {
   }
 }
 
-// Past the search's limit with one answer, and beyond the techniques.
-TEST(Explain, APuzzleTheTechniquesCannotFinishShowsTheCandidatesLeft) {
+// Past the search's limit with one answer, and needing the forcing chains:
+// explained to the end, each chain's branches under it.
+TEST(Explain, TheHardestPuzzlesAreExplainedToTheEndWithTheBranchesOfTheirChains) {
   const auto puzzles = testing::read_puzzle_lines(testing::test_data("top95.txt"));
-  int unfinished = 0;
+  std::size_t branches = 0;
   for (std::size_t i = 0; i < puzzles.size(); i += 3) {
-    unfinished += solve_by_logic(puzzles[i]).solved ? 0 : 1;
+    const LogicSolve solve = solve_by_logic(puzzles[i]);
+    EXPECT_TRUE(solve.solved) << "top95 " << i;
+    for (const Step& step : solve.steps) branches += step_branch_lines(step).size();
     expect_explained(puzzles[i], "top95 " + std::to_string(i));
   }
-  EXPECT_GT(unfinished, 3);
+  EXPECT_GT(branches, 0u);
+}
+
+// A grid whose answer lacks only a rectangle of two digits over two blocks has
+// two answers, so no technique finishes it: what is shown where a solve stops.
+TEST(Explain, ASolveTheTechniquesCannotFinishShowsTheCandidatesLeft) {
+  Grid answer = *known_answer(rate_grid(testing::grid_from(
+      "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......")));
+  Grid grid = answer;
+  const auto at = [&](int r, int c) -> int& {
+    return grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+  };
+  bool emptied = false;
+  for (int r1 = 0; r1 < 9 && !emptied; ++r1) {
+    for (int r2 = r1 + 1; r2 < 9 && r2 / 3 == r1 / 3 && !emptied; ++r2) {
+      for (int c1 = 0; c1 < 9 && !emptied; ++c1) {
+        for (int c2 = (c1 / 3 + 1) * 3; c2 < 9 && !emptied; ++c2) {
+          if (at(r1, c1) != at(r2, c2) || at(r1, c2) != at(r2, c1)) continue;
+          at(r1, c1) = at(r1, c2) = at(r2, c1) = at(r2, c2) = 0;
+          emptied = true;
+        }
+      }
+    }
+  }
+  ASSERT_TRUE(emptied);
+  const LogicSolve stuck = solve_by_logic(grid);
+  ASSERT_FALSE(stuck.solved);
+  expect_steps_shown(solve_text(grid, stuck, answer), grid, stuck, "two answers");
 }
 
 TEST(Explain, APuzzleFileThatGivesNoPuzzleIsSaidOnStandardErrorWithStatusOne) {

@@ -132,8 +132,8 @@ TEST(RateCollection, gives_the_same_rows_in_the_same_order_on_any_number_of_thre
   }
 }
 
-// Beyond the techniques of this edition, with one answer.
-const std::string unfinished =
+// Beyond the static chains, with one answer: the forcing chains rate it.
+const std::string forcing =
     ".....381....75.43...6.....7.57..63.8..1....7..6.....5....1....98.9.4.1.....6.7...";
 
 std::vector<std::string> csv_lines(const std::string& csv) {
@@ -146,8 +146,8 @@ std::vector<std::string> csv_lines(const std::string& csv) {
 // With --logic every row is the row without it and the four columns of the
 // solve by technique, filled only where the puzzle has one answer.
 TEST(RateCollection, with_logic_adds_the_se_columns_to_the_same_rows_on_any_number_of_threads) {
-  const std::string kinds[] = {typical,         limit,      clash, limit_two_answers,
-                               limit_no_answer, unfinished, "x"};
+  const std::string kinds[] = {typical,         limit,   clash, limit_two_answers,
+                               limit_no_answer, forcing, "x"};
   std::vector<std::string> lines;
   std::string collection;
   for (std::size_t i = 0; i < 70; ++i) {
@@ -166,6 +166,7 @@ TEST(RateCollection, with_logic_adds_the_se_columns_to_the_same_rows_on_any_numb
     ASSERT_EQ(rows.size(), with_se.size());
     EXPECT_EQ(with_se[0], rows[0] + ",se,ep,ed,technique");
     std::size_t unknown = 0;
+    std::size_t hardest = 0;
     for (std::size_t at = 1; at < rows.size(); ++at) {
       const std::string& line = lines[at - 1];
       std::string added = ",,,,";
@@ -177,13 +178,16 @@ TEST(RateCollection, with_logic_adds_the_se_columns_to_the_same_rows_on_any_numb
                              : ",,,,";
         added += rating_technique_text(solve);
         unknown += solve.solved ? 0 : 1;
+        hardest += solve.solved && solve.rating.er_tenths >= 75 ? 1 : 0;
       }
       EXPECT_EQ(with_se[at], rows[at] + added) << jobs << " jobs, row " << at;
     }
     EXPECT_EQ(plain.errors().find("SE 不明"), std::string::npos);
     EXPECT_NE(logic.errors().find(summary_row("SE 不明", unknown)), std::string::npos)
         << logic.errors();
-    EXPECT_GT(unknown, 0u);
+    EXPECT_NE(logic.errors().find(summary_row("SE 7.5以上", hardest)), std::string::npos)
+        << logic.errors();
+    EXPECT_GT(hardest, 0u);
   }
 }
 
