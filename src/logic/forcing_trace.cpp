@@ -296,7 +296,7 @@ bool ForcingTrace::follow_nested() {
     // What the inner chains rest on: the candidates this branch took from the
     // cells they pass through, and from the units where they take a digit as
     // true. Never nothing: at least the assumption.
-    std::vector<bool> rests(cell_count * 9, false);
+    std::vector<bool> rests(std::size_t{cell_count} * 9, false);
     const auto rest_on = [&](int cell, unsigned digits) {
       for (unsigned rest = digits & board_->candidates[static_cast<std::size_t>(cell)] &
                            ~left_[static_cast<std::size_t>(cell)];
@@ -360,7 +360,9 @@ std::vector<int> ForcingTrace::chain_to(int index) const {
     chain.push_back(at);
     const auto& here = implication(at);
     for (int i = 0; i < here.parent_count; ++i) {
-      const int parent = store_->parents[static_cast<std::size_t>(here.first_parent + i)];
+      const int parent =
+          store_
+              ->parents[static_cast<std::size_t>(here.first_parent) + static_cast<std::size_t>(i)];
       if (seen[static_cast<std::size_t>(parent)] == mark) continue;
       seen[static_cast<std::size_t>(parent)] = mark;
       stack.push_back(parent);
@@ -385,7 +387,9 @@ int ForcingTrace::chain_length(int index) const {
     const auto& here = implication(at);
     count += here.weight;
     for (int i = 0; i < here.parent_count; ++i) {
-      const int parent = store_->parents[static_cast<std::size_t>(here.first_parent + i)];
+      const int parent =
+          store_
+              ->parents[static_cast<std::size_t>(here.first_parent) + static_cast<std::size_t>(i)];
       if (seen[static_cast<std::size_t>(parent)] == mark) continue;
       seen[static_cast<std::size_t>(parent)] = mark;
       stack.push_back(parent);

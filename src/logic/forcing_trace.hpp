@@ -12,7 +12,7 @@ namespace nuperika {
 // What every assumption on one board starts from: its candidates and each
 // digit's places in each unit.
 struct ForcingBoard {
-  explicit ForcingBoard(const CandidateBoard& board);
+  explicit ForcingBoard(const CandidateBoard& on);
   const CandidateBoard& board;
   std::array<std::uint16_t, cell_count> candidates{};
   std::array<std::array<std::uint16_t, 10>, unit_count> places{};
@@ -126,10 +126,10 @@ class ForcingTrace {
 
   using Implication = TraceStore::Implication;
   const Implication& implication(int index) const {
-    return store_->implications[static_cast<std::size_t>(first_ + index)];
+    return store_->implications[static_cast<std::size_t>(first_) + static_cast<std::size_t>(index)];
   }
   Implication& implication(int index) {
-    return store_->implications[static_cast<std::size_t>(first_ + index)];
+    return store_->implications[static_cast<std::size_t>(first_) + static_cast<std::size_t>(index)];
   }
   // Marks the implications met by a walk back, afresh each time.
   void start_walk() const;
@@ -142,7 +142,7 @@ class ForcingTrace {
   int first_ = 0;
   int size_ = 0;
   // Read only where on_bits_ or off_bits_ says the candidate was reached.
-  std::array<std::int16_t, cell_count * 9> index_of_;
+  std::array<std::int16_t, std::size_t{cell_count} * 9> index_of_;
   int clash_ = -1;
   int clashed_with_ = -1;
   CandidateBits on_bits_{};
