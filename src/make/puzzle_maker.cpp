@@ -38,7 +38,7 @@ MadePuzzle make_puzzle(const MakeRequest& request, std::uint64_t index,
     // in less time than the search takes on one past its limit.
     std::optional<SeRating> se;
     if (request.se.any()) {
-      se = se_rating_of(solve_by_logic(puzzle));
+      se = se_rating_of(solve_by_logic_up_to(puzzle, request.se.ceiling_tenths()));
       if (!request.se.holds(*se)) continue;
     }
     // Rated as the run and the rater rate it, so that what is written is what

@@ -1,6 +1,7 @@
 #include "make/se_aim.hpp"
 
 #include <algorithm>
+#include <limits>
 
 #include "common/unicode_text.hpp"
 #include "logic/step_text.hpp"
@@ -47,6 +48,21 @@ bool SeAim::holds(const SeRating& rating) const {
   }
   return !technique || std::find(technique->rows.begin(), technique->rows.end(),
                                  rating.technique) != technique->rows.end();
+}
+
+int SeAim::ceiling_tenths() const {
+  int ceiling = band ? band->most_tenths : std::numeric_limits<int>::max();
+  if (technique) {
+    // A set's size and a chain's length add to the base: no ceiling below theirs.
+    int highest = 0;
+    for (const Technique row : technique->rows) {
+      const bool adds =
+          row == Technique::unique_rectangle || row == Technique::bug || is_chain(row);
+      highest = adds ? std::numeric_limits<int>::max() : std::max(highest, base_value_tenths(row));
+    }
+    ceiling = std::min(ceiling, highest);
+  }
+  return ceiling;
 }
 
 std::variant<SeBandAsked, std::string> parse_se_band(std::string_view text) {

@@ -37,6 +37,8 @@ struct SeAim {
   bool any() const { return band || technique; }
   // Whether a puzzle so rated is one to make.
   bool holds(const SeRating& rating) const;
+  // The highest ER it can hold: a solve may stop before any step above it.
+  int ceiling_tenths() const;
   friend bool operator==(const SeAim&, const SeAim&) = default;
 };
 
