@@ -225,7 +225,7 @@ std::optional<std::string> check_level(const FrontEnd& front_end, const MakeRequ
   const std::vector<std::string_view> choosers = front_end.choosers();
   if (std::find(choosers.begin(), choosers.end(), "--make") == choosers.end()) return std::nullopt;
   if (request.target.kind != MakeTarget::Kind::any || request.se.any()) return std::nullopt;
-  return "--make の後に難しさを指定するか、--se か --technique を使ってください";
+  return "--make の後に難しさを指定してください";
 }
 
 // With a kind, a band of givens that no whole orbits of it can make.

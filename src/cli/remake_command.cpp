@@ -16,8 +16,7 @@ void append(std::string& command, const Option& option, const CommandLine& line)
   command += ' ';
   command += option.name;
   if (value->empty()) return;
-  // An optional value goes joined, so that it is never taken for a file.
-  command += option.value_optional && !option.value_apart ? '=' : ' ';
+  command += ' ';
   command += *value;
 }
 

@@ -49,24 +49,6 @@ void MakeTally::add(const MadePuzzle& puzzle) {
   add(one);
 }
 
-std::string make_command_text(const MakeRequest& request) {
-  std::string command = "nuperika --make";
-  if (!request.target.name.empty()) command += " " + request.target.name;
-  command += " --count " + std::to_string(request.count);
-  command += " --seed " + std::to_string(request.seed);
-  if (request.symmetry == Symmetry::half_turn) {
-    command += " --symmetric";
-  } else if (request.symmetry != Symmetry::none) {
-    command += " --symmetric ";
-    command += symmetry_word(request.symmetry);
-  }
-  if (request.givens) {
-    command += " --givens " + std::to_string(request.givens->least) + "-" +
-               std::to_string(request.givens->most);
-  }
-  return command;
-}
-
 std::string make_summary_text(const MakeTally& tally, const MakeRequest& request, double seconds) {
   std::string text = "\n";
   if (!request.target.name.empty()) text += summary_row("難しさ", request.target.name);

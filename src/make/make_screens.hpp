@@ -34,10 +34,6 @@ struct MakeTally {
   void add(const MadePuzzle& puzzle);
 };
 
-// The command that makes the same puzzles again, the seed always named:
-// "nuperika --make 上級 --count 24 --seed 7 --symmetric".
-std::string make_command_text(const MakeRequest& request);
-
 // The table at the end: what was asked for, the puzzles made and the full
 // grids tried, the time, the rate and the seed; with a number of givens
 // asked, that band and the fewest and most givens made; with an aim of the
