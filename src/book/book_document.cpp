@@ -132,11 +132,13 @@ std::string style(const Pages& pages, bool long_title) {
   css += "h1,h2,h3,p,figure,table{margin:0;padding:0}\n";
   // A page is a box of fixed size that clips what would not fit, so that the
   // book has exactly the pages it counts and no puzzle is split.
-  css += ".page{box-sizing:content-box;width:" + mm(cover.width) +
-         ";height:" + mm(cover.height + folio_room()) + ";overflow:hidden;break-after:page}\n";
+  // Its number stands under the box, in the room taken from the margin below.
+  css += ".page{position:relative;box-sizing:content-box;width:" + mm(cover.width) +
+         ";height:" + mm(cover.height) + ";padding-bottom:" + mm(folio_room()) +
+         ";overflow:hidden;break-after:page}\n";
   css += ".page:last-child{break-after:auto}\n";
-  css += ".folio{font-size:" + mm(folio_font) + ";line-height:1.25;margin-top:" + mm(folio_gap) +
-         ";text-align:center;align-self:stretch}\n";
+  css += ".folio{position:absolute;left:0;right:0;bottom:0;font-size:" + mm(folio_font) +
+         ";line-height:1.25;text-align:center}\n";
   css += ".lines{position:absolute;width:0;height:0;overflow:hidden}\n";
   // Page 1: the title, the counts, what made the book at the foot.
   css += ".cover{display:flex;flex-direction:column;align-items:center;text-align:center}\n";
@@ -180,9 +182,10 @@ std::string style(const Pages& pages, bool long_title) {
          ";line-height:1.25;height:" + mm(pages.answers.page_heading_height) + "}\n";
   css += blocks_css("answers", pages.answers, "a", "start");
   // On a screen, the pages as sheets of paper.
-  css += "@media screen{html{background:#777}.page{background:#fff;padding:" + mm(page_margin) +
-         " " + mm(page_margin) + " " + mm(page_margin - folio_room()) +
-         ";margin:6mm auto;box-shadow:0 0 2mm #0008}}\n";
+  css +=
+      "@media screen{html{background:#777}.page{background:#fff;padding:" + mm(page_margin) +
+      ";margin:6mm auto;box-shadow:0 0 2mm #0008}.folio{bottom:" + mm(page_margin - folio_room()) +
+      "}}\n";
   return css + "</style>\n";
 }
 
