@@ -36,6 +36,14 @@ std::wstring to_wide(std::string_view text, UINT code_page, DWORD flags, bool* o
 
 std::string from_wide(std::wstring_view wide, UINT code_page) {
   if (wide.empty()) return {};
+  // The wave dash of JIS (U+301C, "SE 2.6〜3.9") is the code page's 0x8160,
+  // which Windows reads as U+FF5E: the same character, not a look-alike.
+  std::wstring dashed;
+  if (code_page != CP_UTF8 && wide.find(L'\u301C') != std::wstring_view::npos) {
+    dashed.assign(wide);
+    for (wchar_t& c : dashed) c = c == L'\u301C' ? L'\uFF5E' : c;
+    wide = dashed;
+  }
   // Only UTF-8 takes no default character; the ANSI code page writes '?' for
   // what it cannot hold, and no near look-alike. The default is passed as a
   // string: a double-byte code page may read two bytes from it.
