@@ -9,6 +9,7 @@
 #include "common/file_path.hpp"
 #include "common/title.hpp"
 #include "common/unicode_text.hpp"
+#include "logic/step_text.hpp"
 #include "rating/rating.hpp"
 #include "rating/rating_text.hpp"
 #include "solver/search.hpp"
@@ -124,16 +125,20 @@ std::string style(const Pages& pages, bool long_title) {
   const PaperSize size = paper_size(pages.paper);
   const PageLayout& cover = pages.cover;
   std::string css = "<style>\n";
-  css +=
-      "@page{size:" + mm(size.width) + " " + mm(size.height) + ";margin:" + mm(page_margin) + "}\n";
+  css += "@page{size:" + mm(size.width) + " " + mm(size.height) + ";margin:" + mm(page_margin) +
+         " " + mm(page_margin) + " " + mm(page_margin - folio_room()) + "}\n";
   css += "html,body{margin:0;padding:0;background:#fff;color:#000}\n";
   css += "body{font-family:" + std::string(font_list) + "}\n";
   css += "h1,h2,h3,p,figure,table{margin:0;padding:0}\n";
   // A page is a box of fixed size that clips what would not fit, so that the
   // book has exactly the pages it counts and no puzzle is split.
-  css += ".page{box-sizing:content-box;width:" + mm(cover.width) + ";height:" + mm(cover.height) +
+  // Its number stands under the box, in the room taken from the margin below.
+  css += ".page{position:relative;box-sizing:content-box;width:" + mm(cover.width) +
+         ";height:" + mm(cover.height) + ";padding-bottom:" + mm(folio_room()) +
          ";overflow:hidden;break-after:page}\n";
   css += ".page:last-child{break-after:auto}\n";
+  css += ".folio{position:absolute;left:0;right:0;bottom:0;font-size:" + mm(folio_font) +
+         ";line-height:1.25;text-align:center}\n";
   css += ".lines{position:absolute;width:0;height:0;overflow:hidden}\n";
   // Page 1: the title, the counts, what made the book at the foot.
   css += ".cover{display:flex;flex-direction:column;align-items:center;text-align:center}\n";
@@ -154,6 +159,11 @@ std::string style(const Pages& pages, bool long_title) {
   css += ".cover th{font-weight:700;border-bottom-width:0.5mm}\n";
   css += ".cover td:first-child{text-align:left}\n.cover td:last-child{text-align:right}\n";
   css += ".cover .total td{font-weight:700;border-bottom:none}\n";
+  // Rated by technique, the counts by band of SE stand beside those by grade.
+  css += ".cover .counts{display:flex;align-items:flex-start;gap:" + mm(cover.width / 30) +
+         ";margin-top:" + mm(cover.height / 12) + "}\n";
+  css += ".cover .counts table{margin-top:0}\n";
+  css += ".cover .counts th,.cover .counts td{padding:0.4em 0.8em}\n";
   css +=
       ".cover .made{margin-top:auto;max-width:100%;font-size:" + mm(type_size(cover.width / 55)) +
       ";line-height:1.6;overflow-wrap:anywhere}\n";
@@ -162,6 +172,9 @@ std::string style(const Pages& pages, bool long_title) {
       "figure h3{display:flex;justify-content:space-between;line-height:1.25;"
       "font-weight:700;white-space:nowrap}\n";
   css += "figure p{line-height:1.25;white-space:nowrap;overflow:hidden;text-overflow:ellipsis}\n";
+  css +=
+      "figure h3 .se{flex:1;min-width:0;margin:0 0.4em;font-size:0.8em;font-weight:400;"
+      "text-align:center;overflow:hidden;text-overflow:ellipsis}\n";
   css += "svg text{font-size:6.4px;text-anchor:middle}\n";
   css += ".g{font-weight:700;fill:#000}\n.f{font-weight:400;fill:#555}\n";
   css += blocks_css("puzzles", pages.puzzles, "p", "center");
@@ -169,8 +182,10 @@ std::string style(const Pages& pages, bool long_title) {
          ";line-height:1.25;height:" + mm(pages.answers.page_heading_height) + "}\n";
   css += blocks_css("answers", pages.answers, "a", "start");
   // On a screen, the pages as sheets of paper.
-  css += "@media screen{html{background:#777}.page{background:#fff;padding:" + mm(page_margin) +
-         ";margin:6mm auto;box-shadow:0 0 2mm #0008}}\n";
+  css +=
+      "@media screen{html{background:#777}.page{background:#fff;padding:" + mm(page_margin) +
+      ";margin:6mm auto;box-shadow:0 0 2mm #0008}.folio{bottom:" + mm(page_margin - folio_room()) +
+      "}}\n";
   return css + "</style>\n";
 }
 
@@ -180,24 +195,58 @@ std::string head(const BookOptions& options, const Pages& pages) {
          "</head>\n<body>\n" + grid_lines_svg();
 }
 
+// Whether the entries are rated by technique, as a book rates all or none.
+bool rated_by_technique(std::span<const BookEntry> entries) {
+  return !entries.empty() && entries.front().se().has_value();
+}
+
+// "SE 4.2　XYウィング", or "SE 不明" for a puzzle the techniques cannot finish.
+std::string se_words(const SeRating& se) {
+  if (!se.known) return std::string(se_band_name(SeBand::unknown));
+  return "SE " + se_value_text(se.er_tenths) + "\u3000" + std::string(technique_name(se.technique));
+}
+
+std::string folio(std::size_t page) {
+  return "<p class=\"folio\">" + std::to_string(page) + "</p>\n";
+}
+
+// The counts by band of SE, as page 1 shows them beside those by grade.
+std::string se_band_rows(std::span<const BookEntry> entries) {
+  std::array<std::size_t, all_se_bands.size()> counts{};
+  for (const BookEntry& entry : entries) {
+    if (const std::optional<SeRating> se = entry.se()) {
+      ++counts[static_cast<std::size_t>(se_band_of(*se))];
+    }
+  }
+  std::string rows = "<table>\n<tr><th>SE</th><th>問題数</th></tr>\n";
+  for (const SeBand band : all_se_bands) {
+    rows += "<tr><td>" + std::string(se_band_name(band)) + "</td><td>" +
+            std::to_string(counts[static_cast<std::size_t>(band)]) + "問</td></tr>\n";
+  }
+  return rows + "</table>\n";
+}
+
 std::string cover_page(const BookOptions& options, std::span<const BookEntry> entries) {
   std::array<std::size_t, all_grades.size()> counts{};
   for (const BookEntry& entry : entries) ++counts[static_cast<std::size_t>(entry.grade())];
   std::string page = "<section class=\"page cover\">\n" +
                      std::string(is_long_title(options.title) ? "<h1 class=\"long\">" : "<h1>") +
-                     html_text(cover_title(options.title)) +
-                     "</h1>\n<table>\n<tr><th>レベル</th><th>問題数</th></tr>\n";
+                     html_text(cover_title(options.title)) + "</h1>\n";
+  const bool rated = rated_by_technique(entries);
+  if (rated) page += "<div class=\"counts\">\n";
+  page += "<table>\n<tr><th>レベル</th><th>問題数</th></tr>\n";
   for (const Grade grade : all_grades) {
     page += "<tr><td>" + grade_words(grade) + "</td><td>" +
             std::to_string(counts[static_cast<std::size_t>(grade)]) + "問</td></tr>\n";
   }
   page += "<tr class=\"total\"><td>合計</td><td>" + std::to_string(entries.size()) +
-          "問</td></tr>\n</table>\n<p class=\"made\">作成：" +
-          html_text(edition_title(")") + " " + version_words());
-  if (!options.maker_command.empty()) {
-    page += "<br>\nコマンド：" + html_text(options.maker_command);
+          "問</td></tr>\n</table>\n";
+  if (rated) page += se_band_rows(entries) + "</div>\n";
+  page += "<p class=\"made\">作成：" + html_text(edition_title(")") + " " + version_words());
+  if (!options.remake_command.empty()) {
+    page += "<br>\nコマンド：" + html_text(options.remake_command);
   }
-  return page + "</p>\n</section>\n";
+  return page + "</p>\n" + folio(1) + "</section>\n";
 }
 
 // The backtracks and the trial coefficient, as the small type gives them.
@@ -244,7 +293,11 @@ std::string foot_words(const BookSources& sources, const BookEntry& entry,
 
 std::string puzzle_figure(const BookSources& sources, const BookEntry& entry, std::size_t number,
                           const PageLayout& layout) {
-  return "<figure><h3><span>第" + std::to_string(number) + "問</span><span>" +
+  std::string se;
+  if (const std::optional<SeRating> rating = entry.se()) {
+    se = "<span class=\"se\">" + html_text(se_words(*rating)) + "</span>";
+  }
+  return "<figure><h3><span>第" + std::to_string(number) + "問</span>" + se + "<span>" +
          grade_words(entry.grade()) + "</span></h3>" + puzzle_svg(entry.puzzle()) + "<p>" +
          html_text(foot_words(sources, entry, layout)) + "</p></figure>\n";
 }
@@ -254,21 +307,24 @@ std::string answer_figure(const BookEntry& entry, std::size_t number) {
          answer_svg(entry.puzzle(), entry.answer()) + "</figure>\n";
 }
 
-// Writes the entries `per_page` a page, each page one piece.
+// Writes the entries `per_page` a page, each page one piece, numbered on
+// from the page after `page_before`; returns the last page's number, or 0
+// once the sink refuses a piece.
 template <typename Figure>
-bool write_pages(std::span<const BookEntry> entries, int per_page, std::string_view opening,
-                 const BookSink& sink, Figure figure) {
+std::size_t write_pages(std::span<const BookEntry> entries, int per_page, std::string_view opening,
+                        std::size_t page_before, const BookSink& sink, Figure figure) {
   const auto step = static_cast<std::size_t>(per_page);
+  std::size_t number = page_before;
   for (std::size_t first = 0; first < entries.size(); first += step) {
     std::string page(opening);
     page += "<div class=\"blocks\">\n";
     for (std::size_t i = first; i < entries.size() && i < first + step; ++i) {
       page += figure(entries[i], i + 1);
     }
-    page += "</div>\n</section>\n";
-    if (!sink(page)) return false;
+    page += "</div>\n" + folio(++number) + "</section>\n";
+    if (!sink(page)) return 0;
   }
-  return true;
+  return number;
 }
 
 }  // namespace
@@ -279,18 +335,18 @@ bool write_book(const BookOptions& options, const BookSources& sources,
                     puzzle_page_layout(options.paper, resolved_per_page(options)),
                     answer_page_layout(options.paper)};
   if (!sink(head(options, pages) + cover_page(options, entries))) return false;
-  const bool puzzles_written =
-      write_pages(entries, pages.puzzles.per_page(), "<section class=\"page puzzles\">\n", sink,
+  const std::size_t last_puzzle_page =
+      write_pages(entries, pages.puzzles.per_page(), "<section class=\"page puzzles\">\n", 1, sink,
                   [&](const BookEntry& entry, std::size_t number) {
                     return puzzle_figure(sources, entry, number, pages.puzzles);
                   });
-  if (!puzzles_written) return false;
+  if (last_puzzle_page == 0) return false;
   if (options.answers) {
-    const bool answers_written = write_pages(
+    const std::size_t last_page = write_pages(
         entries, pages.answers.per_page(), "<section class=\"page answers\">\n<h2>解答</h2>\n",
-        sink,
+        last_puzzle_page, sink,
         [](const BookEntry& entry, std::size_t number) { return answer_figure(entry, number); });
-    if (!answers_written) return false;
+    if (last_page == 0) return false;
   }
   return sink("</body>\n</html>\n");
 }

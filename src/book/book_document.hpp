@@ -16,17 +16,19 @@ namespace nuperika {
 // A book of puzzles to print: one HTML5 document in UTF-8 with "\n" line ends,
 // the same bytes on every build, that holds all it shows (its CSS, its SVG
 // grids: no script, font, image or outside address). Page 1 holds the title,
-// the count of puzzles by grade and what made them; then the puzzles, k a
-// page; then, from a page of their own, the answers.
+// the count of puzzles by grade (and by band of SE, when the entries are
+// rated by technique) and what made them; then the puzzles, k a page; then,
+// from a page of their own, the answers. Every page has its number at its foot.
 
 struct BookOptions {
   Paper paper = default_paper;
   int per_page = 0;     // one of per_page_choices; anything else means the paper's default
   std::string title;    // as given: the book escapes it wherever it stands
   bool answers = true;  // false leaves the pages of answers out
-  // For made puzzles, the command that makes them again, seed included
-  // ("nuperika --make 上級 --count 24 --seed 7"); empty for a book of files.
-  std::string maker_command;
+  // The command that makes the book again, every option that shaped it
+  // named, the seed of made puzzles too ("nuperika --make 上級 --book --count
+  // 24 --seed 7"); empty for none.
+  std::string remake_command;
 };
 
 // What the entries' origins point to.

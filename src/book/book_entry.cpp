@@ -1,5 +1,6 @@
 #include "book/book_entry.hpp"
 
+#include <algorithm>
 #include <limits>
 
 namespace nuperika {
@@ -35,8 +36,27 @@ Grid BookEntry::puzzle() const {
   return grid;
 }
 
-std::optional<BookEntry> book_entry(const Grid& puzzle, const GridRating& rating,
-                                    BookOrigin origin) {
+std::optional<SeRating> BookEntry::se() const {
+  if (se_tenths_ == 0) return std::nullopt;
+  return SeRating{se_known_, se_tenths_, se_technique_};
+}
+
+bool easier_than(const BookEntry& a, const BookEntry& b) {
+  const std::optional<SeRating> a_se = a.se();
+  const std::optional<SeRating> b_se = b.se();
+  if (a_se && b_se) {
+    if (a_se->known != b_se->known) return a_se->known;
+    if (a_se->er_tenths != b_se->er_tenths) return a_se->er_tenths < b_se->er_tenths;
+  }
+  const auto hardness = [](const BookEntry& entry) {
+    return entry.grade() == Grade::beyond_limit ? std::numeric_limits<std::int64_t>::max()
+                                                : entry.backtracks();
+  };
+  return hardness(a) < hardness(b);
+}
+
+std::optional<BookEntry> book_entry(const Grid& puzzle, const GridRating& rating, BookOrigin origin,
+                                    const std::optional<SeRating>& se) {
   if (!has_one_answer(rating)) return {};
   const Grid* answer = known_answer(rating);
   if (answer == nullptr) return {};
@@ -56,6 +76,12 @@ std::optional<BookEntry> book_entry(const Grid& puzzle, const GridRating& rating
   entry.backtracks_ = static_cast<std::uint32_t>(rating.backtracks);
   entry.file_ = origin.file;
   entry.place_ = origin.place;
+  if (se) {
+    // A solve by technique that took no step rates nothing: an ER is at least 1.0.
+    entry.se_tenths_ = static_cast<std::uint8_t>(std::clamp(se->er_tenths, 1, 255));
+    entry.se_known_ = se->known;
+    entry.se_technique_ = se->technique;
+  }
   return entry;
 }
 

@@ -7,6 +7,7 @@
 
 #include "book/grade.hpp"
 #include "common/grid.hpp"
+#include "logic/se_band.hpp"
 #include "rating/grid_rating.hpp"
 
 namespace nuperika {
@@ -37,9 +38,12 @@ class BookEntry {
   // The rating search's count; past the search's limit for 難問.
   std::int64_t backtracks() const { return backtracks_; }
   BookOrigin origin() const { return {file_, place_}; }
+  // The rating by technique, when the book shows it.
+  std::optional<SeRating> se() const;
 
  private:
-  friend std::optional<BookEntry> book_entry(const Grid&, const GridRating&, BookOrigin);
+  friend std::optional<BookEntry> book_entry(const Grid&, const GridRating&, BookOrigin,
+                                             const std::optional<SeRating>&);
 
   std::uint64_t place_ = 0;
   std::uint32_t file_ = 0;
@@ -47,14 +51,22 @@ class BookEntry {
   std::array<std::uint8_t, 41> answer_{};  // two digits a byte, the earlier cell in the low half
   std::array<std::uint8_t, 11> givens_{};  // a bit a cell in reading order
   Grade grade_ = Grade::beginner;
+  std::uint8_t se_tenths_ = 0;  // 0: not rated by technique
+  bool se_known_ = false;
+  Technique se_technique_ = Technique::full_house;
 };
 
 static_assert(sizeof(BookEntry) <= 100, "a book keeps an entry a puzzle: 100 bytes at most");
 
 // The entry of a puzzle that goes into a book: one with exactly one answer,
 // solved or past the limit (難問), whose cells are 0 to 9. Nothing for any
-// other puzzle, which the book leaves out.
-std::optional<BookEntry> book_entry(const Grid& puzzle, const GridRating& rating,
-                                    BookOrigin origin);
+// other puzzle, which the book leaves out. `se`, when given, is kept.
+std::optional<BookEntry> book_entry(const Grid& puzzle, const GridRating& rating, BookOrigin origin,
+                                    const std::optional<SeRating>& se = {});
+
+// Whether `a` goes before `b` in a book laid out from easiest to hardest: by
+// ER, one unknown last, when both are rated by technique; else, or on a tie,
+// by backtracks, past the search's limit last. Equal ones keep their order.
+bool easier_than(const BookEntry& a, const BookEntry& b);
 
 }  // namespace nuperika

@@ -62,6 +62,8 @@ int grid_side(int cell) { return cell * grid_side_tenths_of_cells / 10; }
 
 int line_height(int font) { return (font * 5 + 3) / 4; }
 
+int folio_room() { return line_height(folio_font) + folio_gap; }
+
 PageLayout cover_layout(Paper paper) { return page_box(paper); }
 
 PageLayout puzzle_page_layout(Paper paper, int per_page) {

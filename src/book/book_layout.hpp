@@ -18,6 +18,13 @@ int grid_side(int cell);
 // The height of a line of text in a font of this size.
 int line_height(int font);
 
+// The page's number at the foot of every page, in this type, and the room it
+// takes under the page's box, out of the margin below it, so that no page
+// lays out less than it did without.
+inline constexpr int folio_font = 250;
+inline constexpr int folio_gap = 150;
+int folio_room();
+
 // What a page lays out: a box inside the margins, a heading across its top
 // (解答, on the pages of answers), and under it blocks in columns and rows,
 // filled row by row, each a heading, a grid and, for a puzzle, a line of

@@ -9,6 +9,7 @@
 #include "common/exit_status.hpp"
 #include "common/unicode_text.hpp"
 #include "common/work_frame.hpp"
+#include "logic/logic_solver.hpp"
 #include "make/make_puzzles.hpp"
 #include "make/make_screens.hpp"
 #include "rating/grid_rating.hpp"
@@ -28,7 +29,13 @@ struct Batch : LineBatch {
   BookTally tally;
 };
 
-void book_batch(Batch& batch, const FileSystem& files) {
+// The rating by technique of a puzzle of one answer, when the book asks for it.
+std::optional<SeRating> se_if(bool logic, const Grid& puzzle) {
+  if (!logic) return std::nullopt;
+  return se_rating_of(solve_by_logic(puzzle));
+}
+
+void book_batch(Batch& batch, const FileSystem& files, bool logic) {
   batch.entries.clear();
   batch.messages.clear();
   batch.tally = {};
@@ -39,8 +46,10 @@ void book_batch(Batch& batch, const FileSystem& files) {
       return;
     }
     const GridRating rating = rate_grid(parsed.grid);
+    const bool goes_in = has_one_answer(rating) && known_answer(rating) != nullptr;
     if (std::optional<BookEntry> entry =
-            book_entry(parsed.grid, rating, file_origin(batch.file_index, number))) {
+            book_entry(parsed.grid, rating, file_origin(batch.file_index, number),
+                       se_if(logic && goes_in, parsed.grid))) {
       ++batch.tally.in_book[static_cast<std::size_t>(entry->grade())];
       batch.entries.push_back(*entry);
       return;
@@ -64,30 +73,40 @@ BookOptions options_of(const BookRequest& request, const std::string& default_ti
   // A blank --title would leave page 1 without one: the default stands for it.
   options.title = request.title && !is_blank(*request.title) ? *request.title : default_title;
   options.answers = request.answers;
+  options.remake_command = request.command;
   return options;
+}
+
+void sort_if_asked(const BookRequest& request, std::vector<BookEntry>& entries) {
+  if (request.sort) std::stable_sort(entries.begin(), entries.end(), easier_than);
 }
 
 // Keeps the made puzzles for the book, which is written once the last is in.
 class BookWriter : public MadeWriter {
  public:
-  BookWriter(BookOptions options, BookSources sources)
-      : options_(std::move(options)), sources_(std::move(sources)) {}
+  BookWriter(BookRequest request, BookOptions options, BookSources sources)
+      : request_(std::move(request)), options_(std::move(options)), sources_(std::move(sources)) {}
 
   void take(std::uint64_t first, std::span<const MadePuzzle> made,
             const MadeOutput& /*output*/) override {
     for (std::size_t k = 0; k < made.size(); ++k) {
       // A made puzzle has one answer and holds its target: it always goes in.
+      // Made to an aim of the rating by technique, it is rated already.
+      const std::optional<SeRating> se =
+          made[k].se ? made[k].se : se_if(request_.logic, *made[k].puzzle);
       if (std::optional<BookEntry> entry =
-              book_entry(*made[k].puzzle, made[k].rating, made_origin(first + k))) {
+              book_entry(*made[k].puzzle, made[k].rating, made_origin(first + k), se)) {
         entries_.push_back(*entry);
       }
     }
   }
   void finish(const MadeOutput& output) override {
+    sort_if_asked(request_, entries_);
     if (!entries_.empty()) write_book(options_, sources_, entries_, output.bytes);
   }
 
  private:
+  BookRequest request_;
   BookOptions options_;
   BookSources sources_;
   std::vector<BookEntry> entries_;
@@ -100,7 +119,9 @@ int book_collections(Platform& platform, const BookRequest& request,
   BookTally tally;
   std::vector<BookEntry> entries;
   CollectionSteps<Batch> steps;
-  steps.work = book_batch;
+  steps.work = [logic = request.logic](Batch& batch, const FileSystem& files) {
+    book_batch(batch, files, logic);
+  };
   steps.deliver = [&](Batch& batch, WorkFrame<Batch>& work) {
     work.message(batch.messages);
     entries.insert(entries.end(), batch.entries.begin(), batch.entries.end());
@@ -116,6 +137,7 @@ int book_collections(Platform& platform, const BookRequest& request,
       work.message(empty_book_message());
       return exit_unreadable_input;
     }
+    sort_if_asked(request, entries);
     BookSources sources;
     for (const std::string& input : inputs) sources.file_names.push_back(shown_name(input));
     write_book(options_of(request, default_book_title(inputs.front())), sources, entries,
@@ -130,9 +152,7 @@ int book_made_puzzles(Platform& platform, const BookRequest& request, const Make
                       unsigned jobs) {
   BookSources sources;
   sources.seed = make.seed;
-  BookOptions options = options_of(request, make.target.name);
-  options.maker_command = make_command_text(make);
-  BookWriter writer(std::move(options), std::move(sources));
+  BookWriter writer(request, options_of(request, aim_text(make)), std::move(sources));
   return make_puzzles(platform, make, jobs, writer);
 }
 

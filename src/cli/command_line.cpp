@@ -223,6 +223,14 @@ std::optional<CommandLineError> check_puzzle_files(const FrontEnd& front_end,
                      {&front_end});
 }
 
+// LEVEL may be left out only when the rating by technique says what to make.
+std::optional<std::string> check_level(const FrontEnd& front_end, const MakeRequest& request) {
+  const std::vector<std::string_view> choosers = front_end.choosers();
+  if (std::find(choosers.begin(), choosers.end(), "--make") == choosers.end()) return std::nullopt;
+  if (request.target.kind != MakeTarget::Kind::any || request.se.any()) return std::nullopt;
+  return "--make の後に難しさを指定してください";
+}
+
 // With a kind, a band of givens that no whole orbits of it can make.
 std::optional<std::string> check_givens(const MakeRequest& request) {
   if (!request.givens || request.symmetry == Symmetry::none) return std::nullopt;
@@ -269,6 +277,9 @@ std::variant<CommandLine, CommandLineError> parse_command_line(
   }
   if (std::optional<CommandLineError> refused = check_files(*front_end, reading.paths)) {
     return *refused;
+  }
+  if (std::optional<std::string> refused = check_level(*front_end, line.make)) {
+    return usage_error(std::move(*refused), {front_end});
   }
   if (std::optional<std::string> refused = check_givens(line.make)) {
     return usage_error(std::move(*refused), {front_end});

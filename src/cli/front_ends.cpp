@@ -3,6 +3,7 @@
 #include "book/book_puzzles.hpp"
 #include "cli/command_line.hpp"
 #include "cli/front_end.hpp"
+#include "cli/remake_command.hpp"
 #include "cli/usage.hpp"
 #include "common/exit_status.hpp"
 #include "explain/explain_puzzle.hpp"
@@ -18,6 +19,11 @@ namespace nuperika {
 namespace {
 
 std::optional<std::string> set_make(CommandLine& line, std::string_view text) {
+  // Left out, as it may be with --se or --technique: the parser checks that one is there.
+  if (text.empty()) {
+    line.make.target = any_target();
+    return std::nullopt;
+  }
   auto parsed = parse_make_target(text);
   if (auto* refused = std::get_if<std::string>(&parsed)) return std::move(*refused);
   line.make.target = std::move(std::get<MakeTarget>(parsed));
@@ -31,11 +37,21 @@ MakeRequest seeded(const CommandLine& line, const SeedSource& fresh_seed) {
   return request;
 }
 
+// The book's request with the command that makes the same book again.
+BookRequest with_command(const CommandLine& line, const MakeRequest& made) {
+  CommandLine remade = line;
+  remade.make = made;
+  BookRequest request = line.book;
+  request.command = remake_command(remade);
+  return request;
+}
+
 std::vector<FrontEnd> listed() {
   const std::string puzzle_file(qfile);
-  const std::vector<std::string_view> making = {"--count", "--seed", "--symmetric", "--givens"};
-  const std::vector<std::string_view> laying_out = {"--paper", "--per-page", "--title",
-                                                    "--no-answers"};
+  const std::vector<std::string_view> making = {"--count",  "--seed", "--symmetric",
+                                                "--givens", "--se",   "--technique"};
+  const std::vector<std::string_view> laying_out = {"--paper",      "--per-page", "--title",
+                                                    "--no-answers", "--sort",     "--logic"};
   std::vector<std::string_view> making_a_book = making;
   making_a_book.insert(making_a_book.end(), laying_out.begin(), laying_out.end());
   const auto with_jobs = [](std::vector<std::string_view> names) {
@@ -102,8 +118,17 @@ std::vector<FrontEnd> listed() {
            [](Platform& platform, const CommandLine& line, const SeedSource&) {
              return rate_collections(platform, line.files, line.jobs, line.logic);
            }},
-      {.option = {"--make", "", "LEVEL", "難しさ", "難しさ LEVEL の問題を作ります。", set_make,
-                  make_level_words},
+      {.option = {.name = "--make",
+                  .value = "LEVEL",
+                  .value_word = "難しさ",
+                  .help = "難しさ LEVEL の問題を作ります。",
+                  .apply = set_make,
+                  .choices = make_level_words,
+                  .value_optional = true,
+                  .value_apart = true,
+                  .shown = [](const CommandLine& line) -> std::optional<std::string> {
+                    return line.make.target.name;
+                  }},
        .takes = with_jobs(making),
        .forms = {{"",
                   {"難しさ LEVEL の問題を N 問作り、1行1問（81文字）で標準出力に書きます。",
@@ -112,12 +137,16 @@ std::vector<FrontEnd> listed() {
                    "どの問題も答えは1つで、どのヒントを除いても答えが1つでなくなるか難しさが",
                    "変わります（--symmetric では対称の組ごとに）。1問を " + puzzle_file +
                        " に保存すれば",
-                   "解けます。--seed がなければ種を選んで標準エラーに示します。"}}},
+                   "解けます。--seed がなければ種を選んで標準エラーに示します。",
+                   "--se か --technique があれば、人の解く技で解いた SE（解く技の難しさ）か",
+                   "決め手の技でも選びます。そのときは LEVEL を省けます。"}}},
        .run =
            [](Platform& platform, const CommandLine& line, const SeedSource& fresh_seed) {
              return make_puzzles(platform, seeded(line, fresh_seed), line.jobs);
            }},
-      {.option = {"--book", "", "", "", "印刷できる本（HTML）を作ります。"},
+      {.option = {.name = "--book",
+                  .help = "印刷できる本（HTML）を作ります。",
+                  .shown = [](const CommandLine&) -> std::optional<std::string> { return ""; }},
        .takes = with_jobs(laying_out),
        .files = FrontEndFiles::collections,
        .without_files = "--book には問題集のファイルを指定するか、--make と使ってください",
@@ -128,7 +157,8 @@ std::vector<FrontEnd> listed() {
                    "示します。"}}},
        .run =
            [](Platform& platform, const CommandLine& line, const SeedSource&) {
-             return book_collections(platform, line.book, line.files, line.jobs);
+             return book_collections(platform, with_command(line, line.make), line.files,
+                                     line.jobs);
            }},
       {.chosen_together = {"--make", "--book"},
        .takes = with_jobs(making_a_book),
@@ -137,7 +167,8 @@ std::vector<FrontEnd> listed() {
                    "同じ本を作り直すコマンドを、種を含めて載せます。"}}},
        .run =
            [](Platform& platform, const CommandLine& line, const SeedSource& fresh_seed) {
-             return book_made_puzzles(platform, line.book, seeded(line, fresh_seed), line.jobs);
+             const MakeRequest made = seeded(line, fresh_seed);
+             return book_made_puzzles(platform, with_command(line, made), made, line.jobs);
            }},
   };
 }

@@ -7,6 +7,8 @@
 #include "common/title.hpp"
 #include "common/unicode_text.hpp"
 #include "common/word_list.hpp"
+#include "logic/step_text.hpp"
+#include "logic/technique.hpp"
 #include "make/symmetry.hpp"
 #include "rate/rating_csv.hpp"
 #include "rating/rating.hpp"
@@ -87,7 +89,8 @@ std::string option_tag(const OptionRow& option) {
   tag += bold(option.name);
   if (!option.value.empty()) {
     // Appended piece by piece: GCC 12 warns falsely on a literal + a string.
-    tag += option.value_optional ? "[=" : " ";
+    const bool apart = option.value_optional && option.value_apart;
+    tag += apart ? " [" : option.value_optional ? "[=" : " ";
     tag += italic(option.value);
     if (option.value_optional) tag += ']';
   }
@@ -168,6 +171,14 @@ std::string manual_page_text() {
           roff_text("--symmetric KIND の KIND です。どちらの言葉でも書けます。") + "\n";
   for (const SymmetryWords& kind : symmetry_words) {
     page += item(bold(kind.word) + ", " + roff_text(kind.japanese), kind.meaning);
+  }
+
+  page += ".SH 技の名前\n" +
+          roff_text("--technique NAME の NAME です。技の名前か、その英字の言葉で書けます。") + "\n";
+  for (int row = 0; row < technique_count; ++row) {
+    const auto technique = static_cast<Technique>(row);
+    page += item(bold(technique_key(technique)) + ", " + roff_text(technique_name(technique)),
+                 "SE " + se_value_text(base_value_tenths(technique)));
   }
 
   page += ".SH 終了状態\n";

@@ -7,6 +7,8 @@
 #include "cli/command_line.hpp"
 #include "common/unicode_text.hpp"
 #include "common/word_list.hpp"
+#include "logic/step_text.hpp"
+#include "make/se_aim.hpp"
 
 namespace nuperika {
 
@@ -160,44 +162,195 @@ std::optional<std::string> set_givens(CommandLine& line, std::string_view text) 
   return std::nullopt;
 }
 
+std::optional<std::string> set_se(CommandLine& line, std::string_view text) {
+  auto parsed = parse_se_band(text);
+  if (auto* refused = std::get_if<std::string>(&parsed)) return std::move(*refused);
+  line.make.se.band = std::get<SeBandAsked>(parsed);
+  return std::nullopt;
+}
+
+std::optional<std::string> set_technique(CommandLine& line, std::string_view text) {
+  auto parsed = parse_technique(text);
+  if (auto* refused = std::get_if<std::string>(&parsed)) return std::move(*refused);
+  line.make.se.technique = std::move(std::get<TechniqueAsked>(parsed));
+  return std::nullopt;
+}
+
+// What each option says, as the command that makes the same again names it.
+
+std::optional<std::string> shown_count(const CommandLine& line) {
+  return std::to_string(line.make.count);
+}
+
+std::optional<std::string> shown_seed(const CommandLine& line) {
+  return std::to_string(line.make.seed);
+}
+
+std::optional<std::string> shown_symmetric(const CommandLine& line) {
+  if (line.make.symmetry == Symmetry::none) return std::nullopt;
+  if (line.make.symmetry == Symmetry::half_turn) return "";
+  return std::string(symmetry_word(line.make.symmetry));
+}
+
+std::optional<std::string> shown_givens(const CommandLine& line) {
+  if (!line.make.givens) return std::nullopt;
+  return std::to_string(line.make.givens->least) + "-" + std::to_string(line.make.givens->most);
+}
+
+std::optional<std::string> shown_paper(const CommandLine& line) {
+  if (line.book.paper == default_paper) return std::nullopt;
+  return std::string(paper_name(line.book.paper));
+}
+
+std::optional<std::string> shown_per_page(const CommandLine& line) {
+  if (line.book.per_page == 0) return std::nullopt;
+  return std::to_string(line.book.per_page);
+}
+
+std::optional<std::string> shown_title(const CommandLine& line) {
+  if (!line.book.title) return std::nullopt;
+  return double_quoted(*line.book.title);
+}
+
+std::optional<std::string> shown_no_answers(const CommandLine& line) {
+  if (line.book.answers) return std::nullopt;
+  return "";
+}
+
+std::optional<std::string> shown_se(const CommandLine& line) {
+  if (!line.make.se.band) return std::nullopt;
+  return se_band_text(*line.make.se.band);
+}
+
+std::optional<std::string> shown_technique(const CommandLine& line) {
+  if (!line.make.se.technique) return std::nullopt;
+  return shell_word(line.make.se.technique->word);
+}
+
+std::optional<std::string> shown_sort(const CommandLine& line) {
+  if (!line.book.sort) return std::nullopt;
+  return "";
+}
+
+std::optional<std::string> shown_logic(const CommandLine& line) {
+  if (!line.book.logic) return std::nullopt;
+  return "";
+}
+
 }  // namespace
+
+std::string double_quoted(std::string_view text) {
+  std::string quoted = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\' || c == '$' || c == '`') quoted += '\\';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+std::string shell_word(std::string_view text) {
+  constexpr std::string_view special = " \t\n\"'\\$`|&;<>()*?[]#~!{}";
+  if (!text.empty() && text.find_first_of(special) == std::string_view::npos) {
+    return std::string(text);
+  }
+  return double_quoted(text);
+}
 
 const std::vector<Option>& options() {
   static const std::vector<Option> table = {
-      {"--count", "", "N", "数",
-       "作る問題の数（" + range_text<std::size_t>(1, max_make_count) + "、既定は1）。", set_count},
-      {"--seed", "", "S", "数",
-       "乱数の種（" + range_text<std::uint64_t>(0, most_seed) + "）。同じ種で同じ問題を作ります。",
-       set_seed},
-      {"--symmetric", "", "KIND", "種類", "ヒントを KIND の形に対称に置きます（なければ点対称）。",
-       set_symmetric, symmetry_word_list, true},
-      {"--givens", "", "A-B", "ヒントの数",
-       "どの問題もヒントを A から B 個にします（" +
-           range_text(fewest_givens, grid_size * grid_size) + "）。",
-       set_givens},
-      {"--paper", "", "P", "紙",
-       "紙の大きさ（" + join_words(paper_word_list()) + "、既定は " +
-           std::string(paper_name(default_paper)) + "）。",
-       set_paper, paper_word_list},
-      {"--per-page", "", "N", "数",
-       "1ページの問題の数（" + join_words(per_page_word_list()) + "、既定は " +
-           default_per_page_text() + "）。",
-       set_per_page, per_page_word_list},
-      {"--title", "", "TEXT", "題", "本の題（既定は最初のファイルの名前か、作る問題の難しさ）。",
-       [](CommandLine& line, std::string_view text) -> std::optional<std::string> {
+      {.name = "--count",
+       .value = "N",
+       .value_word = "数",
+       .help = "作る問題の数（" + range_text<std::size_t>(1, max_make_count) + "、既定は1）。",
+       .apply = set_count,
+       .shown = shown_count},
+      {.name = "--seed",
+       .value = "S",
+       .value_word = "数",
+       .help = "乱数の種（" + range_text<std::uint64_t>(0, most_seed) +
+               "）。同じ種で同じ問題を作ります。",
+       .apply = set_seed,
+       .shown = shown_seed},
+      {.name = "--symmetric",
+       .value = "KIND",
+       .value_word = "種類",
+       .help = "ヒントを KIND の形に対称に置きます（なければ点対称）。",
+       .apply = set_symmetric,
+       .choices = symmetry_word_list,
+       .value_optional = true,
+       .shown = shown_symmetric},
+      {.name = "--givens",
+       .value = "A-B",
+       .value_word = "ヒントの数",
+       .help = "どの問題もヒントを A から B 個にします（" +
+               range_text(fewest_givens, grid_size * grid_size) + "）。",
+       .apply = set_givens,
+       .shown = shown_givens},
+      {.name = "--paper",
+       .value = "P",
+       .value_word = "紙",
+       .help = "紙の大きさ（" + join_words(paper_word_list()) + "、既定は " +
+               std::string(paper_name(default_paper)) + "）。",
+       .apply = set_paper,
+       .choices = paper_word_list,
+       .shown = shown_paper},
+      {.name = "--per-page",
+       .value = "N",
+       .value_word = "数",
+       .help = "1ページの問題の数（" + join_words(per_page_word_list()) + "、既定は " +
+               default_per_page_text() + "）。",
+       .apply = set_per_page,
+       .choices = per_page_word_list,
+       .shown = shown_per_page},
+      {.name = "--title",
+       .value = "TEXT",
+       .value_word = "題",
+       .help = "本の題（既定は最初のファイルの名前か、作る問題の難しさ）。",
+       .apply = [](CommandLine& line, std::string_view text) -> std::optional<std::string> {
          line.book.title = std::string(text);
          return std::nullopt;
-       }},
-      {"--no-answers", "", "", "", "解答のページを付けません。",
-       [](CommandLine& line, std::string_view) -> std::optional<std::string> {
+       },
+       .shown = shown_title},
+      {.name = "--no-answers",
+       .help = "解答のページを付けません。",
+       .apply = [](CommandLine& line, std::string_view) -> std::optional<std::string> {
          line.book.answers = false;
          return std::nullopt;
-       }},
-      {"--logic", "", "", "", "人が解く技による SE の難しさの列（se ep ed technique）を加えます。",
-       [](CommandLine& line, std::string_view) -> std::optional<std::string> {
-         line.logic = true;
+       },
+       .shown = shown_no_answers},
+      // The rating by technique: what to make, and what a book shows and sorts by.
+      {.name = "--se",
+       .value = "A-B",
+       .value_word = "SE の範囲",
+       .help =
+           "SE（解く技の難しさ）が A から B の問題だけを作ります（4.0-5.9、7.0 のように小数1桁、" +
+           se_value_text(least_se_tenths) + "から" + se_value_text(most_se_tenths) + "）。",
+       .apply = set_se,
+       .shown = shown_se},
+      {.name = "--technique",
+       .value = "NAME",
+       .value_word = "技の名前",
+       .help = "SE がその技で決まる問題だけを作ります（Xウィング か x-wing のように。下の一覧）。",
+       .apply = set_technique,
+       .choices = technique_key_words,
+       .shown = shown_technique},
+      {.name = "--sort",
+       .help =
+           "問題をやさしい順に並べます（--logic か SE で作った問題は SE の順、ほかは手戻りの順）。",
+       .apply = [](CommandLine& line, std::string_view) -> std::optional<std::string> {
+         line.book.sort = true;
          return std::nullopt;
-       }},
+       },
+       .shown = shown_sort},
+      {.name = "--logic",
+       .help = "人の解く技で解いて SE を求めます。--rate では SE の列（se ep ed technique）を加え、"
+               "--book では問題ごとに SE と決め手の技を載せます。",
+       .apply = [](CommandLine& line, std::string_view) -> std::optional<std::string> {
+         line.logic = true;
+         line.book.logic = true;
+         return std::nullopt;
+       },
+       .shown = shown_logic},
       {"--jobs", "-j", "N", "数",
        "同時に解く・作る数（" + range_text(1u, max_jobs) + "、既定はCPUの数）。", set_jobs},
       // The parser ends the options here itself.

@@ -6,6 +6,8 @@
 #include "common/progress_line.hpp"
 #include "common/title.hpp"
 #include "common/unicode_text.hpp"
+#include "logic/step_text.hpp"
+#include "logic/technique.hpp"
 #include "make/symmetry.hpp"
 #include "rate/rating_csv.hpp"
 #include "reading/puzzle_file.hpp"
@@ -20,6 +22,11 @@ template <typename Row>
 std::string value_text(const Row& option) {
   std::string text;
   if (option.value.empty()) return text;
+  if (option.value_optional && option.value_apart) {
+    text += " [";
+    text += option.value;
+    return text + ']';
+  }
   text += option.value_optional ? "[=" : " ";
   text += option.value;
   if (option.value_optional) text += ']';
@@ -129,9 +136,13 @@ std::string command_form(const FrontEnd& front_end, std::string_view files) {
 }
 
 OptionRow option_row(const Option& option, std::string help) {
-  return {option.name,     option.short_name,
-          option.value,    option.value_optional,
-          std::move(help), option.choices ? option.choices() : std::vector<std::string_view>{}};
+  return {option.name,
+          option.short_name,
+          option.value,
+          option.value_optional,
+          option.value_apart,
+          std::move(help),
+          option.choices ? option.choices() : std::vector<std::string_view>{}};
 }
 
 // A form of the command, indented by two spaces and broken between its parts
@@ -180,6 +191,22 @@ std::string symmetry_kinds_text() {
     const std::size_t width = display_width(row);
     row.append(width < 28 ? 28 - width : 1, ' ');
     text += row + std::string(kind.meaning) + "\n";
+  }
+  return text;
+}
+
+// The techniques --technique names, each row's key, name and value.
+std::string technique_names_text() {
+  std::string text = "NAME（--technique）：\n";
+  for (int row = 0; row < technique_count; ++row) {
+    const auto technique = static_cast<Technique>(row);
+    std::string line = "  ";
+    line += technique_key(technique);
+    line.append(line.size() < 28 ? 28 - line.size() : 1, ' ');
+    line += technique_name(technique);
+    const std::size_t width = display_width(line);
+    line.append(width < 50 ? 50 - width : 1, ' ');
+    text += line + "SE " + se_value_text(base_value_tenths(technique)) + "\n";
   }
   return text;
 }
@@ -297,6 +324,8 @@ std::string usage_text() {
   text += joined_value_note;
   text += "\n\n";
   text += symmetry_kinds_text();
+  text += '\n';
+  text += technique_names_text();
   text += "\n終了状態：\n";
   for (const ExitStatusRow& row : exit_status_rows) {
     // The lines after the first stand under the first's text.

@@ -29,6 +29,7 @@ struct OptionRow {
   std::string_view short_name;            // "-j", or empty
   std::string_view value;                 // what follows it, "N"; empty for a flag
   bool value_optional;                    // "--symmetric[=KIND]": the value may be left out
+  bool value_apart;                       // "--make [LEVEL]": shown apart when it may
   std::string help;                       // as the usage shows it, before it is wrapped
   std::vector<std::string_view> choices;  // the words its value may be; empty when free
 };

@@ -58,6 +58,46 @@ constexpr std::array<Finder, 34> finders{
     find_nested_forcing_step_4,
 };
 
+// The base value of each row of finders, in the same order: it never falls.
+constexpr std::array<Technique, 27> row_techniques{
+    Technique::full_house,
+    Technique::hidden_single_block,
+    Technique::hidden_single_line,
+    Technique::direct_pointing,
+    Technique::direct_claiming,
+    Technique::direct_hidden_pair,
+    Technique::naked_single,
+    Technique::direct_hidden_triple,
+    Technique::pointing,
+    Technique::claiming,
+    Technique::naked_pair,
+    Technique::x_wing,
+    Technique::hidden_pair,
+    Technique::naked_triple,
+    Technique::swordfish,
+    Technique::hidden_triple,
+    Technique::xy_wing,
+    Technique::xyz_wing,
+    Technique::unique_rectangle,
+    Technique::naked_quad,
+    Technique::jellyfish,
+    Technique::hidden_quad,
+    Technique::bug_type_1,
+    Technique::bug,
+    Technique::aligned_pair_exclusion,
+    Technique::x_cycle,
+    Technique::aligned_triple_exclusion,
+};
+
+// The next step of a row whose base value is at most `most_tenths`.
+std::optional<Step> next_step_up_to(const CandidateBoard& board, int most_tenths) {
+  for (std::size_t row = 0; row < finders.size(); ++row) {
+    if (base_value_tenths(row_techniques[row]) > most_tenths) break;
+    if (auto step = finders[row](board)) return step;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<Step> next_step(const CandidateBoard& board) {
@@ -111,6 +151,20 @@ LogicSolve solve_by_logic(const CandidateBoard& board) {
 
 LogicSolve solve_by_logic(const Grid& puzzle) {
   return solve_by_logic(CandidateBoard::from_grid(puzzle));
+}
+
+LogicSolve solve_by_logic_up_to(const Grid& puzzle, int most_tenths) {
+  LogicSolve solve;
+  solve.board = CandidateBoard::from_grid(puzzle);
+  while (!solve.board.is_solved()) {
+    auto step = next_step_up_to(solve.board, most_tenths);
+    if (!step || step->value_tenths > most_tenths) break;
+    apply_step(solve.board, *step);
+    solve.steps.push_back(std::move(*step));
+  }
+  solve.solved = solve.board.is_solved();
+  solve.rating = rating_of(solve.steps);
+  return solve;
 }
 
 }  // namespace nuperika

@@ -50,6 +50,12 @@ LogicSolve solve_by_logic(const Grid& puzzle);
 // The same from a board already worked on.
 LogicSolve solve_by_logic(const CandidateBoard& board);
 
+// The same, stopping unsolved before any step above `most_tenths`: the rows
+// are tried in the order of their values, which never fall, so a puzzle it
+// solves has the steps solve_by_logic takes, and one it cannot an ER above
+// `most_tenths` or unknown. The maker asks no more of a puzzle of a band.
+LogicSolve solve_by_logic_up_to(const Grid& puzzle, int most_tenths);
+
 // The rating of a list of steps as solve_by_logic gives it.
 LogicRating rating_of(const std::vector<Step>& steps);
 

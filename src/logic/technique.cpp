@@ -9,54 +9,59 @@ namespace {
 struct TechniqueRow {
   std::string_view name;
   int base_tenths;
+  std::string_view key;
 };
 
 constexpr std::array<TechniqueRow, technique_count> technique_rows{{
-    {"フルハウス", 10},
-    {"隠れたシングル", 12},
-    {"隠れたシングル", 15},
-    {"直接ポインティング", 17},
-    {"直接ボックスライン", 19},
-    {"直接ヒドゥンペア", 20},
-    {"裸のシングル", 23},
-    {"直接ヒドゥントリプル", 25},
-    {"ポインティング", 26},
-    {"ボックスライン", 28},
-    {"ネイキッドペア", 30},
-    {"Xウィング", 32},
-    {"ヒドゥンペア", 34},
-    {"ネイキッドトリプル", 36},
-    {"ソードフィッシュ", 38},
-    {"ヒドゥントリプル", 40},
-    {"XYウィング", 42},
-    {"XYZウィング", 44},
-    {"ユニークレクタングル", 45},
-    {"ネイキッドクアッド", 50},
-    {"ジェリーフィッシュ", 52},
-    {"ヒドゥンクアッド", 54},
-    {"BUG", 56},
-    {"BUG", 57},
-    {"アラインペア除外", 62},
-    {"Xサイクル", 65},
-    {"Yサイクル", 65},
-    {"Xチェーン", 66},
-    {"Yチェーン", 66},
-    {"XYサイクル", 70},
-    {"強制チェーン", 70},
-    {"アライントリプル除外", 75},
-    {"ニシオ", 75},
-    {"複数強制チェーン", 80},
-    {"動的強制チェーン", 85},
-    {"動的強制チェーン＋", 90},
-    {"入れ子の強制チェーン", 95},
-    {"入れ子の強制チェーン", 100},
-    {"入れ子の強制チェーン", 105},
+    {"フルハウス", 10, "full-house"},
+    {"隠れたシングル", 12, "hidden-single-block"},
+    {"隠れたシングル", 15, "hidden-single-line"},
+    {"直接ポインティング", 17, "direct-pointing"},
+    {"直接ボックスライン", 19, "direct-claiming"},
+    {"直接ヒドゥンペア", 20, "direct-hidden-pair"},
+    {"裸のシングル", 23, "naked-single"},
+    {"直接ヒドゥントリプル", 25, "direct-hidden-triple"},
+    {"ポインティング", 26, "pointing"},
+    {"ボックスライン", 28, "claiming"},
+    {"ネイキッドペア", 30, "naked-pair"},
+    {"Xウィング", 32, "x-wing"},
+    {"ヒドゥンペア", 34, "hidden-pair"},
+    {"ネイキッドトリプル", 36, "naked-triple"},
+    {"ソードフィッシュ", 38, "swordfish"},
+    {"ヒドゥントリプル", 40, "hidden-triple"},
+    {"XYウィング", 42, "xy-wing"},
+    {"XYZウィング", 44, "xyz-wing"},
+    {"ユニークレクタングル", 45, "unique-rectangle"},
+    {"ネイキッドクアッド", 50, "naked-quad"},
+    {"ジェリーフィッシュ", 52, "jellyfish"},
+    {"ヒドゥンクアッド", 54, "hidden-quad"},
+    {"BUG", 56, "bug-type-1"},
+    {"BUG", 57, "bug-type-2-4"},
+    {"アラインペア除外", 62, "aligned-pair-exclusion"},
+    {"Xサイクル", 65, "x-cycle"},
+    {"Yサイクル", 65, "y-cycle"},
+    {"Xチェーン", 66, "x-chain"},
+    {"Yチェーン", 66, "y-chain"},
+    {"XYサイクル", 70, "xy-cycle"},
+    {"強制チェーン", 70, "forcing-chain"},
+    {"アライントリプル除外", 75, "aligned-triple-exclusion"},
+    {"ニシオ", 75, "nishio"},
+    {"複数強制チェーン", 80, "multiple-chains"},
+    {"動的強制チェーン", 85, "dynamic-chains"},
+    {"動的強制チェーン＋", 90, "dynamic-chains-plus"},
+    {"入れ子の強制チェーン", 95, "nested-chains-2"},
+    {"入れ子の強制チェーン", 100, "nested-chains-3"},
+    {"入れ子の強制チェーン", 105, "nested-chains-4"},
 }};
 
 }  // namespace
 
 std::string_view technique_name(Technique technique) {
   return technique_rows[static_cast<std::size_t>(technique)].name;
+}
+
+std::string_view technique_key(Technique technique) {
+  return technique_rows[static_cast<std::size_t>(technique)].key;
 }
 
 int base_value_tenths(Technique technique) {

@@ -55,6 +55,10 @@ inline constexpr int technique_count = static_cast<int>(Technique::nested_forcin
 // "隠れたシングル", "Xウィング", ...: the name a step shows.
 std::string_view technique_name(Technique technique);
 
+// "x-wing", "xy-wing", ...: the row's own word in ASCII, one for each
+// technique, as a command line may name it.
+std::string_view technique_key(Technique technique);
+
 // The value on the SE scale before a chain's length or a set's size adds to it,
 // in tenths (15 for 1.5).
 int base_value_tenths(Technique technique);

@@ -71,8 +71,7 @@ int make_puzzles(Platform& platform, const MakeRequest& request, unsigned jobs,
         batch.gave_up = true;
         return;
       }
-      const int givens = given_count(*made.puzzle);
-      batch.tally.add({1, 0, givens, givens});
+      batch.tally.add(made);
       batch.made.push_back(made);
     }
   };
@@ -106,14 +105,14 @@ int make_puzzles(Platform& platform, const MakeRequest& request, unsigned jobs,
   }
   frame.drain();
   if (!frame.output_failed()) writer.finish(output_of(frame));
-  return frame.end(
-      [&] { return failed ? exit_unreadable_input : exit_success; },
-      [&] {
-        std::string text;
-        if (failed)
-          text = target_not_found_message(*failed, request.tries_per_puzzle, request.target);
-        return text + make_summary_text(tally, request, platform.clock.now_seconds() - start);
-      });
+  return frame.end([&] { return failed ? exit_unreadable_input : exit_success; },
+                   [&] {
+                     std::string text;
+                     if (failed)
+                       text = target_not_found_message(*failed, request.tries_per_puzzle, request);
+                     return text +
+                            make_summary_text(tally, request, platform.clock.now_seconds() - start);
+                   });
 }
 
 }  // namespace nuperika

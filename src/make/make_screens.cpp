@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "common/message_text.hpp"
+#include "logic/step_text.hpp"
+#include "make/digging.hpp"
 
 namespace nuperika {
 
@@ -13,9 +15,9 @@ std::string chosen_seed_message(std::uint64_t seed) {
 }
 
 std::string target_not_found_message(std::uint64_t index, std::size_t tries,
-                                     const MakeTarget& target) {
+                                     const MakeRequest& request) {
   return message_line(std::to_string(index + 1) + "問目：盤を" + std::to_string(tries) +
-                      "回試しても「" + target.name + "」の問題ができなかったので止めます");
+                      "回試しても「" + aim_text(request) + "」の問題ができなかったので止めます");
 }
 
 void MakeTally::add(const MakeTally& other) {
@@ -23,31 +25,37 @@ void MakeTally::add(const MakeTally& other) {
     fewest_givens = made > 0 ? std::min(fewest_givens, other.fewest_givens) : other.fewest_givens;
     most_givens = made > 0 ? std::max(most_givens, other.most_givens) : other.most_givens;
   }
+  if (other.made > 0 && other.most_er_tenths > 0) {
+    const bool first = most_er_tenths == 0;
+    least_er_tenths =
+        first ? other.least_er_tenths : std::min(least_er_tenths, other.least_er_tenths);
+    most_er_tenths = std::max(most_er_tenths, other.most_er_tenths);
+  }
+  for (std::size_t band = 0; band < by_se_band.size(); ++band) {
+    by_se_band[band] += other.by_se_band[band];
+  }
   made += other.made;
   tries += other.tries;
 }
 
-std::string make_command_text(const MakeRequest& request) {
-  std::string command = "nuperika --make ";
-  command += request.target.name;
-  command += " --count " + std::to_string(request.count);
-  command += " --seed " + std::to_string(request.seed);
-  if (request.symmetry == Symmetry::half_turn) {
-    command += " --symmetric";
-  } else if (request.symmetry != Symmetry::none) {
-    command += " --symmetric ";
-    command += symmetry_word(request.symmetry);
+void MakeTally::add(const MadePuzzle& puzzle) {
+  MakeTally one;
+  one.made = 1;
+  one.fewest_givens = one.most_givens = given_count(*puzzle.puzzle);
+  if (puzzle.se) {
+    one.least_er_tenths = one.most_er_tenths = puzzle.se->er_tenths;
+    ++one.by_se_band[static_cast<std::size_t>(se_band_of(*puzzle.se))];
   }
-  if (request.givens) {
-    command += " --givens " + std::to_string(request.givens->least) + "-" +
-               std::to_string(request.givens->most);
-  }
-  return command;
+  add(one);
 }
 
 std::string make_summary_text(const MakeTally& tally, const MakeRequest& request, double seconds) {
   std::string text = "\n";
-  text += summary_row("難しさ", request.target.name);
+  if (!request.target.name.empty()) text += summary_row("難しさ", request.target.name);
+  if (request.se.band) text += summary_row("SE", se_band_text(*request.se.band));
+  if (request.se.technique) {
+    text += summary_row("技", technique_name(request.se.technique->rows.front()));
+  }
   // Without a kind, or with the half turn, the row reads as it always has.
   if (request.symmetry == Symmetry::none || request.symmetry == Symmetry::half_turn) {
     text += summary_row("点対称", request.symmetry == Symmetry::half_turn ? "はい" : "いいえ");
@@ -62,6 +70,14 @@ std::string make_summary_text(const MakeTally& tally, const MakeRequest& request
   if (request.givens && tally.made > 0) {
     text += summary_row("ヒント最少", std::to_string(tally.fewest_givens));
     text += summary_row("ヒント最多", std::to_string(tally.most_givens));
+  }
+  if (request.se.any() && tally.made > 0) {
+    text += summary_row("SE最小", se_value_text(tally.least_er_tenths));
+    text += summary_row("SE最大", se_value_text(tally.most_er_tenths));
+    for (const SeBand band : all_se_bands) {
+      text += summary_row("  " + std::string(se_band_name(band)),
+                          tally.by_se_band[static_cast<std::size_t>(band)]);
+    }
   }
   text += summary_row("試した盤", tally.tries);
   text += time_and_rate_lines(tally.made, seconds);

@@ -30,12 +30,10 @@ constexpr std::array<LevelWords, 4> level_words{{
     {Level::expert, "expert", "4"},
 }};
 
-// Decimal digits of any script (full-width ones above all, as the puzzle file
-// reads them) and the two wave dashes (U+301C, and U+FF5E, which code page 932
-// gives for the same key) as their ASCII forms, so that "８０００〜９０００" reads
-// as "8000-9000"; other characters stay as they are. The texts shown never
-// hold U+301C, which code page 932 cannot show.
-std::string ascii_form(std::string_view text) {
+}  // namespace
+
+// The texts shown never hold U+301C, which code page 932 cannot show.
+std::string ascii_band_form(std::string_view text) {
   const std::string digits = ascii_digits(text);
   std::string folded;
   for (std::string_view rest = digits; !rest.empty();) {
@@ -51,6 +49,8 @@ std::string ascii_form(std::string_view text) {
   }
   return folded;
 }
+
+namespace {
 
 // A count of backtracks from ASCII digits; nothing past six digits, leading
 // zeros aside, which is past any count the search reaches.
@@ -88,7 +88,7 @@ std::string band_words_text() {
 }
 
 std::optional<NumberBand> number_band(std::string_view text) {
-  const std::string ascii = ascii_form(text);
+  const std::string ascii = ascii_band_form(text);
   const std::size_t dash = ascii.find('-');
   if (dash == std::string::npos) return std::nullopt;
   const auto is_number = [](std::string_view digits) {
@@ -107,7 +107,7 @@ std::optional<NumberBand> number_band(std::string_view text) {
 // more than the tries it saves: such puzzles are dug for the one answer alone
 // and their rating is left to the end.
 bool MakeTarget::may_stand(const Grid& dug) const {
-  if (most >= backtrack_limit) return true;
+  if (kind == Kind::any || most >= backtrack_limit) return true;
   // Started that far below the limit, the search stops as soon as it passes
   // the band's top, so a removal that overshoots costs no more than the band.
   Grid searched = dug;
@@ -117,6 +117,7 @@ bool MakeTarget::may_stand(const Grid& dug) const {
 
 bool MakeTarget::holds(const GridRating& rating) const {
   if (kind == Kind::beyond_limit) return is_beyond_limit(rating);
+  if (kind == Kind::any) return has_one_answer(rating) && known_answer(rating) != nullptr;
   return has_one_answer(rating) && rating.verdict == Verdict::solved &&
          rating.backtracks >= least && rating.backtracks <= most;
 }
@@ -131,6 +132,8 @@ MakeTarget level_target(Level level) {
   }
   return target;
 }
+
+MakeTarget any_target() { return {MakeTarget::Kind::any, 0, backtrack_limit + 1, ""}; }
 
 MakeTarget beyond_limit_target() {
   return {MakeTarget::Kind::beyond_limit, backtrack_limit + 1, backtrack_limit + 1,
@@ -148,7 +151,7 @@ std::vector<std::string_view> make_level_words() {
 }
 
 std::variant<MakeTarget, std::string> parse_make_target(std::string_view text) {
-  const std::string ascii = ascii_form(text);
+  const std::string ascii = ascii_band_form(text);
   for (const LevelWords& words : level_words) {
     if (ascii == level_name(words.level) || ascii == words.english || ascii == words.number) {
       return level_target(words.level);

@@ -18,7 +18,9 @@ inline constexpr std::int64_t band_top = backtrack_limit;
 // What the maker is asked to make: puzzles whose rating search takes back
 // `least` to `most` placements, both included, or puzzles the search gives up on.
 struct MakeTarget {
-  enum class Kind { band, beyond_limit };
+  // any: one answer, whatever the search takes, for a puzzle asked of its
+  // rating by technique alone; its name is empty.
+  enum class Kind { band, beyond_limit, any };
   Kind kind = Kind::band;
   std::int64_t least = 0;
   std::int64_t most = 0;
@@ -31,12 +33,16 @@ struct MakeTarget {
   // Whether a finished puzzle so rated is one to make: one answer, and the
   // rating asked.
   bool holds(const GridRating& rating) const;
+
+  friend bool operator==(const MakeTarget&, const MakeTarget&) = default;
 };
 
 // The target of a level: the counts that difficulty_of rates at it.
 MakeTarget level_target(Level level);
 // One answer, and a rating search that passes its limit.
 MakeTarget beyond_limit_target();
+// Any puzzle of one answer.
+MakeTarget any_target();
 
 // The words LEVEL may be besides a band, as the usage lists them: 初級 中級 上級
 // マニア 難問, then beginner intermediate advanced expert limit.
@@ -47,6 +53,12 @@ std::vector<std::string_view> make_level_words();
 // backtracks with 0 <= A <= B <= band_top. 〜 and ～ may stand for the
 // hyphen and the digits may be full-width. On failure, the message to show.
 std::variant<MakeTarget, std::string> parse_make_target(std::string_view text);
+
+// Decimal digits of any script (full-width ones above all, as the puzzle file
+// reads them) and the two wave dashes (U+301C, and U+FF5E, which code page 932
+// gives for the same key) as their ASCII forms, so that "８０００〜９０００" reads
+// as "8000-9000"; other characters stay as they are.
+std::string ascii_band_form(std::string_view text);
 
 // A band "A-B" of whole numbers, as LEVEL and --givens take it: digits of any
 // script, and 〜 or ～ for the hyphen. A number too long to matter reads as

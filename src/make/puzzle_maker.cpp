@@ -2,12 +2,22 @@
 
 #include <vector>
 
+#include "logic/logic_solver.hpp"
 #include "make/digging.hpp"
 #include "make/full_grid.hpp"
 #include "make/random_stream.hpp"
 #include "rating/grid_rating.hpp"
 
 namespace nuperika {
+
+std::string aim_text(const MakeRequest& request) {
+  std::string text = request.target.name;
+  if (request.se.any()) {
+    if (!text.empty()) text += "・";
+    text += se_aim_text(request.se);
+  }
+  return text;
+}
 
 MadePuzzle make_puzzle(const MakeRequest& request, std::uint64_t index,
                        const std::atomic<bool>* abandon, std::atomic<std::size_t>* tried) {
@@ -24,12 +34,20 @@ MadePuzzle make_puzzle(const MakeRequest& request, std::uint64_t index,
     random.shuffle(order);
     const Grid puzzle = dig(full, order, rule);
     if (request.givens && given_count(puzzle) > request.givens->most) continue;
+    // The rating by technique first: it refuses most puzzles of a narrow aim,
+    // in less time than the search takes on one past its limit.
+    std::optional<SeRating> se;
+    if (request.se.any()) {
+      se = se_rating_of(solve_by_logic_up_to(puzzle, request.se.ceiling_tenths()));
+      if (!request.se.holds(*se)) continue;
+    }
     // Rated as the run and the rater rate it, so that what is written is what
     // they will say; the digging has kept the full grid its only answer.
     const GridRating rating = rate_grid_of_one_answer(puzzle, full);
     if (request.target.holds(rating)) {
       made.puzzle = puzzle;
       made.rating = rating;
+      made.se = se;
       break;
     }
   }

@@ -35,15 +35,16 @@ std::wstring to_wide(std::string_view text, UINT code_page, DWORD flags, bool* o
   return wide;
 }
 
-std::string from_wide(std::wstring_view wide_text, UINT code_page) {
-  if (wide_text.empty()) return {};
-  // JIS's wave dash (81 60 in code page 932) is U+FF5E to Windows and U+301C
-  // to Unicode's own table of JIS; written as Windows reads it, "〜" is no '?'.
-  std::wstring with_windows_wave_dash(wide_text);
-  if (code_page != CP_UTF8)
-    std::replace(with_windows_wave_dash.begin(), with_windows_wave_dash.end(), L'\u301C',
-                 L'\uFF5E');
-  const std::wstring_view wide = with_windows_wave_dash;
+std::string from_wide(std::wstring_view wide, UINT code_page) {
+  if (wide.empty()) return {};
+  // The wave dash of JIS (U+301C, "SE 2.6〜3.9") is the code page's 0x8160,
+  // which Windows reads as U+FF5E: the same character, not a look-alike.
+  std::wstring dashed;
+  if (code_page != CP_UTF8 && wide.find(L'\u301C') != std::wstring_view::npos) {
+    dashed.assign(wide);
+    for (wchar_t& c : dashed) c = c == L'\u301C' ? L'\uFF5E' : c;
+    wide = dashed;
+  }
   // Only UTF-8 takes no default character; the ANSI code page writes '?' for
   // what it cannot hold, and no near look-alike. The default is passed as a
   // string: a double-byte code page may read two bytes from it.

@@ -6,13 +6,15 @@
 # and the version line, and no puzzle; each page shows its
 # puzzles' numbers, in order, and the pages of answers are headed 解答; the
 # first puzzle's givens stand in their rows and columns, read with their
-# positions, in cells no smaller than the paper and the puzzles a page ask.
-#   check_book.sh HTML WORK PAPER PER_PAGE PUZZLES ANSWERS TITLE FIRST_PUZZLE
+# positions, in cells no smaller than the paper and the puzzles a page ask;
+# every page has its number in the middle of its foot;
+# page 1 shows the command that makes the book again (COMMAND, when given).
+#   check_book.sh HTML WORK PAPER PER_PAGE PUZZLES ANSWERS TITLE FIRST_PUZZLE [COMMAND]
 # PAPER is A4, B5, A5 or letter; ANSWERS yes or no; FIRST_PUZZLE the first
 # puzzle's 81 cells (1-9 and .). WORK is a folder for the PDF and the texts.
 # It works on any book's HTML: the test program's, or the program's own.
 set -uo pipefail
-[ "$#" = 8 ] || { echo "usage: check_book.sh HTML WORK PAPER PER_PAGE PUZZLES ANSWERS TITLE FIRST_PUZZLE" >&2; exit 2; }
+[ "$#" = 8 ] || [ "$#" = 9 ] || { echo "usage: check_book.sh HTML WORK PAPER PER_PAGE PUZZLES ANSWERS TITLE FIRST_PUZZLE [COMMAND]" >&2; exit 2; }
 html=$(realpath "$1")
 work=$2
 paper=$3
@@ -21,6 +23,7 @@ puzzles=$5
 answers=$6
 title=$7
 first_puzzle=$8
+command=${9:-}
 failed=0
 fail() { echo "FAIL: $*" >&2; failed=1; }
 mkdir -p "$work"
@@ -112,6 +115,26 @@ for shown in 合計 作成： "Ver："; do
   [[ "$cover" == *"$shown"* ]] || fail "page 1 does not show $shown: ${cover:0:300}"
 done
 [ -z "$(numbers_on 1)" ] || fail "page 1 shows puzzles: $(numbers_on 1)"
+[[ "$cover" == *"コマンド：nuperika"* ]] || fail "page 1 shows no command: ${cover:0:300}"
+if [ -n "$command" ]; then
+  [[ "$cover" == *"コマンド：$(squeezed <<<"$command")"* ]] ||
+    fail "page 1 does not show the command $command: ${cover:0:300}"
+fi
+# Each page has its number at its foot: the word of it in the middle of the
+# page's width, within the last 15 mm of its height. (The lines of a long
+# title that page 1 hides are still words of the PDF, so the lowest word
+# need not be the number.)
+width_points=${size%x*}
+height_points=${size#*x}
+for ((page = 1; page <= pages; page++)); do
+  found=$(awk -F'\t' -v page="$page" -v width="$width_points" -v height="$height_points" '
+    $1 == 5 && $2 == page && $12 == page {
+      middle = $7 + $9 / 2
+      if ((middle * 2 - width) ^ 2 < 400 && $8 > height - 15 * 72 / 25.4) n++
+    }
+    END { print n + 0 }' "$work/book.tsv")
+  [ "$found" = 1 ] || fail "page $page has not its number in the middle of its foot"
+done
 for ((p = 1; p <= puzzle_pages; p++)); do
   page=$((1 + p))
   first=$(((p - 1) * per_page + 1))

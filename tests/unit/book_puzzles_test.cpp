@@ -152,7 +152,8 @@ TEST(BookPuzzles, holds_the_makers_own_puzzles_for_a_seed_and_the_command_to_mak
     at = book.html().find(small_type, at);
     EXPECT_NE(at, std::string::npos) << small_type;
   }
-  EXPECT_NE(book.html().find("nuperika --make 中級 --count 7 --seed 5 --symmetric mirror"),
+  EXPECT_NE(book.html().find(
+                "nuperika --make 中級 --book --count 7 --seed 5 --symmetric mirror --no-answers"),
             std::string::npos);
   EXPECT_NE(book.html().find("<title>中級</title>"), std::string::npos);
   EXPECT_EQ(book.headings().size(), 7u);  // no answers

@@ -252,12 +252,13 @@ TEST(BookDocument, takes_the_papers_default_for_any_other_number_a_page) {
             1U + 7U);
 }
 
-TEST(BookDocument, sizes_the_page_in_millimetres_with_margins_of_12) {
+// The margin below gives the page number its room under the page box.
+TEST(BookDocument, sizes_the_page_in_millimetres_with_margins_of_12_less_the_folio_below) {
   const std::pair<Paper, std::string_view> cases[] = {
-      {Paper::a4, "@page{size:210mm 297mm;margin:12mm}"},
-      {Paper::b5, "@page{size:182mm 257mm;margin:12mm}"},
-      {Paper::a5, "@page{size:148mm 210mm;margin:12mm}"},
-      {Paper::letter, "@page{size:215.9mm 279.4mm;margin:12mm}"},
+      {Paper::a4, "@page{size:210mm 297mm;margin:12mm 12mm 7.37mm}"},
+      {Paper::b5, "@page{size:182mm 257mm;margin:12mm 12mm 7.37mm}"},
+      {Paper::a5, "@page{size:148mm 210mm;margin:12mm 12mm 7.37mm}"},
+      {Paper::letter, "@page{size:215.9mm 279.4mm;margin:12mm 12mm 7.37mm}"},
   };
   for (const auto& [paper, rule] : cases) {
     const std::string document = document_of({paper, 0, "t", true, ""}, one_file(), {});
@@ -300,7 +301,7 @@ TEST(BookDocument, counts_the_puzzles_by_grade_on_page_1_with_the_program_and_th
   EXPECT_NE(cover.find("<h1>上級</h1>"), std::string::npos);
   EXPECT_NE(cover.find("作成：ヌペリカ(C++版) Ver：B1"), std::string::npos);
   EXPECT_NE(cover.find("コマンド：nuperika --make 上級 --count 24 --seed 7"), std::string::npos);
-  options.maker_command.clear();
+  options.remake_command.clear();
   EXPECT_EQ(pages_of(document_of(options, one_file(), entries))[0].find("コマンド"),
             std::string::npos);
 }

@@ -80,17 +80,18 @@ TEST(FrontEnds, each_reaches_the_usage_the_manual_page_and_the_completion) {
       EXPECT_NE(completion.find(" " + name), std::string::npos) << shown;
     }
     for (const UsageForm& form : usage_forms(front_end)) {
-      // Its options in order before the bracketed ones.
+      // Its options in order before the bracketed ones (a value that may be
+      // left out is bracketed too, "--make [LEVEL]").
       std::size_t at = 0;
       for (const std::string_view name : front_end.choosers()) {
         at = form.synopsis.find(" " + std::string(name) + " ", at);
-        EXPECT_LT(at, form.synopsis.find(" [")) << form.synopsis;
+        EXPECT_LT(at, form.synopsis.find(" [-")) << form.synopsis;
       }
       for (const std::string_view name : front_end.takes) {
         EXPECT_NE(form.synopsis.find("[" + std::string(name)), std::string::npos)
             << form.synopsis << " lacks " << name;
       }
-      EXPECT_NE(usage.find("  " + form.synopsis.substr(0, form.synopsis.find(" ["))),
+      EXPECT_NE(usage.find("  " + form.synopsis.substr(0, form.synopsis.find(" [-"))),
                 std::string::npos)
           << form.synopsis;
     }

@@ -1,0 +1,115 @@
+// The command a book's page 1 shows, read back through the parser as a shell
+// would split it, asks for the same book: the same puzzles made or read, laid
+// out the same way.
+#include "cli/remake_command.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "cli/command_line.hpp"
+
+namespace nuperika {
+namespace {
+
+// The words of a command as a POSIX shell splits them: spaces apart, and
+// inside double quotes a backslash before " \ $ ` stands for that character.
+std::vector<std::string> shell_words(const std::string& command) {
+  std::vector<std::string> words;
+  std::string word;
+  bool in_word = false;
+  bool quoted = false;
+  for (std::size_t i = 0; i < command.size(); ++i) {
+    const char c = command[i];
+    if (quoted) {
+      if (c == '\\' && i + 1 < command.size() &&
+          std::string_view("\"\\$`").find(command[i + 1]) != std::string_view::npos) {
+        word += command[++i];
+      } else if (c == '"') {
+        quoted = false;
+      } else {
+        word += c;
+      }
+    } else if (c == ' ') {
+      if (in_word) words.push_back(word);
+      word.clear();
+      in_word = false;
+    } else if (c == '"') {
+      quoted = true;
+      in_word = true;
+    } else {
+      word += c;
+      in_word = true;
+    }
+  }
+  if (in_word) words.push_back(word);
+  return words;
+}
+
+CommandLine parsed(const std::vector<std::string>& args) {
+  auto result = parse_command_line(args);
+  EXPECT_TRUE(std::holds_alternative<CommandLine>(result)) << ::testing::PrintToString(args);
+  return std::holds_alternative<CommandLine>(result) ? std::get<CommandLine>(result)
+                                                     : CommandLine{};
+}
+
+TEST(RemakeCommand, reads_back_through_the_parser_as_the_same_request) {
+  const std::vector<std::string> cases[] = {
+      {"--make", "初級", "--book"},
+      {"--make",
+       "上級",
+       "--count",
+       "24",
+       "--seed",
+       "7",
+       "--book",
+       "--symmetric",
+       "mirror",
+       "--givens",
+       "24-30",
+       "--paper",
+       "B5",
+       "--per-page",
+       "4",
+       "--title",
+       "本 \"その$1\" `\\`",
+       "--no-answers",
+       "--jobs",
+       "3"},
+      {"--book", "--make", "--se", "４．０～５．９", "--technique", "xy-wing", "--sort", "--logic",
+       "--symmetric"},
+      {"--make", "8000-9000", "--book", "--technique", "Xウィング", "--symmetric=90"},
+      {"--book", "--paper", "A5", "--sort", "--logic", "--title", "", "問題 集.txt", "-",
+       "上級.txt"},
+      {"--book", "--", "-b.txt", "a.txt"},
+  };
+  for (const std::vector<std::string>& args : cases) {
+    CommandLine line = parsed(args);
+    ASSERT_NE(line.front_end, nullptr);
+    // A made book names the seed it drew.
+    if (line.front_end->takes_option("--seed")) line.make.seed_named = true;
+    const std::string command = remake_command(line);
+    const std::vector<std::string> words = shell_words(command);
+    ASSERT_FALSE(words.empty());
+    EXPECT_EQ(words.front(), "nuperika");
+    const CommandLine again = parsed({words.begin() + 1, words.end()});
+    const std::string shown = ::testing::PrintToString(args) + "\n" + command;
+    EXPECT_EQ(again.front_end, line.front_end) << shown;
+    EXPECT_TRUE(again.make == line.make) << shown;
+    EXPECT_TRUE(again.book == line.book) << shown;
+    EXPECT_EQ(again.files, line.files) << shown;
+    EXPECT_EQ(command.find("--jobs"), std::string::npos) << shown;
+  }
+}
+
+TEST(RemakeCommand, names_the_title_in_double_quotes_and_leaves_defaults_out) {
+  CommandLine line = parsed({"--make", "初級", "--book", "--title", "初級の<本>", "--paper", "A4",
+                             "--count", "3", "--seed", "9"});
+  EXPECT_EQ(remake_command(line),
+            "nuperika --make 初級 --book --count 3 --seed 9 --title \"初級の<本>\"");
+}
+
+}  // namespace
+}  // namespace nuperika
