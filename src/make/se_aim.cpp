@@ -131,6 +131,7 @@ std::string se_aim_text(const SeAim& aim) {
 
 std::vector<std::string_view> technique_key_words() {
   std::vector<std::string_view> words;
+  words.reserve(technique_count);
   for (int row = 0; row < technique_count; ++row) {
     words.push_back(technique_key(static_cast<Technique>(row)));
   }
