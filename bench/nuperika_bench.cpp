@@ -20,8 +20,9 @@
 // --logic times solving by technique instead (solve_by_logic, every step from
 // the givens to the answer or the stop), over every line of FILE that starts
 // with 81 cells, the rest of the line ignored, and prints one line:
-//   logic <puzzles> puzzles <us a puzzle> us a puzzle, <solved> solved <us a solved puzzle> us
-// each puzzle's time the best of the repeats.
+//   logic <puzzles> puzzles <us a puzzle> us a puzzle, <solved> solved <us a solved puzzle> us,
+//   slowest <us> us <puzzle>
+// each puzzle's time the best of the repeats; the slowest is the puzzle whose best is longest.
 
 #include <algorithm>
 #include <chrono>
@@ -79,6 +80,8 @@ int time_logic(std::istream& in, int repeats) {
   int solved = 0;
   double total_ns = 0;
   double solved_ns = 0;
+  double slowest_ns = 0;
+  std::string slowest;
   std::string line;
   while (std::getline(in, line)) {
     if (!starts_with_cells(line)) continue;
@@ -97,14 +100,18 @@ int time_logic(std::istream& in, int repeats) {
     }
     ++puzzles;
     total_ns += best_ns;
+    if (best_ns > slowest_ns) {
+      slowest_ns = best_ns;
+      slowest = nuperika::compact_text(read->grid);
+    }
     if (is_solved) {
       ++solved;
       solved_ns += best_ns;
     }
   }
-  std::printf("logic %d puzzles %.1f us a puzzle, %d solved %.1f us\n", puzzles,
+  std::printf("logic %d puzzles %.1f us a puzzle, %d solved %.1f us, slowest %.1f us %s\n", puzzles,
               total_ns / 1000 / std::max(puzzles, 1), solved,
-              solved_ns / 1000 / std::max(solved, 1));
+              solved_ns / 1000 / std::max(solved, 1), slowest_ns / 1000, slowest.c_str());
   return 0;
 }
 
