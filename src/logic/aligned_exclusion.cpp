@@ -42,6 +42,102 @@ struct CellBits {
   }
 };
 
+// The peers of each cell, as sets.
+const std::array<CellBits, cell_count> peer_bits = [] {
+  std::array<CellBits, cell_count> bits{};
+  for (int cell = 0; cell < cell_count; ++cell) {
+    for (const auto peer : cell_peers[static_cast<std::size_t>(cell)])
+      bits[static_cast<std::size_t>(cell)].add(peer);
+  }
+  return bits;
+}();
+
+bool has(const CellBits& bits, int cell) {
+  return ((cell < 64 ? bits.low >> cell : bits.high >> (cell - 64)) & 1u) != 0;
+}
+
+// Whether the cells that could exclude a way of filling three cells leave
+// out every way for some candidate: the answer the full search below gives
+// with every such cell, found with masks, so that the many sets that keep all
+// their candidates cost little. Only a "no" is final.
+bool leaves_some_out(const CandidateBoard& board, const std::array<int, 3>& cells,
+                     const CellBits& could_exclude) {
+  const auto [a, b, c] = cells;
+  const unsigned ma = board.candidates(a);
+  const unsigned mb = board.candidates(b);
+  const unsigned mc = board.candidates(c);
+  // The digits of c left out: for each digit of a alone, of b alone, and of
+  // the two together (all when the pair itself is left out).
+  std::array<std::uint16_t, 10> by_a{};
+  std::array<std::uint16_t, 10> by_b{};
+  std::array<std::array<std::uint16_t, 10>, 10> by_both{};
+  const CellBits& sees_a = peer_bits[static_cast<std::size_t>(a)];
+  const CellBits& sees_b = peer_bits[static_cast<std::size_t>(b)];
+  const CellBits& sees_c = peer_bits[static_cast<std::size_t>(c)];
+  bool any = false;
+  could_exclude.for_each([&](int cell) {
+    if (cell == a || cell == b || cell == c) return;
+    const unsigned digits = board.candidates(cell);
+    const bool to_a = has(sees_a, cell);
+    const bool to_b = has(sees_b, cell);
+    const bool to_c = has(sees_c, cell);
+    const int seen = int{to_a} + int{to_b} + int{to_c};
+    const int x = lowest_bit(digits);
+    const int y = lowest_bit(digits & (digits - 1));
+    if (bit_count(digits) == 2) {
+      if (seen < 2) return;
+      any = true;
+      if (to_a && to_b) {
+        by_both[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = all_digits;
+        by_both[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = all_digits;
+      }
+      if (to_a && to_c) {
+        by_a[static_cast<std::size_t>(x)] |= static_cast<std::uint16_t>(1u << y);
+        by_a[static_cast<std::size_t>(y)] |= static_cast<std::uint16_t>(1u << x);
+      }
+      if (to_b && to_c) {
+        by_b[static_cast<std::size_t>(x)] |= static_cast<std::uint16_t>(1u << y);
+        by_b[static_cast<std::size_t>(y)] |= static_cast<std::uint16_t>(1u << x);
+      }
+      return;
+    }
+    if (bit_count(digits) != 3 || seen < 3) return;
+    any = true;
+    const std::array<int, 3> d{x, y, lowest_bit(digits & ~(1u << x) & ~(1u << y))};
+    for (std::size_t i = 0; i < 3; ++i) {
+      for (std::size_t j = 0; j < 3; ++j) {
+        if (i != j)
+          by_both[static_cast<std::size_t>(d[i])][static_cast<std::size_t>(d[j])] |=
+              static_cast<std::uint16_t>(1u << d[3 - i - j]);
+      }
+    }
+  });
+  if (!any) return false;
+  const bool ab = are_peers(a, b);
+  const bool ac = are_peers(a, c);
+  const bool bc = are_peers(b, c);
+  unsigned kept_a = 0;
+  unsigned kept_b = 0;
+  unsigned kept_c = 0;
+  for (unsigned rest_a = ma; rest_a != 0; rest_a &= rest_a - 1) {
+    const int va = lowest_bit(rest_a);
+    const unsigned for_c =
+        mc & ~(ac ? 1u << va : 0u) & ~unsigned{by_a[static_cast<std::size_t>(va)]};
+    if (for_c == 0) continue;
+    for (unsigned rest_b = mb & ~(ab ? 1u << va : 0u); rest_b != 0; rest_b &= rest_b - 1) {
+      const int vb = lowest_bit(rest_b);
+      const unsigned left =
+          for_c & ~(bc ? 1u << vb : 0u) & ~unsigned{by_b[static_cast<std::size_t>(vb)]} &
+          ~unsigned{by_both[static_cast<std::size_t>(va)][static_cast<std::size_t>(vb)]};
+      if (left == 0) continue;
+      kept_a |= 1u << va;
+      kept_b |= 1u << vb;
+      kept_c |= left;
+    }
+  }
+  return kept_a != ma || kept_b != mb || kept_c != mc;
+}
+
 // The candidates of the chosen cells that some way of filling them keeps,
 // each cell's in `kept`; whether any candidate is left out.
 template <std::size_t N>
@@ -239,7 +335,7 @@ std::optional<Step> find_aligned_triple_exclusion(const CandidateBoard& board) {
         const CellBits could_exclude =
             twos_ab | (twos_seeing[at(c)] & (twos_seeing[at(a)] | twos_seeing[at(b)])) |
             (threes_ab & threes_seeing[at(c)]);
-        if (!could_exclude.any()) return;
+        if (!could_exclude.any() || !leaves_some_out(board, {a, b, c}, could_exclude)) return;
         found =
             exclusion_step<3>(board, {a, b, c}, could_exclude, Technique::aligned_triple_exclusion);
       });
