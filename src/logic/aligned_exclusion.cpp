@@ -66,15 +66,22 @@ bool leaves_some_out(const CandidateBoard& board, const std::array<int, 3>& cell
   const unsigned ma = board.candidates(a);
   const unsigned mb = board.candidates(b);
   const unsigned mc = board.candidates(c);
-  // The digits of c left out: for each digit of a alone, of b alone, and of
-  // the two together (all when the pair itself is left out).
+  // What the cells left out: the digits of c for each digit of a, and for
+  // each digit of b; the digits of b that rule out a pair with each digit of
+  // a whatever c takes; and the cells of three that see all three.
   std::array<std::uint16_t, 10> by_a{};
   std::array<std::uint16_t, 10> by_b{};
-  std::array<std::array<std::uint16_t, 10>, 10> by_both{};
+  std::array<std::uint16_t, 10> pairs_out{};
+  std::array<unsigned, 64> threes{};
+  std::size_t three_count = 0;
   const CellBits& sees_a = peer_bits[static_cast<std::size_t>(a)];
   const CellBits& sees_b = peer_bits[static_cast<std::size_t>(b)];
   const CellBits& sees_c = peer_bits[static_cast<std::size_t>(c)];
   bool any = false;
+  const auto pair_up = [](std::array<std::uint16_t, 10>& out, int x, int y) {
+    out[static_cast<std::size_t>(x)] |= static_cast<std::uint16_t>(1u << y);
+    out[static_cast<std::size_t>(y)] |= static_cast<std::uint16_t>(1u << x);
+  };
   could_exclude.for_each([&](int cell) {
     if (cell == a || cell == b || cell == c) return;
     const unsigned digits = board.candidates(cell);
@@ -82,35 +89,19 @@ bool leaves_some_out(const CandidateBoard& board, const std::array<int, 3>& cell
     const bool to_b = has(sees_b, cell);
     const bool to_c = has(sees_c, cell);
     const int seen = int{to_a} + int{to_b} + int{to_c};
-    const int x = lowest_bit(digits);
-    const int y = lowest_bit(digits & (digits - 1));
     if (bit_count(digits) == 2) {
       if (seen < 2) return;
       any = true;
-      if (to_a && to_b) {
-        by_both[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = all_digits;
-        by_both[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = all_digits;
-      }
-      if (to_a && to_c) {
-        by_a[static_cast<std::size_t>(x)] |= static_cast<std::uint16_t>(1u << y);
-        by_a[static_cast<std::size_t>(y)] |= static_cast<std::uint16_t>(1u << x);
-      }
-      if (to_b && to_c) {
-        by_b[static_cast<std::size_t>(x)] |= static_cast<std::uint16_t>(1u << y);
-        by_b[static_cast<std::size_t>(y)] |= static_cast<std::uint16_t>(1u << x);
-      }
+      const int x = lowest_bit(digits);
+      const int y = lowest_bit(digits & (digits - 1));
+      if (to_a && to_b) pair_up(pairs_out, x, y);
+      if (to_a && to_c) pair_up(by_a, x, y);
+      if (to_b && to_c) pair_up(by_b, x, y);
       return;
     }
-    if (bit_count(digits) != 3 || seen < 3) return;
+    if (bit_count(digits) != 3 || seen < 3 || three_count == threes.size()) return;
     any = true;
-    const std::array<int, 3> d{x, y, lowest_bit(digits & ~(1u << x) & ~(1u << y))};
-    for (std::size_t i = 0; i < 3; ++i) {
-      for (std::size_t j = 0; j < 3; ++j) {
-        if (i != j)
-          by_both[static_cast<std::size_t>(d[i])][static_cast<std::size_t>(d[j])] |=
-              static_cast<std::uint16_t>(1u << d[3 - i - j]);
-      }
-    }
+    threes[three_count++] = digits;
   });
   if (!any) return false;
   const bool ab = are_peers(a, b);
@@ -124,15 +115,22 @@ bool leaves_some_out(const CandidateBoard& board, const std::array<int, 3>& cell
     const unsigned for_c =
         mc & ~(ac ? 1u << va : 0u) & ~unsigned{by_a[static_cast<std::size_t>(va)]};
     if (for_c == 0) continue;
-    for (unsigned rest_b = mb & ~(ab ? 1u << va : 0u); rest_b != 0; rest_b &= rest_b - 1) {
+    for (unsigned rest_b =
+             mb & ~(ab ? 1u << va : 0u) & ~unsigned{pairs_out[static_cast<std::size_t>(va)]};
+         rest_b != 0; rest_b &= rest_b - 1) {
       const int vb = lowest_bit(rest_b);
-      const unsigned left =
-          for_c & ~(bc ? 1u << vb : 0u) & ~unsigned{by_b[static_cast<std::size_t>(vb)]} &
-          ~unsigned{by_both[static_cast<std::size_t>(va)][static_cast<std::size_t>(vb)]};
+      unsigned left = for_c & ~(bc ? 1u << vb : 0u) & ~unsigned{by_b[static_cast<std::size_t>(vb)]};
+      const unsigned both = (1u << va) | (1u << vb);
+      for (std::size_t t = 0; t < three_count && left != 0; ++t) {
+        if (va != vb && (threes[t] & both) == both) left &= ~(threes[t] & ~both);
+      }
       if (left == 0) continue;
       kept_a |= 1u << va;
       kept_b |= 1u << vb;
       kept_c |= left;
+      // Once a's digit stands and nothing else is still missing, more ways
+      // with it tell nothing.
+      if (kept_b == mb && kept_c == mc) break;
     }
   }
   return kept_a != ma || kept_b != mb || kept_c != mc;
