@@ -62,7 +62,9 @@ bool has(const CellBits& bits, int cell) {
 // their candidates cost little. Only a "no" is final.
 bool leaves_some_out(const CandidateBoard& board, const std::array<int, 3>& cells,
                      const CellBits& could_exclude) {
-  const auto [a, b, c] = cells;
+  const int a = cells[0];
+  const int b = cells[1];
+  const int c = cells[2];
   const unsigned ma = board.candidates(a);
   const unsigned mb = board.candidates(b);
   const unsigned mc = board.candidates(c);
