@@ -42,6 +42,102 @@ struct CellBits {
   }
 };
 
+// The peers of each cell, as sets.
+const std::array<CellBits, cell_count> peer_bits = [] {
+  std::array<CellBits, cell_count> bits{};
+  for (int cell = 0; cell < cell_count; ++cell) {
+    for (const auto peer : cell_peers[static_cast<std::size_t>(cell)])
+      bits[static_cast<std::size_t>(cell)].add(peer);
+  }
+  return bits;
+}();
+
+bool has(const CellBits& bits, int cell) {
+  return ((cell < 64 ? bits.low >> cell : bits.high >> (cell - 64)) & 1u) != 0;
+}
+
+// Whether the cells that could exclude a way of filling three cells leave
+// out every way for some candidate: the answer the full search below gives
+// with every such cell, found with masks, so that the many sets that keep all
+// their candidates cost little. Only a "no" is final.
+bool leaves_some_out(const CandidateBoard& board, const std::array<int, 3>& cells,
+                     const CellBits& could_exclude) {
+  const int a = cells[0];
+  const int b = cells[1];
+  const int c = cells[2];
+  const unsigned ma = board.candidates(a);
+  const unsigned mb = board.candidates(b);
+  const unsigned mc = board.candidates(c);
+  // What the cells left out: the digits of c for each digit of a, and for
+  // each digit of b; the digits of b that rule out a pair with each digit of
+  // a whatever c takes; and the cells of three that see all three.
+  std::array<std::uint16_t, 10> by_a{};
+  std::array<std::uint16_t, 10> by_b{};
+  std::array<std::uint16_t, 10> pairs_out{};
+  std::array<unsigned, 64> threes{};
+  std::size_t three_count = 0;
+  const CellBits& sees_a = peer_bits[static_cast<std::size_t>(a)];
+  const CellBits& sees_b = peer_bits[static_cast<std::size_t>(b)];
+  const CellBits& sees_c = peer_bits[static_cast<std::size_t>(c)];
+  bool any = false;
+  const auto pair_up = [](std::array<std::uint16_t, 10>& out, int x, int y) {
+    out[static_cast<std::size_t>(x)] |= static_cast<std::uint16_t>(1u << y);
+    out[static_cast<std::size_t>(y)] |= static_cast<std::uint16_t>(1u << x);
+  };
+  could_exclude.for_each([&](int cell) {
+    if (cell == a || cell == b || cell == c) return;
+    const unsigned digits = board.candidates(cell);
+    const bool to_a = has(sees_a, cell);
+    const bool to_b = has(sees_b, cell);
+    const bool to_c = has(sees_c, cell);
+    const int seen = int{to_a} + int{to_b} + int{to_c};
+    if (bit_count(digits) == 2) {
+      if (seen < 2) return;
+      any = true;
+      const int x = lowest_bit(digits);
+      const int y = lowest_bit(digits & (digits - 1));
+      if (to_a && to_b) pair_up(pairs_out, x, y);
+      if (to_a && to_c) pair_up(by_a, x, y);
+      if (to_b && to_c) pair_up(by_b, x, y);
+      return;
+    }
+    if (bit_count(digits) != 3 || seen < 3 || three_count == threes.size()) return;
+    any = true;
+    threes[three_count++] = digits;
+  });
+  if (!any) return false;
+  const bool ab = are_peers(a, b);
+  const bool ac = are_peers(a, c);
+  const bool bc = are_peers(b, c);
+  unsigned kept_a = 0;
+  unsigned kept_b = 0;
+  unsigned kept_c = 0;
+  for (unsigned rest_a = ma; rest_a != 0; rest_a &= rest_a - 1) {
+    const int va = lowest_bit(rest_a);
+    const unsigned for_c =
+        mc & ~(ac ? 1u << va : 0u) & ~unsigned{by_a[static_cast<std::size_t>(va)]};
+    if (for_c == 0) continue;
+    for (unsigned rest_b =
+             mb & ~(ab ? 1u << va : 0u) & ~unsigned{pairs_out[static_cast<std::size_t>(va)]};
+         rest_b != 0; rest_b &= rest_b - 1) {
+      const int vb = lowest_bit(rest_b);
+      unsigned left = for_c & ~(bc ? 1u << vb : 0u) & ~unsigned{by_b[static_cast<std::size_t>(vb)]};
+      const unsigned both = (1u << va) | (1u << vb);
+      for (std::size_t t = 0; t < three_count && left != 0; ++t) {
+        if (va != vb && (threes[t] & both) == both) left &= ~(threes[t] & ~both);
+      }
+      if (left == 0) continue;
+      kept_a |= 1u << va;
+      kept_b |= 1u << vb;
+      kept_c |= left;
+      // Once a's digit stands and nothing else is still missing, more ways
+      // with it tell nothing.
+      if (kept_b == mb && kept_c == mc) break;
+    }
+  }
+  return kept_a != ma || kept_b != mb || kept_c != mc;
+}
+
 // The candidates of the chosen cells that some way of filling them keeps,
 // each cell's in `kept`; whether any candidate is left out.
 template <std::size_t N>
@@ -239,7 +335,7 @@ std::optional<Step> find_aligned_triple_exclusion(const CandidateBoard& board) {
         const CellBits could_exclude =
             twos_ab | (twos_seeing[at(c)] & (twos_seeing[at(a)] | twos_seeing[at(b)])) |
             (threes_ab & threes_seeing[at(c)]);
-        if (!could_exclude.any()) return;
+        if (!could_exclude.any() || !leaves_some_out(board, {a, b, c}, could_exclude)) return;
         found =
             exclusion_step<3>(board, {a, b, c}, could_exclude, Technique::aligned_triple_exclusion);
       });
