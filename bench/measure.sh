@@ -9,7 +9,8 @@
 # and the rate on the puzzles of 17 givens, each of which must show one answer;
 # and the book on them: its time beside the rater's, its bytes a puzzle, and
 # Chromium's time to print 120 of them; then solving by technique
-# (measure_logic.sh) and the maker (measure_make.sh).
+# (measure_logic.sh), the maker (measure_make.sh) and the maker aimed at SE
+# bands and techniques (measure_make_se.sh).
 # It fails when a puzzle of 17 givens shows any other count; a target missed is
 # printed as missed.
 set -euo pipefail
@@ -139,3 +140,4 @@ fi
 
 bench/measure_logic.sh
 bench/measure_make.sh
+bench/measure_make_se.sh
