@@ -19,81 +19,56 @@ namespace {
 
 using Finder = std::optional<Step> (*)(const CandidateBoard&);
 
-// The rows of the order, each with its finder; the chains are one row, at
-// the place of the first of them.
-constexpr std::array<Finder, 34> finders{
-    find_full_house,
-    find_hidden_single_block,
-    find_hidden_single_line,
-    find_direct_pointing,
-    find_direct_claiming,
-    find_direct_hidden_pair,
-    find_naked_single,
-    find_direct_hidden_triple,
-    find_pointing,
-    find_claiming,
-    find_naked_pair,
-    find_x_wing,
-    find_hidden_pair,
-    find_naked_triple,
-    find_swordfish,
-    find_hidden_triple,
-    find_xy_wing,
-    find_xyz_wing,
-    find_unique_rectangle,
-    find_naked_quad,
-    find_jellyfish,
-    find_hidden_quad,
-    find_bug_type_1,
-    find_bug,
-    find_aligned_pair_exclusion,
-    find_chain_step,
-    find_aligned_triple_exclusion,
-    find_nishio_step,
-    find_multiple_forcing_step,
-    find_dynamic_forcing_step,
-    find_dynamic_plus_step,
-    find_nested_forcing_step_2,
-    find_nested_forcing_step_3,
-    find_nested_forcing_step_4,
+// The rows of the order, each with the technique its base value is that of
+// (the chains are one row, at the place of the first of them) and its
+// finder. The base values never fall from one row to the next.
+struct OrderRow {
+  Technique technique;
+  Finder find;
 };
 
-// The base value of each row of finders, in the same order: it never falls.
-constexpr std::array<Technique, 27> row_techniques{
-    Technique::full_house,
-    Technique::hidden_single_block,
-    Technique::hidden_single_line,
-    Technique::direct_pointing,
-    Technique::direct_claiming,
-    Technique::direct_hidden_pair,
-    Technique::naked_single,
-    Technique::direct_hidden_triple,
-    Technique::pointing,
-    Technique::claiming,
-    Technique::naked_pair,
-    Technique::x_wing,
-    Technique::hidden_pair,
-    Technique::naked_triple,
-    Technique::swordfish,
-    Technique::hidden_triple,
-    Technique::xy_wing,
-    Technique::xyz_wing,
-    Technique::unique_rectangle,
-    Technique::naked_quad,
-    Technique::jellyfish,
-    Technique::hidden_quad,
-    Technique::bug_type_1,
-    Technique::bug,
-    Technique::aligned_pair_exclusion,
-    Technique::x_cycle,
-    Technique::aligned_triple_exclusion,
-};
+constexpr std::array<OrderRow, 34> rows{{
+    {Technique::full_house, find_full_house},
+    {Technique::hidden_single_block, find_hidden_single_block},
+    {Technique::hidden_single_line, find_hidden_single_line},
+    {Technique::direct_pointing, find_direct_pointing},
+    {Technique::direct_claiming, find_direct_claiming},
+    {Technique::direct_hidden_pair, find_direct_hidden_pair},
+    {Technique::naked_single, find_naked_single},
+    {Technique::direct_hidden_triple, find_direct_hidden_triple},
+    {Technique::pointing, find_pointing},
+    {Technique::claiming, find_claiming},
+    {Technique::naked_pair, find_naked_pair},
+    {Technique::x_wing, find_x_wing},
+    {Technique::hidden_pair, find_hidden_pair},
+    {Technique::naked_triple, find_naked_triple},
+    {Technique::swordfish, find_swordfish},
+    {Technique::hidden_triple, find_hidden_triple},
+    {Technique::xy_wing, find_xy_wing},
+    {Technique::xyz_wing, find_xyz_wing},
+    {Technique::unique_rectangle, find_unique_rectangle},
+    {Technique::naked_quad, find_naked_quad},
+    {Technique::jellyfish, find_jellyfish},
+    {Technique::hidden_quad, find_hidden_quad},
+    {Technique::bug_type_1, find_bug_type_1},
+    {Technique::bug, find_bug},
+    {Technique::aligned_pair_exclusion, find_aligned_pair_exclusion},
+    {Technique::x_cycle, find_chain_step},
+    {Technique::aligned_triple_exclusion, find_aligned_triple_exclusion},
+    {Technique::nishio_forcing_chain, find_nishio_step},
+    {Technique::multiple_forcing_chains, find_multiple_forcing_step},
+    {Technique::dynamic_forcing_chains, find_dynamic_forcing_step},
+    {Technique::dynamic_forcing_chains_plus, find_dynamic_plus_step},
+    {Technique::nested_forcing_chains_2, find_nested_forcing_step_2},
+    {Technique::nested_forcing_chains_3, find_nested_forcing_step_3},
+    {Technique::nested_forcing_chains_4, find_nested_forcing_step_4},
+}};
 
 // The next step of a row whose base value is at most `most_tenths`.
 std::optional<Step> next_step_up_to(const CandidateBoard& board, int most_tenths) {
-  for (std::size_t row = 0; row < finders.size(); ++row) {
-    if (base_value_tenths(row_techniques[row]) > most_tenths) break;
-    if (auto step = finders[row](board)) return step;
+  for (const OrderRow& row : rows) {
+    if (base_value_tenths(row.technique) > most_tenths) break;
+    if (auto step = row.find(board)) return step;
   }
   return std::nullopt;
 }
@@ -101,8 +76,8 @@ std::optional<Step> next_step_up_to(const CandidateBoard& board, int most_tenths
 }  // namespace
 
 std::optional<Step> next_step(const CandidateBoard& board) {
-  for (const auto finder : finders) {
-    if (auto step = finder(board)) return step;
+  for (const OrderRow& row : rows) {
+    if (auto step = row.find(board)) return step;
   }
   return std::nullopt;
 }
@@ -112,7 +87,7 @@ std::optional<Step> find_by(Technique technique, const CandidateBoard& board) {
   if (row > static_cast<int>(Technique::x_cycle)) {
     row = is_chain(technique) ? static_cast<int>(Technique::x_cycle) : row - 5;
   }
-  return finders[static_cast<std::size_t>(row)](board);
+  return rows[static_cast<std::size_t>(row)].find(board);
 }
 
 void apply_step(CandidateBoard& board, const Step& step) {

@@ -83,6 +83,28 @@ TEST(LogicSolver, GivesTheSameStepsEveryRun) {
   }
 }
 
+// The maker's solve up to the top of its band, at every ceiling a row of the
+// order has, the forcing chains' included: the steps of the full solve up to
+// the first above the ceiling, and solved exactly when the full ER is within it.
+TEST(LogicSolver, ASolveUpToACeilingTakesTheFullSolvesStepsUpToIt) {
+  const auto puzzles = testing::read_puzzle_lines(testing::test_data("top95.txt"));
+  for (std::size_t i = 0; i < puzzles.size(); i += 7) {
+    const LogicSolve full = solve_by_logic(puzzles[i]);
+    ASSERT_TRUE(full.solved) << i;
+    for (const int ceiling : {26, 62, 75, 80, 85, 90, 95, 100, 105, 120}) {
+      const LogicSolve capped = solve_by_logic_up_to(puzzles[i], ceiling);
+      EXPECT_EQ(capped.solved, full.rating.er_tenths <= ceiling) << i << " up to " << ceiling;
+      ASSERT_LE(capped.steps.size(), full.steps.size()) << i << " up to " << ceiling;
+      for (std::size_t at = 0; at < capped.steps.size(); ++at) {
+        const int number = static_cast<int>(at + 1);
+        EXPECT_EQ(step_line(number, capped.steps[at]), step_line(number, full.steps[at]))
+            << i << " up to " << ceiling;
+        EXPECT_LE(capped.steps[at].value_tenths, ceiling) << i;
+      }
+    }
+  }
+}
+
 TEST(LogicStepText, HiddenSingleAndPointingReadAsAPersonSaysThem) {
   auto board = CandidateBoard::from_grid(Grid{});
   for (const auto cell : unit_cells[static_cast<std::size_t>(row_unit(2))]) {
