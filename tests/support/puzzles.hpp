@@ -2,6 +2,7 @@
 
 // Puzzles the tests share, in the compact form of digits and '.'.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -49,5 +50,10 @@ inline constexpr std::string_view sparse_puzzle =
     ".....6....59.....82....8....45........3........6..3.54...325..6..................";
 
 Grid grid_from(std::string_view compact);
+
+// The answer with the first rectangle of two digits over two blocks emptied
+// (two rows of one band, two columns of two stacks): a grid of two answers
+// that no technique finishes. Nothing when the answer has no such rectangle.
+std::optional<Grid> with_a_rectangle_emptied(Grid answer);
 
 }  // namespace nuperika::testing

@@ -126,25 +126,11 @@ TEST(Explain, TheHardestPuzzlesAreExplainedToTheEndWithTheBranchesOfTheirChains)
 // A grid whose answer lacks only a rectangle of two digits over two blocks has
 // two answers, so no technique finishes it: what is shown where a solve stops.
 TEST(Explain, ASolveTheTechniquesCannotFinishShowsTheCandidatesLeft) {
-  Grid answer = *known_answer(rate_grid(testing::grid_from(
+  const Grid answer = *known_answer(rate_grid(testing::grid_from(
       "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......")));
-  Grid grid = answer;
-  const auto at = [&](int r, int c) -> int& {
-    return grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-  };
-  bool emptied = false;
-  for (int r1 = 0; r1 < 9 && !emptied; ++r1) {
-    for (int r2 = r1 + 1; r2 < 9 && r2 / 3 == r1 / 3 && !emptied; ++r2) {
-      for (int c1 = 0; c1 < 9 && !emptied; ++c1) {
-        for (int c2 = (c1 / 3 + 1) * 3; c2 < 9 && !emptied; ++c2) {
-          if (at(r1, c1) != at(r2, c2) || at(r1, c2) != at(r2, c1)) continue;
-          at(r1, c1) = at(r1, c2) = at(r2, c1) = at(r2, c2) = 0;
-          emptied = true;
-        }
-      }
-    }
-  }
+  const std::optional<Grid> emptied = testing::with_a_rectangle_emptied(answer);
   ASSERT_TRUE(emptied);
+  const Grid& grid = *emptied;
   const LogicSolve stuck = solve_by_logic(grid);
   ASSERT_FALSE(stuck.solved);
   expect_steps_shown(solve_text(grid, stuck, answer), grid, stuck, "two answers");

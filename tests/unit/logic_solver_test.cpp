@@ -16,6 +16,7 @@
 #include "logic/intersections.hpp"
 #include "logic/singles.hpp"
 #include "logic/step_text.hpp"
+#include "puzzles.hpp"
 #include "rated_puzzles.hpp"
 #include "solver/answer_counter.hpp"
 
@@ -189,23 +190,9 @@ TEST(LogicStepText, TheRatingLineNamesTheFirstStepOfTheRatingsValue) {
   // digits over two blocks: it has two answers.
   Grid answer{};
   ASSERT_EQ(count_answers(rated().front().puzzle, 2, &answer), 1);
-  const auto at = [&](int r, int c) -> int& {
-    return answer[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-  };
-  bool emptied = false;
-  for (int r1 = 0; r1 < 9 && !emptied; ++r1) {
-    for (int r2 = r1 + 1; r2 < 9 && r2 / 3 == r1 / 3 && !emptied; ++r2) {
-      for (int c1 = 0; c1 < 9 && !emptied; ++c1) {
-        for (int c2 = (c1 / 3 + 1) * 3; c2 < 9 && !emptied; ++c2) {
-          if (at(r1, c1) != at(r2, c2) || at(r1, c2) != at(r2, c1)) continue;
-          at(r1, c1) = at(r1, c2) = at(r2, c1) = at(r2, c2) = 0;
-          emptied = true;
-        }
-      }
-    }
-  }
+  const std::optional<Grid> emptied = testing::with_a_rectangle_emptied(answer);
   ASSERT_TRUE(emptied);
-  const auto stuck = solve_by_logic(answer);
+  const auto stuck = solve_by_logic(*emptied);
   ASSERT_FALSE(stuck.solved);
   EXPECT_EQ(rating_line(stuck), "SE 不明（この版の技では解けません）");
   EXPECT_EQ(rating_technique_text(stuck), "この版の技では解けません");
