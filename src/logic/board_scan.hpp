@@ -82,4 +82,28 @@ bool for_each_choice(int n, int k, Visit&& visit) {
   }
 }
 
+// A naked set that some cells' extra digits make, as one more cell, with
+// `more` cells of `unit` (others[chosen[i]]): the set's cells and their
+// candidates join the step, and `digits`, the set's, go from the unit's other
+// cells, but those `is_apart` names (the cells whose extra digits they are).
+template <typename IsApart>
+void take_naked_set(Step& step, const CandidateBoard& board, int unit, unsigned digits,
+                    const std::array<int, 9>& others, const std::array<int, 4>& chosen, int more,
+                    IsApart&& is_apart) {
+  for (const auto cell : unit_cells[static_cast<std::size_t>(unit)]) {
+    if (is_apart(cell)) continue;
+    bool in_set = false;
+    for (int i = 0; i < more; ++i)
+      in_set =
+          in_set || others[static_cast<std::size_t>(chosen[static_cast<std::size_t>(i)])] == cell;
+    if (in_set) {
+      step.cells.push_back(cell);
+      step.cell_digits.push_back(board.candidates(cell));
+      continue;
+    }
+    for (unsigned rest = board.candidates(cell) & digits; rest != 0; rest &= rest - 1)
+      step.eliminations.push_back({cell, lowest_bit(rest)});
+  }
+}
+
 }  // namespace nuperika

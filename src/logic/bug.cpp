@@ -129,20 +129,8 @@ std::optional<Step> bug_type_3(const CandidateBoard& board, const Grave& grave) 
         step.size = more + 1;
         step.value_tenths += more;
         step.units = {unit};
-        for (const auto cell : unit_cells[static_cast<std::size_t>(unit)]) {
-          if (is_grave_cell(grave, cell)) continue;
-          bool in_set = false;
-          for (int i = 0; i < more; ++i)
-            in_set = in_set ||
-                     others[static_cast<std::size_t>(chosen[static_cast<std::size_t>(i)])] == cell;
-          if (in_set) {
-            step.cells.push_back(cell);
-            step.cell_digits.push_back(board.candidates(cell));
-            continue;
-          }
-          for (unsigned rest = board.candidates(cell) & digits; rest != 0; rest &= rest - 1)
-            step.eliminations.push_back({cell, lowest_bit(rest)});
-        }
+        take_naked_set(step, board, unit, digits, others, chosen, more,
+                       [&](int cell) { return is_grave_cell(grave, cell); });
         if (step.eliminations.empty()) return false;
         step.digits = digits;
         best = std::move(step);

@@ -184,20 +184,8 @@ struct LoopSearch {
         if (bit_count(digits) != more + 1) return false;
         Step step = loop_step(3, base + more - 1);
         step.units = {unit};
-        for (const auto cell : unit_cells[static_cast<std::size_t>(unit)]) {
-          if (cell == a || cell == b) continue;
-          bool in_set = false;
-          for (int i = 0; i < more; ++i)
-            in_set = in_set ||
-                     others[static_cast<std::size_t>(chosen[static_cast<std::size_t>(i)])] == cell;
-          if (in_set) {
-            step.cells.push_back(cell);
-            step.cell_digits.push_back(board.candidates(cell));
-            continue;
-          }
-          for (unsigned rest = board.candidates(cell) & digits; rest != 0; rest &= rest - 1)
-            step.eliminations.push_back({cell, lowest_bit(rest)});
-        }
+        take_naked_set(step, board, unit, digits, others, chosen, more,
+                       [&](int cell) { return cell == a || cell == b; });
         if (step.eliminations.empty()) return false;
         step.digits = pair | digits;
         offer(std::move(step));
