@@ -1,5 +1,6 @@
 #include "logic/candidate_board.hpp"
 
+#include <bit>
 #include <cstddef>
 
 #include "solver/digit_masks.hpp"
@@ -19,19 +20,35 @@ CandidateBoard CandidateBoard::from_grid(const Grid& grid) {
     unsigned seen = 0;
     for (const auto peer : cell_peers[static_cast<std::size_t>(cell)])
       seen |= 1u << board.digit(peer);
-    board.candidates_[static_cast<std::size_t>(cell)] =
-        static_cast<std::uint16_t>(all_digits & ~seen);
+    board.set_candidates(cell, all_digits & ~seen);
   }
   return board;
 }
 
-unsigned CandidateBoard::places(int unit, int digit) const {
-  unsigned places = 0;
-  const auto& cells = unit_cells[static_cast<std::size_t>(unit)];
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    if (has(cells[i], digit)) places |= 1u << i;
+namespace {
+
+// Each cell's place (0..8) in its row, its column and its block.
+constexpr std::array<std::array<std::uint8_t, 3>, cell_count> cell_places = [] {
+  std::array<std::array<std::uint8_t, 3>, cell_count> places{};
+  for (int cell = 0; cell < cell_count; ++cell) {
+    places[static_cast<std::size_t>(cell)] = {
+        static_cast<std::uint8_t>(column_of(cell)), static_cast<std::uint8_t>(row_of(cell)),
+        static_cast<std::uint8_t>(row_of(cell) % 3 * 3 + column_of(cell) % 3)};
   }
   return places;
+}();
+
+}  // namespace
+
+// Takes the digit from the cell's candidates as counted by digit and by unit.
+void CandidateBoard::drop(int cell, int digit) {
+  const auto at = static_cast<std::size_t>(cell);
+  const auto d = static_cast<std::size_t>(digit);
+  cells_with_[d].remove(cell);
+  for (std::size_t i = 0; i < 3; ++i) {
+    places_[cell_units[at][i]][d] =
+        static_cast<std::uint16_t>(places_[cell_units[at][i]][d] & ~(1u << cell_places[at][i]));
+  }
 }
 
 int CandidateBoard::empty_cells_in(int unit) const {
@@ -45,19 +62,39 @@ void CandidateBoard::place(int cell, int digit) {
   const auto at = static_cast<std::size_t>(cell);
   if (digits_[at] == 0) --empty_count_;
   digits_[at] = static_cast<std::uint8_t>(digit);
-  candidates_[at] = 0;
+  set_candidates(cell, 0);
   const auto bit = static_cast<std::uint16_t>(1u << digit);
-  for (const auto peer : cell_peers[at])
+  for (const auto peer : cell_peers[at]) {
+    if ((candidates_[peer] & bit) == 0) continue;
     candidates_[peer] = static_cast<std::uint16_t>(candidates_[peer] & ~bit);
+    drop(peer, digit);
+  }
 }
 
 void CandidateBoard::eliminate(int cell, int digit) {
   const auto at = static_cast<std::size_t>(cell);
+  if (!has(cell, digit)) return;
   candidates_[at] = static_cast<std::uint16_t>(candidates_[at] & ~(1u << digit));
+  drop(cell, digit);
 }
 
 void CandidateBoard::set_candidates(int cell, unsigned candidates) {
-  candidates_[static_cast<std::size_t>(cell)] = static_cast<std::uint16_t>(candidates & all_digits);
+  const auto at = static_cast<std::size_t>(cell);
+  const unsigned kept = candidates & all_digits;
+  for (unsigned changed = candidates_[at] ^ kept; changed != 0; changed &= changed - 1) {
+    const int digit = std::countr_zero(changed);
+    if ((kept >> digit & 1u) == 0) {
+      drop(cell, digit);
+      continue;
+    }
+    const auto d = static_cast<std::size_t>(digit);
+    cells_with_[d].add(cell);
+    for (std::size_t i = 0; i < 3; ++i) {
+      places_[cell_units[at][i]][d] =
+          static_cast<std::uint16_t>(places_[cell_units[at][i]][d] | 1u << cell_places[at][i]);
+    }
+  }
+  candidates_[at] = static_cast<std::uint16_t>(kept);
 }
 
 Grid CandidateBoard::grid() const {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "common/grid.hpp"
+#include "logic/cell_set.hpp"
 #include "logic/units.hpp"
 
 namespace nuperika {
@@ -21,10 +22,14 @@ class CandidateBoard {
   unsigned candidates(int cell) const { return candidates_[static_cast<std::size_t>(cell)]; }
   bool has(int cell, int digit) const { return (candidates(cell) >> digit & 1u) != 0; }
   bool is_empty(int cell) const { return digit(cell) == 0; }
+  // The cells where the digit (1..9) is still a candidate.
+  CellSet cells_with(int digit) const { return cells_with_[static_cast<std::size_t>(digit)]; }
 
   // The cells of `unit` where `digit` is still a candidate, as bits 0..8 by the
   // cell's place in the unit.
-  unsigned places(int unit, int digit) const;
+  unsigned places(int unit, int digit) const {
+    return places_[static_cast<std::size_t>(unit)][static_cast<std::size_t>(digit)];
+  }
   int empty_cells_in(int unit) const;
 
   // Places the digit and takes it from the candidates of every peer.
@@ -43,6 +48,10 @@ class CandidateBoard {
  private:
   std::array<std::uint8_t, cell_count> digits_{};
   std::array<std::uint16_t, cell_count> candidates_{};
+  // The same candidates by digit, and by unit and digit, kept with them.
+  std::array<CellSet, 10> cells_with_{};
+  std::array<std::array<std::uint16_t, 10>, unit_count> places_{};
+  void drop(int cell, int digit);
   int empty_count_ = 0;
 };
 
