@@ -1,9 +1,11 @@
 #include "logic/uniqueness.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
 #include "logic/board_scan.hpp"
+#include "logic/cell_set.hpp"
 
 namespace nuperika {
 
@@ -20,20 +22,20 @@ int loop_value_tenths(int length) {
 
 struct LoopSearch {
   const CandidateBoard& board;
-  unsigned pair;  // the two digits of the loop
+  unsigned pair;              // the two digits of the loop
+  CellSet holding;            // the cells that may be on a loop of the pair
+  std::optional<Step>& best;  // the best of every pair's loops so far
+  CellSet on_path;
   std::array<int, longest_loop> path{};
   int length = 0;
   std::array<std::int8_t, unit_count> loop_in_unit{};    // loop cells in each unit
   std::array<std::int8_t, unit_count> parity_in_unit{};  // the parity of the first of them
-  std::optional<Step> best;
   // The cells of the path holding more than the pair, and their digits beyond
   // it, as they were before each cell of the path joined.
   int path_extras = 0;
   unsigned path_extra_digits = 0;
   std::array<unsigned, longest_loop> extra_digits_before{};
   int open_units = 0;  // units holding one cell of the path
-
-  bool holds(int cell) const { return (board.candidates(cell) & pair) == pair; }
 
   // Whether the cell can join the path as its next one: no unit holds three
   // loop cells, and two cells of a unit take the digits in turn.
@@ -44,9 +46,6 @@ struct LoopSearch {
     if (more != 0 && path_extras >= 2 &&
         (bit_count(more) != 1 || (path_extra_digits | more) != more))
       return false;
-    for (int i = 0; i < length; ++i) {
-      if (path[static_cast<std::size_t>(i)] == cell) return false;
-    }
     for (const auto unit : cell_units[static_cast<std::size_t>(cell)]) {
       if (loop_in_unit[unit] >= 2) return false;
       if (loop_in_unit[unit] == 1 && parity_in_unit[unit] == (length & 1)) return false;
@@ -70,10 +69,12 @@ struct LoopSearch {
       path_extra_digits |= more;
     }
     path[static_cast<std::size_t>(length++)] = cell;
+    on_path.add(cell);
   }
 
   void pop() {
     const int cell = path[static_cast<std::size_t>(--length)];
+    on_path.remove(cell);
     for (const auto unit : cell_units[static_cast<std::size_t>(cell)]) {
       if (--loop_in_unit[unit] == 0) {
         --open_units;
@@ -87,24 +88,34 @@ struct LoopSearch {
 
   bool closed() const { return open_units == 0; }
 
+  // Whether a step of at least `value_tenths` and `cells` cells could still
+  // come before the best: only a lower value, or as low with fewer cells.
+  bool may_beat(int value_tenths, int cells) const {
+    return !best || value_tenths < best->value_tenths ||
+           (value_tenths == best->value_tenths && cells < static_cast<int>(best->cells.size()));
+  }
+
   void extend(int start) {
+    // Every loop closed from here has at least as many cells, and a loop's
+    // value never falls as it grows.
+    const int shortest = std::max(4, length + (length & 1));
+    if (!may_beat(loop_value_tenths(shortest), shortest)) return;
     const int last = path[static_cast<std::size_t>(length - 1)];
     if (length >= 4 && length % 2 == 0 && are_peers(last, start) && closed()) judge();
     if (length == longest_loop) return;
-    for (const auto next : cell_peers[static_cast<std::size_t>(last)]) {
-      if (next <= start || !holds(next) || !fits(next)) continue;
-      push(next);
-      extend(start);
-      pop();
-    }
+    // In reading order, as the peers are listed.
+    for_each_cell(
+        (peer_sets[static_cast<std::size_t>(last)] & holding & CellSet::above(start)) - on_path,
+        [&](int next) {
+          if (!fits(next)) return;
+          push(next);
+          extend(start);
+          pop();
+        });
   }
 
   void offer(Step step) {
-    if (best &&
-        (best->value_tenths < step.value_tenths ||
-         (best->value_tenths == step.value_tenths && best->cells.size() <= step.cells.size())))
-      return;
-    best = std::move(step);
+    if (may_beat(step.value_tenths, static_cast<int>(step.cells.size()))) best = std::move(step);
   }
 
   Step loop_step(int type, int value_tenths) const {
@@ -143,13 +154,11 @@ struct LoopSearch {
     if (bit_count(extra_digits) == 1) {
       const int digit = lowest_bit(extra_digits);
       Step step = loop_step(2, base);
-      for (int cell = 0; cell < cell_count; ++cell) {
-        if (!board.has(cell, digit)) continue;
-        bool sees_all = true;
-        for (int i = 0; i < extra_count && sees_all; ++i)
-          sees_all = are_peers(cell, extras[static_cast<std::size_t>(i)]);
-        if (sees_all) step.eliminations.push_back({cell, digit});
-      }
+      CellSet seeing_all = board.cells_with(digit);
+      for (int i = 0; i < extra_count; ++i)
+        seeing_all =
+            seeing_all & peer_sets[static_cast<std::size_t>(extras[static_cast<std::size_t>(i)])];
+      for_each_cell(seeing_all, [&](int cell) { step.eliminations.push_back({cell, digit}); });
       if (!step.eliminations.empty()) offer(std::move(step));
     }
     if (extra_count != 2) return;
@@ -169,11 +178,8 @@ struct LoopSearch {
     int count = 0;
     for (const auto cell : unit_cells[static_cast<std::size_t>(unit)]) {
       const int n = bit_count(board.candidates(cell));
-      if (cell == a || cell == b || n < 2 || n > 4) continue;
-      bool on_loop = false;
-      for (int i = 0; i < length; ++i)
-        on_loop = on_loop || path[static_cast<std::size_t>(i)] == cell;
-      if (!on_loop) others[static_cast<std::size_t>(count++)] = cell;
+      if (cell == a || cell == b || n < 2 || n > 4 || on_path.has(cell)) continue;
+      others[static_cast<std::size_t>(count++)] = cell;
     }
     for (int more = 1; more <= 3; ++more) {
       for_each_choice(count, more, [&](const std::array<int, 4>& chosen) {
@@ -212,29 +218,46 @@ struct LoopSearch {
   }
 };
 
+// The cells holding both digits of the pair that may lie on a closed loop:
+// each unit of a loop's cell holds two of them, so a cell with a unit where no
+// other cell holds the pair is on none, and neither, once it goes, may be
+// another that relied on it.
+CellSet loop_cells(CellSet holding) {
+  for (bool changed = true; changed;) {
+    changed = false;
+    for_each_cell(holding, [&](int cell) {
+      for (const auto unit : cell_units[static_cast<std::size_t>(cell)]) {
+        if ((holding & unit_sets[unit]).has_several()) continue;
+        holding.remove(cell);
+        changed = true;
+        return;
+      }
+    });
+  }
+  return holding;
+}
+
 }  // namespace
 
 std::optional<Step> find_unique_rectangle(const CandidateBoard& board) {
+  // Every loop of use has two cells holding the pair alone.
+  std::array<std::uint8_t, 1024> alone{};
+  for (int cell = 0; cell < cell_count; ++cell) {
+    const unsigned candidates = board.candidates(cell);
+    if (bit_count(candidates) == 2) ++alone[candidates];
+  }
   std::optional<Step> best;
   for (int low = 1; low <= 8; ++low) {
     for (int high = low + 1; high <= 9; ++high) {
       const unsigned pair = (1u << low) | (1u << high);
-      // Every loop of use has two cells holding the pair alone.
-      int alone = 0;
-      for (int cell = 0; cell < cell_count && alone < 2; ++cell)
-        alone += board.candidates(cell) == pair ? 1 : 0;
-      if (alone < 2) continue;
-      LoopSearch search{board, pair, {}, 0, {}, {}, std::nullopt, 0, 0, {}, 0};
-      for (int start = 0; start < cell_count; ++start) {
-        if (!search.holds(start)) continue;
+      if (alone[pair] < 2) continue;
+      const CellSet holding = loop_cells(board.cells_with(low) & board.cells_with(high));
+      LoopSearch search{board, pair, holding, best, {}, {}, 0, {}, {}, 0, 0, {}, 0};
+      for_each_cell(holding, [&](int start) {
         search.push(start);
         search.extend(start);
         search.pop();
-      }
-      if (search.best && (!best || search.best->value_tenths < best->value_tenths ||
-                          (search.best->value_tenths == best->value_tenths &&
-                           search.best->cells.size() < best->cells.size())))
-        best = std::move(search.best);
+      });
     }
   }
   return best;
