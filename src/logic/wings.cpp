@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "logic/board_scan.hpp"
+#include "logic/cell_set.hpp"
 
 namespace nuperika {
 
@@ -35,14 +36,13 @@ std::optional<Step> find_wing(const CandidateBoard& board, bool with_z_in_pivot,
             continue;
         }
         const int digit = lowest_bit(z);
+        CellSet seeing = board.cells_with(digit) & peer_sets[static_cast<std::size_t>(first)] &
+                         peer_sets[static_cast<std::size_t>(second)];
+        seeing = with_z_in_pivot ? seeing & peer_sets[static_cast<std::size_t>(pivot)]
+                                 : seeing - CellSet::of(pivot);
+        if (seeing.empty()) continue;
         Step step = step_of(technique);
-        for (int cell = 0; cell < cell_count; ++cell) {
-          if (cell == pivot || !board.has(cell, digit) || !are_peers(cell, first) ||
-              !are_peers(cell, second) || (with_z_in_pivot && !are_peers(cell, pivot)))
-            continue;
-          step.eliminations.push_back({cell, digit});
-        }
-        if (step.eliminations.empty()) continue;
+        for_each_cell(seeing, [&](int cell) { step.eliminations.push_back({cell, digit}); });
         step.cells = {pivot, first, second};
         step.cell_digits = {pivot_digits, first_digits, second_digits};
         step.digits = pivot_digits | z;
