@@ -82,6 +82,40 @@ bool for_each_choice(int n, int k, Visit&& visit) {
   }
 }
 
+// Calls visit(chosen, joined) for each way of choosing k of the n masks
+// whose union `joined` has exactly k bits, in the lexicographic order of
+// for_each_choice; stops when visit returns true, and returns whether it did.
+// A choice is given up as soon as its first masks join to more than k bits.
+template <typename Visit>
+bool for_each_tight_choice(const unsigned* masks, int n, int k, Visit&& visit) {
+  std::array<int, 4> chosen{};
+  std::array<unsigned, 5> joined{};
+  if (k > n || k < 1 || k > 4) return false;
+  int depth = 0;
+  chosen[0] = 0;
+  while (depth >= 0) {
+    const auto at = static_cast<std::size_t>(depth);
+    // The places left after chosen[depth] must still hold the rest.
+    if (chosen[at] > n - k + depth) {
+      if (--depth >= 0) ++chosen[static_cast<std::size_t>(depth)];
+      continue;
+    }
+    joined[at + 1] = joined[at] | masks[chosen[at]];
+    if (bit_count(joined[at + 1]) > k) {
+      ++chosen[at];
+      continue;
+    }
+    if (depth + 1 < k) {
+      chosen[at + 1] = chosen[at] + 1;
+      ++depth;
+      continue;
+    }
+    if (bit_count(joined[at + 1]) == k && visit(chosen, joined[at + 1])) return true;
+    ++chosen[at];
+  }
+  return false;
+}
+
 // A naked set that some cells' extra digits make, as one more cell, with
 // `more` cells of `unit` (others[chosen[i]]): the set's cells and their
 // candidates join the step, and `digits`, the set's, go from the unit's other

@@ -25,38 +25,38 @@ std::optional<Step> find_fish(const CandidateBoard& board, int size, Technique t
         line_places[static_cast<std::size_t>(count++)] = places;
       }
       std::optional<Step> found;
-      for_each_choice(count, size, [&](const std::array<int, 4>& chosen) {
-        unsigned covers = 0;
-        unsigned bases = 0;
-        for (int i = 0; i < size; ++i) {
-          const auto at = static_cast<std::size_t>(chosen[static_cast<std::size_t>(i)]);
-          covers |= line_places[at];
-          bases |= 1u << lines[at];
-        }
-        if (bit_count(covers) != size) return false;
-        Step step = step_of(technique);
-        for (unsigned rest = covers; rest != 0; rest &= rest - 1) {
-          const int cover = cover_first + lowest_bit(rest);
-          for (int place = 0; place < 9; ++place) {
-            const int cell = unit_cell(cover, place);
-            if (!board.has(cell, digit)) continue;
-            if ((bases >> place & 1u) != 0) {
-              step.cells.push_back(cell);
-            } else {
-              step.eliminations.push_back({cell, digit});
+      for_each_tight_choice(
+          line_places.data(), count, size, [&](const std::array<int, 4>& chosen, unsigned covers) {
+            unsigned bases = 0;
+            for (int i = 0; i < size; ++i)
+              bases |= 1u << lines[static_cast<std::size_t>(chosen[static_cast<std::size_t>(i)])];
+            // Of use only when a cover line holds the digit outside the bases.
+            bool removes = false;
+            for (unsigned rest = covers; rest != 0 && !removes; rest &= rest - 1)
+              removes = (board.places(cover_first + lowest_bit(rest), digit) & ~bases) != 0;
+            if (!removes) return false;
+            Step step = step_of(technique);
+            for (unsigned rest = covers; rest != 0; rest &= rest - 1) {
+              const int cover = cover_first + lowest_bit(rest);
+              for (int place = 0; place < 9; ++place) {
+                const int cell = unit_cell(cover, place);
+                if (!board.has(cell, digit)) continue;
+                if ((bases >> place & 1u) != 0) {
+                  step.cells.push_back(cell);
+                } else {
+                  step.eliminations.push_back({cell, digit});
+                }
+              }
             }
-          }
-        }
-        if (step.eliminations.empty()) return false;
-        for (unsigned rest = bases; rest != 0; rest &= rest - 1)
-          step.units.push_back(base_first + lowest_bit(rest));
-        for (unsigned rest = covers; rest != 0; rest &= rest - 1)
-          step.units.push_back(cover_first + lowest_bit(rest));
-        step.digits = 1u << digit;
-        step.size = size;
-        found = std::move(step);
-        return true;
-      });
+            for (unsigned rest = bases; rest != 0; rest &= rest - 1)
+              step.units.push_back(base_first + lowest_bit(rest));
+            for (unsigned rest = covers; rest != 0; rest &= rest - 1)
+              step.units.push_back(cover_first + lowest_bit(rest));
+            step.digits = 1u << digit;
+            step.size = size;
+            found = std::move(step);
+            return true;
+          });
       if (found) return found;
     }
   }
