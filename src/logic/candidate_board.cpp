@@ -17,6 +17,7 @@ CandidateBoard CandidateBoard::from_grid(const Grid& grid) {
   for (int cell = 0; cell < cell_count; ++cell) {
     if (!board.is_empty(cell)) continue;
     ++board.empty_count_;
+    board.empty_cells_.add(cell);
     unsigned seen = 0;
     for (const auto peer : cell_peers[static_cast<std::size_t>(cell)])
       seen |= 1u << board.digit(peer);
@@ -61,6 +62,7 @@ int CandidateBoard::empty_cells_in(int unit) const {
 void CandidateBoard::place(int cell, int digit) {
   const auto at = static_cast<std::size_t>(cell);
   if (digits_[at] == 0) --empty_count_;
+  empty_cells_.remove(cell);
   digits_[at] = static_cast<std::uint8_t>(digit);
   set_candidates(cell, 0);
   const auto bit = static_cast<std::uint16_t>(1u << digit);

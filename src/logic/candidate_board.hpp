@@ -22,6 +22,7 @@ class CandidateBoard {
   unsigned candidates(int cell) const { return candidates_[static_cast<std::size_t>(cell)]; }
   bool has(int cell, int digit) const { return (candidates(cell) >> digit & 1u) != 0; }
   bool is_empty(int cell) const { return digit(cell) == 0; }
+  CellSet empty_cells() const { return empty_cells_; }
   // The cells where the digit (1..9) is still a candidate.
   CellSet cells_with(int digit) const { return cells_with_[static_cast<std::size_t>(digit)]; }
 
@@ -50,6 +51,7 @@ class CandidateBoard {
   std::array<std::uint16_t, cell_count> candidates_{};
   // The same candidates by digit, and by unit and digit, kept with them.
   std::array<CellSet, 10> cells_with_{};
+  CellSet empty_cells_;
   std::array<std::array<std::uint16_t, 10>, unit_count> places_{};
   void drop(int cell, int digit);
   int empty_count_ = 0;

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "logic/board_scan.hpp"
+#include "logic/cell_set.hpp"
 
 namespace nuperika {
 
@@ -44,15 +45,11 @@ std::optional<Step> hidden_single_in(const CandidateBoard& board, const std::uin
 
 std::optional<Step> find_full_house(const CandidateBoard& board) {
   for (const auto unit : blocks_rows_columns) {
-    int empty = -1;
-    int count = 0;
-    for (const auto cell : unit_cells[unit]) {
-      if (!board.is_empty(cell)) continue;
-      if (++count == 2) break;
-      empty = cell;
-    }
-    if (count != 1 || bit_count(board.candidates(empty)) != 1) continue;
-    return single_step(Technique::full_house, empty, lowest_bit(board.candidates(empty)), unit);
+    const CellSet empty = board.empty_cells() & unit_sets[unit];
+    if (!empty.is_single()) continue;
+    const int cell = empty.first();
+    if (bit_count(board.candidates(cell)) != 1) continue;
+    return single_step(Technique::full_house, cell, lowest_bit(board.candidates(cell)), unit);
   }
   return std::nullopt;
 }
