@@ -20,14 +20,14 @@ class CellSet {
     set.add(cell);
     return set;
   }
-  // The cells numbered above `cell`.
-  static constexpr CellSet above(int cell) {
+  // The cells numbered below `cell`.
+  static constexpr CellSet below(int cell) {
     CellSet set;
-    if (cell < 63) {
-      set.low_ = ~std::uint64_t{0} << (cell + 1);
-      set.high_ = all_high;
+    if (cell < 64) {
+      set.low_ = (std::uint64_t{1} << cell) - 1;
     } else {
-      set.high_ = (all_high << (cell - 63)) & all_high;
+      set.low_ = ~std::uint64_t{0};
+      set.high_ = (std::uint64_t{1} << (cell - 64)) - 1;
     }
     return set;
   }

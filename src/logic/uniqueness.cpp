@@ -23,7 +23,7 @@ int loop_value_tenths(int length) {
 struct LoopSearch {
   const CandidateBoard& board;
   unsigned pair;              // the two digits of the loop
-  CellSet holding;            // the cells that may be on a loop of the pair
+  CellSet holding;            // the cells that may be on a loop of the pair from the start
   std::optional<Step>& best;  // the best of every pair's loops so far
   CellSet on_path;
   std::array<int, longest_loop> path{};
@@ -104,14 +104,12 @@ struct LoopSearch {
     if (length >= 4 && length % 2 == 0 && are_peers(last, start) && closed()) judge();
     if (length == longest_loop) return;
     // In reading order, as the peers are listed.
-    for_each_cell(
-        (peer_sets[static_cast<std::size_t>(last)] & holding & CellSet::above(start)) - on_path,
-        [&](int next) {
-          if (!fits(next)) return;
-          push(next);
-          extend(start);
-          pop();
-        });
+    for_each_cell((peer_sets[static_cast<std::size_t>(last)] & holding) - on_path, [&](int next) {
+      if (!fits(next)) return;
+      push(next);
+      extend(start);
+      pop();
+    });
   }
 
   void offer(Step step) {
@@ -218,23 +216,24 @@ struct LoopSearch {
   }
 };
 
-// The cells holding both digits of the pair that may lie on a closed loop:
-// each unit of a loop's cell holds two of them, so a cell with a unit where no
-// other cell holds the pair is on none, and neither, once it goes, may be
-// another that relied on it.
-CellSet loop_cells(CellSet holding) {
-  for (bool changed = true; changed;) {
-    changed = false;
-    for_each_cell(holding, [&](int cell) {
-      for (const auto unit : cell_units[static_cast<std::size_t>(cell)]) {
-        if ((holding & unit_sets[unit]).has_several()) continue;
-        holding.remove(cell);
-        changed = true;
-        return;
-      }
-    });
+// The cells of `cells` (holding both digits of the pair) that may lie on a
+// closed loop of them: each unit of a loop's cell holds two, so a cell with a
+// unit where no other cell holds the pair is on none, and once it goes, maybe
+// not the others of its units either. Only `suspects` and the cells sharing a
+// unit with one that goes are looked at: the rest are known to have their two.
+CellSet loop_cells(CellSet cells, CellSet suspects) {
+  while (!suspects.empty()) {
+    const int cell = suspects.first();
+    suspects.remove_first();
+    if (!cells.has(cell)) continue;
+    for (const auto unit : cell_units[static_cast<std::size_t>(cell)]) {
+      if ((cells & unit_sets[unit]).has_several()) continue;
+      cells.remove(cell);
+      suspects = suspects | (peer_sets[static_cast<std::size_t>(cell)] & cells);
+      break;
+    }
   }
-  return holding;
+  return cells;
 }
 
 }  // namespace
@@ -251,9 +250,18 @@ std::optional<Step> find_unique_rectangle(const CandidateBoard& board) {
     for (int high = low + 1; high <= 9; ++high) {
       const unsigned pair = (1u << low) | (1u << high);
       if (alone[pair] < 2) continue;
-      const CellSet holding = loop_cells(board.cells_with(low) & board.cells_with(high));
-      LoopSearch search{board, pair, holding, best, {}, {}, 0, {}, {}, 0, 0, {}, 0};
-      for_each_cell(holding, [&](int start) {
+      const CellSet holding = board.cells_with(low) & board.cells_with(high);
+      LoopSearch search{board, pair, loop_cells(holding, holding), best, {}, {}, 0, {}, {}, 0, 0,
+                        {},    0};
+      for_each_cell(search.holding, [&](int start) {
+        // A loop found from a start holds no lower cell.
+        const CellSet lower = search.holding & CellSet::below(start);
+        CellSet touched;
+        for_each_cell(lower, [&](int cell) {
+          touched = touched | peer_sets[static_cast<std::size_t>(cell)];
+        });
+        search.holding = loop_cells(search.holding - lower, touched);
+        if (!search.holding.has(start)) return;
         search.push(start);
         search.extend(start);
         search.pop();
