@@ -9,20 +9,20 @@ namespace nuperika {
 
 namespace {
 
-// The unit other than `base` that holds every cell of `places` (at least two
-// of the base's cells): the line of a block, or the block of a line; -1 when
-// they spread further.
-int confined_unit(int base, CellSet places) {
-  const int cell = places.first();
+// The unit other than `base` that holds every one of its places `places` (at
+// least two, bits by place): the line of a block, or the block of a line; -1
+// when they spread further. A block's places run across its rows, a line's
+// across its blocks, three at a time.
+int confined_unit(int base, unsigned places) {
+  const int place = lowest_bit(places);
+  const int cell = unit_cell(base, place);
+  const unsigned three = 7u << (place / 3 * 3);
   if (unit_kind(base) == UnitKind::block) {
-    const int row = row_unit(row_of(cell));
-    if ((places - unit_sets[static_cast<std::size_t>(row)]).empty()) return row;
-    const int column = column_unit(column_of(cell));
-    if ((places - unit_sets[static_cast<std::size_t>(column)]).empty()) return column;
-    return -1;
+    if ((places & ~three) == 0) return row_unit(row_of(cell));
+    const unsigned column = 0b001001001u << (place % 3);
+    return (places & ~column) == 0 ? column_unit(column_of(cell)) : -1;
   }
-  const int block = block_unit(block_of(cell));
-  return (places - unit_sets[static_cast<std::size_t>(block)]).empty() ? block : -1;
+  return (places & ~three) == 0 ? block_unit(block_of(cell)) : -1;
 }
 
 // A hidden single of the digit (held by `holding`) that taking it from the
@@ -53,11 +53,11 @@ std::optional<Step> find_intersection(const CandidateBoard& board, bool from_blo
     const int base = blocks_rows_columns[static_cast<std::size_t>(i)];
     const CellSet base_cells = unit_sets[static_cast<std::size_t>(base)];
     for (int digit = 1; digit <= 9; ++digit) {
-      const CellSet holding = board.cells_with(digit);
-      const CellSet places = holding & base_cells;
-      if (!places.has_several()) continue;
+      const unsigned places = board.places(base, digit);
+      if (bit_count(places) < 2) continue;
       const int cover = confined_unit(base, places);
       if (cover < 0) continue;
+      const CellSet holding = board.cells_with(digit);
       const CellSet removed = (holding & unit_sets[static_cast<std::size_t>(cover)]) - base_cells;
       if (removed.empty()) continue;
       std::optional<Candidate> single;
@@ -65,9 +65,9 @@ std::optional<Step> find_intersection(const CandidateBoard& board, bool from_blo
         single = single_left(holding, digit, removed, base);
         if (!single) continue;
       }
-      // The units list their cells in reading order, as the step lists them.
       Step step = step_of(technique);
-      for_each_cell(places, [&](int cell) { step.cells.push_back(cell); });
+      for (unsigned rest = places; rest != 0; rest &= rest - 1)
+        step.cells.push_back(unit_cell(base, lowest_bit(rest)));
       step.digits = 1u << digit;
       step.units = {base, cover};
       auto& eliminations = direct ? step.reason_eliminations : step.eliminations;
