@@ -1,6 +1,6 @@
 // Measures the search per backtrack on a file of puzzles.
 //
-//   nuperika-bench FILE [REPEATS] [--reference | --answers | --logic]
+//   nuperika-bench FILE [REPEATS] [--reference | --answers | --logic | --steps]
 //
 // FILE holds one puzzle a line (81 characters of digits and '.'). Each puzzle is
 // searched REPEATS times (5 unless given) and printed as
@@ -23,6 +23,10 @@
 //   logic <puzzles> puzzles <us a puzzle> us a puzzle, <solved> solved <us a solved puzzle> us,
 //   slowest <us> us <puzzle>
 // each puzzle's time the best of the repeats; the slowest is the puzzle whose best is longest.
+// --steps prints, for the same lines, the puzzle after "# ", every step of the
+// solve by technique as --explain shows it (its line and its branches) and the
+// rating line: two builds that solve alike print the same bytes, so a change
+// meant to make the solver faster, not different, is checked by comparing them.
 
 #include <algorithm>
 #include <chrono>
@@ -35,6 +39,7 @@
 #include <variant>
 
 #include "logic/logic_solver.hpp"
+#include "logic/step_text.hpp"
 #include "puzzles.hpp"
 #include "rating/grid_rating.hpp"
 #include "reading/puzzle_file.hpp"
@@ -62,7 +67,8 @@ double answers_ns(const Grid& puzzle, int repeats) {
 }
 
 int usage() {
-  std::cerr << "usage: nuperika-bench FILE [REPEATS] [--reference | --answers | --logic]\n";
+  std::cerr
+      << "usage: nuperika-bench FILE [REPEATS] [--reference | --answers | --logic | --steps]\n";
   return 2;
 }
 
@@ -115,6 +121,26 @@ int time_logic(std::istream& in, int repeats) {
   return 0;
 }
 
+// The --steps mode: every step of each solve, as text.
+int print_steps(std::istream& in) {
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!starts_with_cells(line)) continue;
+    const auto parsed = nuperika::parse_puzzle(line.substr(0, 81));
+    const auto* read = std::get_if<nuperika::PuzzleRead>(&parsed);
+    if (read == nullptr) continue;
+    const auto solve = nuperika::solve_by_logic(read->grid);
+    std::cout << "# " << line.substr(0, 81) << '\n';
+    int number = 0;
+    for (const auto& step : solve.steps) {
+      std::cout << nuperika::step_line(++number, step) << '\n';
+      for (const auto& branch : nuperika::step_branch_lines(step)) std::cout << branch << '\n';
+    }
+    std::cout << nuperika::rating_line(solve) << '\n';
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -123,10 +149,13 @@ int main(int argc, char** argv) {
   bool reference = false;
   bool answers_only = false;
   bool logic = false;
+  bool steps = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--logic") {
       logic = true;
+    } else if (arg == "--steps") {
+      steps = true;
     } else if (arg == "--reference") {
       reference = true;
     } else if (arg == "--answers") {
@@ -142,14 +171,16 @@ int main(int argc, char** argv) {
       if (repeats < 1) return usage();
     }
   }
-  if (file.empty() || (reference && answers_only) || (logic && (reference || answers_only)))
-    return usage();
+  int modes = 0;
+  for (const bool mode : {reference, answers_only, logic, steps}) modes += mode ? 1 : 0;
+  if (file.empty() || modes > 1) return usage();
   std::ifstream in(file);
   if (!in) {
     std::cerr << "nuperika-bench: cannot open " << file << "\n";
     return 1;
   }
   if (logic) return time_logic(in, repeats);
+  if (steps) return print_steps(in);
 
   const auto search = reference ? nuperika::testing::reference_solve : nuperika::solve_sudoku;
   std::int64_t total_backtracks = 0;
