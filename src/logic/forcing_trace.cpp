@@ -27,12 +27,39 @@ void set_bit(ForcingTrace::CandidateBits& bits, int candidate) {
   bits[static_cast<std::size_t>(candidate >> 6)] |= std::uint64_t{1} << (candidate & 63);
 }
 
+// Each cell's peers as bits.
+constexpr std::array<CellBits, cell_count> peer_bits = [] {
+  std::array<CellBits, cell_count> bits{};
+  for (int cell = 0; cell < cell_count; ++cell) {
+    for (const auto peer : cell_peers[static_cast<std::size_t>(cell)])
+      bits[static_cast<std::size_t>(cell)][peer >> 6] |= std::uint64_t{1} << (peer & 63);
+  }
+  return bits;
+}();
+
+// Each cell's place in its row, its column and its block.
+constexpr std::array<std::array<std::uint8_t, 3>, cell_count> cell_places = [] {
+  std::array<std::array<std::uint8_t, 3>, cell_count> places{};
+  for (int cell = 0; cell < cell_count; ++cell) {
+    for (std::size_t i = 0; i < 3; ++i) {
+      places[static_cast<std::size_t>(cell)][i] =
+          static_cast<std::uint8_t>(place_in(cell_units[static_cast<std::size_t>(cell)][i], cell));
+    }
+  }
+  return places;
+}();
+
 }  // namespace
 
 ForcingBoard::ForcingBoard(const CandidateBoard& on) : board(on) {
   for (int cell = 0; cell < cell_count; ++cell)
     candidates[static_cast<std::size_t>(cell)] = static_cast<std::uint16_t>(on.candidates(cell));
   places = unit_places(on);
+  for (int cell = 0; cell < cell_count; ++cell) {
+    for (unsigned rest = candidates[static_cast<std::size_t>(cell)]; rest != 0; rest &= rest - 1)
+      digit_cells[static_cast<std::size_t>(lowest_bit(rest))]
+                 [static_cast<std::size_t>(cell >> 6)] |= std::uint64_t{1} << (cell & 63);
+  }
 }
 
 void ForcingTrace::run(TraceStore& store, const ForcingBoard& board, int state,
@@ -50,6 +77,7 @@ void ForcingTrace::run(TraceStore& store, const ForcingBoard& board, int state,
   board_ = &board;
   left_ = board.candidates;
   places_ = board.places;
+  digit_cells_ = board.digit_cells;
 
   add(state, nullptr, 0);
   for (int next = 0; clash_ < 0; ++next) {
@@ -65,11 +93,15 @@ void ForcingTrace::run(TraceStore& store, const ForcingBoard& board, int state,
 void ForcingTrace::add(int state, const int* parents, int count) {
   if (index_of(state) >= 0) return;
   const int index = size();
+  const int first_parent = count == 1 ? parents[0] : static_cast<int>(store_->parents.size());
   store_->implications.push_back({static_cast<std::int16_t>(state),
                                   static_cast<std::uint16_t>(count),
-                                  static_cast<std::int32_t>(store_->parents.size())});
+                                  static_cast<std::int32_t>(first_parent)});
   ++size_;
-  for (int i = 0; i < count; ++i) store_->parents.push_back(static_cast<std::int16_t>(parents[i]));
+  if (count != 1) {
+    for (int i = 0; i < count; ++i)
+      store_->parents.push_back(static_cast<std::int16_t>(parents[i]));
+  }
   if (index_of(state ^ 1) >= 0) {
     clash_ = index;
     clashed_with_ = index_of(state ^ 1);
@@ -83,11 +115,12 @@ void ForcingTrace::add(int state, const int* parents, int count) {
     return;
   }
   set_bit(off_bits_, state >> 1);
-  left_[static_cast<std::size_t>(cell)] &= static_cast<std::uint16_t>(~(1u << digit));
-  for (const auto unit : cell_units[static_cast<std::size_t>(cell)]) {
-    places_[unit][static_cast<std::size_t>(digit)] &=
-        static_cast<std::uint16_t>(~(1u << place_in(unit, cell)));
-  }
+  const auto at = static_cast<std::size_t>(cell);
+  const auto d = static_cast<std::size_t>(digit);
+  left_[at] &= static_cast<std::uint16_t>(~(1u << digit));
+  digit_cells_[d][at >> 6] &= ~(std::uint64_t{1} << (at & 63));
+  for (std::size_t i = 0; i < 3; ++i)
+    places_[cell_units[at][i]][d] &= static_cast<std::uint16_t>(~(1u << cell_places[at][i]));
 }
 
 void ForcingTrace::follow(int index) {
@@ -100,14 +133,17 @@ void ForcingTrace::follow(int index) {
     // places around it false.
     if (propagation_ != Propagation::one_digit) {
       for (unsigned rest = left_[at] & ~(1u << digit); rest != 0; rest &= rest - 1) {
-        add(state_of(cell, lowest_bit(rest), false), &index, 1);
+        add(state_of(cell, lowest_bit(rest), false), index);
         if (clash_ >= 0) return;
       }
     }
-    for (const auto peer : cell_peers[at]) {
-      if ((left_[peer] >> digit & 1u) == 0) continue;
-      add(state_of(peer, digit, false), &index, 1);
-      if (clash_ >= 0) return;
+    // The peers in reading order, those that still hold the digit.
+    const auto& cells = digit_cells_[static_cast<std::size_t>(digit)];
+    for (std::size_t w = 0; w < 2; ++w) {
+      for (std::uint64_t rest = peer_bits[at][w] & cells[w]; rest != 0; rest &= rest - 1) {
+        add(state_of(static_cast<int>(w) * 64 + std::countr_zero(rest), digit, false), index);
+        if (clash_ >= 0) return;
+      }
     }
     return;
   }
@@ -119,13 +155,13 @@ void ForcingTrace::follow(int index) {
   if (propagation_ == Propagation::static_links) {
     const unsigned digits = board_->candidates[at];
     if (bit_count(digits) == 2)
-      add(state_of(cell, lowest_bit(digits & ~(1u << digit)), true), &index, 1);
+      add(state_of(cell, lowest_bit(digits & ~(1u << digit)), true), index);
     for (const auto unit : cell_units[at]) {
       if (clash_ >= 0) return;
       const unsigned places = board_->places[unit][static_cast<std::size_t>(digit)];
       if (bit_count(places) != 2) continue;
       const int other = unit_cell(unit, lowest_bit(places & ~(1u << place_in(unit, cell))));
-      add(state_of(other, digit, true), &index, 1);
+      add(state_of(other, digit, true), index);
     }
     return;
   }
@@ -360,12 +396,10 @@ std::vector<int> ForcingTrace::chain_to(int index) const {
     chain.push_back(at);
     const auto& here = implication(at);
     for (int i = 0; i < here.parent_count; ++i) {
-      const int parent =
-          store_
-              ->parents[static_cast<std::size_t>(here.first_parent) + static_cast<std::size_t>(i)];
-      if (seen[static_cast<std::size_t>(parent)] == mark) continue;
-      seen[static_cast<std::size_t>(parent)] = mark;
-      stack.push_back(parent);
+      const int from = parent(here, i);
+      if (seen[static_cast<std::size_t>(from)] == mark) continue;
+      seen[static_cast<std::size_t>(from)] = mark;
+      stack.push_back(from);
     }
   }
   std::sort(chain.begin(), chain.end());
@@ -387,12 +421,10 @@ int ForcingTrace::chain_length(int index) const {
     const auto& here = implication(at);
     count += here.weight;
     for (int i = 0; i < here.parent_count; ++i) {
-      const int parent =
-          store_
-              ->parents[static_cast<std::size_t>(here.first_parent) + static_cast<std::size_t>(i)];
-      if (seen[static_cast<std::size_t>(parent)] == mark) continue;
-      seen[static_cast<std::size_t>(parent)] = mark;
-      stack.push_back(parent);
+      const int from = parent(here, i);
+      if (seen[static_cast<std::size_t>(from)] == mark) continue;
+      seen[static_cast<std::size_t>(from)] = mark;
+      stack.push_back(from);
     }
   }
   return count;

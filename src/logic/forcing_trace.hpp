@@ -9,13 +9,17 @@
 
 namespace nuperika {
 
-// What every assumption on one board starts from: its candidates and each
-// digit's places in each unit.
+// Cells as bits, by cell number: 0..63 in the first word, 64..80 in the second.
+using CellBits = std::array<std::uint64_t, 2>;
+
+// What every assumption on one board starts from: its candidates, each
+// digit's places in each unit and each digit's cells.
 struct ForcingBoard {
   explicit ForcingBoard(const CandidateBoard& on);
   const CandidateBoard& board;
   std::array<std::uint16_t, cell_count> candidates{};
   std::array<std::array<std::uint16_t, 10>, unit_count> places{};
+  std::array<CellBits, 10> digit_cells{};
 };
 
 // A candidate taken true or false, as one number: (cell × 9 + digit − 1) × 2,
@@ -59,9 +63,9 @@ struct TraceStore {
   struct Implication {
     std::int16_t state;
     std::uint16_t parent_count;
-    std::int32_t first_parent;
-    std::int32_t nested = -1;  // into the trace's nested chains
-    std::int32_t weight = 1;   // this candidate and those of its nested chains
+    std::int32_t first_parent;  // the parent itself when it has one only
+    std::int32_t nested = -1;   // into the trace's nested chains
+    std::int32_t weight = 1;    // this candidate and those of its nested chains
   };
   std::vector<Implication> implications;
   std::vector<std::int16_t> parents;
@@ -116,6 +120,7 @@ class ForcingTrace {
 
  private:
   void add(int state, const int* parents, int count);
+  void add(int state, int parent) { add(state, &parent, 1); }
   void follow(int index);
   // The intersections and subsets of what is left: false where one holds.
   bool follow_plus();
@@ -125,6 +130,10 @@ class ForcingTrace {
   bool follow_nested();
 
   using Implication = TraceStore::Implication;
+  int parent(const Implication& of, int i) const {
+    if (of.parent_count == 1) return of.first_parent;
+    return store_->parents[static_cast<std::size_t>(of.first_parent) + static_cast<std::size_t>(i)];
+  }
   const Implication& implication(int index) const {
     return store_->implications[static_cast<std::size_t>(first_) + static_cast<std::size_t>(index)];
   }
@@ -147,9 +156,11 @@ class ForcingTrace {
   int clashed_with_ = -1;
   CandidateBits on_bits_{};
   CandidateBits off_bits_{};
-  // The candidates left in this branch, and each digit's places in each unit.
+  // The candidates left in this branch, each digit's places in each unit and
+  // each digit's cells.
   std::array<std::uint16_t, cell_count> left_{};
   std::array<std::array<std::uint16_t, 10>, unit_count> places_{};
+  std::array<CellBits, 10> digit_cells_{};
   std::vector<std::int16_t> pattern_parents_;
 };
 
