@@ -74,6 +74,7 @@ struct SearchSpace {
   std::vector<int> used;
   std::deque<ForcingTrace> pool;  // kept in place as it grows
   TraceStore store;
+  StaticLinks links;
   std::vector<Instance> best_of = std::vector<Instance>(forcing_states);
   std::vector<int> concluded;  // where best_of holds one
 };
@@ -102,6 +103,10 @@ class ForcingSearch {
   void run(const CandidateBoard& board, bool collecting) {
     board_ = &board;
     start_.emplace(board);
+    if (propagation_ == Propagation::static_links) {
+      space_.links.link(*start_);
+      start_->links = &space_.links;
+    }
     collecting_ = collecting;
     best_.reset();
     for (const int state : space_.used) space_.traces[static_cast<std::size_t>(state)] = nullptr;

@@ -62,6 +62,41 @@ ForcingBoard::ForcingBoard(const CandidateBoard& on) : board(on) {
   }
 }
 
+void StaticLinks::link(const ForcingBoard& board) {
+  int count = 0;
+  const auto push = [&](int state) {
+    to[static_cast<std::size_t>(count++)] = static_cast<std::int16_t>(state);
+  };
+  for (int state = 0; state < forcing_states; ++state) {
+    first[static_cast<std::size_t>(state)] = static_cast<std::uint16_t>(count);
+    const int cell = state_cell(state);
+    const int digit = state_digit(state);
+    const auto at = static_cast<std::size_t>(cell);
+    const unsigned digits = board.candidates[at];
+    if ((digits >> digit & 1u) == 0) continue;
+    if (state_on(state)) {
+      for (unsigned rest = digits & ~(1u << digit); rest != 0; rest &= rest - 1)
+        push(state_of(cell, lowest_bit(rest), false));
+      const auto& cells = board.digit_cells[static_cast<std::size_t>(digit)];
+      for (std::size_t w = 0; w < 2; ++w) {
+        for (std::uint64_t rest = peer_bits[at][w] & cells[w]; rest != 0; rest &= rest - 1)
+          push(state_of(static_cast<int>(w) * 64 + std::countr_zero(rest), digit, false));
+      }
+      continue;
+    }
+    if (bit_count(digits) == 2) push(state_of(cell, lowest_bit(digits & ~(1u << digit)), true));
+    for (std::size_t i = 0; i < 3; ++i) {
+      const int unit = cell_units[at][i];
+      const unsigned places =
+          board.places[static_cast<std::size_t>(unit)][static_cast<std::size_t>(digit)];
+      if (bit_count(places) != 2) continue;
+      push(
+          state_of(unit_cell(unit, lowest_bit(places & ~(1u << cell_places[at][i]))), digit, true));
+    }
+  }
+  first[forcing_states] = static_cast<std::uint16_t>(count);
+}
+
 void ForcingTrace::run(TraceStore& store, const ForcingBoard& board, int state,
                        Propagation propagation, const InnerChains* inner) {
   store_ = &store;
@@ -75,6 +110,10 @@ void ForcingTrace::run(TraceStore& store, const ForcingBoard& board, int state,
   clashed_with_ = -1;
   propagation_ = propagation;
   board_ = &board;
+  if (propagation == Propagation::static_links) {
+    run_static(state);
+    return;
+  }
   left_ = board.candidates;
   places_ = board.places;
   digit_cells_ = board.digit_cells;
@@ -87,6 +126,36 @@ void ForcingTrace::run(TraceStore& store, const ForcingBoard& board, int state,
       if (next == size()) break;
     }
     follow(next);
+  }
+}
+
+void ForcingTrace::run_static(int start) {
+  auto& implications = store_->implications;
+  const auto& links = *board_->links;
+  implications.push_back({static_cast<std::int16_t>(start), 0, 0});
+  size_ = 1;
+  index_of_[static_cast<std::size_t>(start >> 1)] = 0;
+  set_bit(state_on(start) ? on_bits_ : off_bits_, start >> 1);
+  for (int next = 0; next < size_; ++next) {
+    const int from = implication(next).state;
+    const auto end = links.first[static_cast<std::size_t>(from) + 1];
+    for (auto link = links.first[static_cast<std::size_t>(from)]; link < end; ++link) {
+      const int state = links.to[link];
+      const int candidate = state >> 1;
+      const auto word = static_cast<std::size_t>(candidate >> 6);
+      const std::uint64_t bit = std::uint64_t{1} << (candidate & 63);
+      auto& same = state_on(state) ? on_bits_ : off_bits_;
+      if ((same[word] & bit) != 0) continue;
+      implications.push_back({static_cast<std::int16_t>(state), 1, next});
+      const int index = size_++;
+      if (((state_on(state) ? off_bits_ : on_bits_)[word] & bit) != 0) {
+        clash_ = index;
+        clashed_with_ = index_of_[static_cast<std::size_t>(candidate)];
+        return;
+      }
+      index_of_[static_cast<std::size_t>(candidate)] = static_cast<std::int16_t>(index);
+      same[word] |= bit;
+    }
   }
 }
 

@@ -9,19 +9,6 @@
 
 namespace nuperika {
 
-// Cells as bits, by cell number: 0..63 in the first word, 64..80 in the second.
-using CellBits = std::array<std::uint64_t, 2>;
-
-// What every assumption on one board starts from: its candidates, each
-// digit's places in each unit and each digit's cells.
-struct ForcingBoard {
-  explicit ForcingBoard(const CandidateBoard& on);
-  const CandidateBoard& board;
-  std::array<std::uint16_t, cell_count> candidates{};
-  std::array<std::array<std::uint16_t, 10>, unit_count> places{};
-  std::array<CellBits, 10> digit_cells{};
-};
-
 // A candidate taken true or false, as one number: (cell × 9 + digit − 1) × 2,
 // plus one when true.
 inline constexpr int forcing_states = cell_count * 9 * 2;
@@ -31,6 +18,34 @@ constexpr int state_of(int cell, int digit, bool on) {
 constexpr int state_cell(int state) { return state / 18; }
 constexpr int state_digit(int state) { return state / 2 % 9 + 1; }
 constexpr bool state_on(int state) { return (state & 1) != 0; }
+
+// Cells as bits, by cell number: 0..63 in the first word, 64..80 in the second.
+using CellBits = std::array<std::uint64_t, 2>;
+
+struct ForcingBoard;
+
+// The links of a board as it is, from each state the states it implies, in
+// the order a trace follows them: a true candidate makes the cell's other
+// digits and the digit's peers false, a false one makes true the other digit
+// of a cell of two and the other place of a unit of two.
+struct StaticLinks {
+  void link(const ForcingBoard& board);
+  std::array<std::uint16_t, forcing_states + 1> first{};
+  // At most 8 + 20 from each true state and 4 from each false one.
+  std::array<std::int16_t, std::size_t{cell_count} * 9 * 32> to;
+};
+
+// What every assumption on one board starts from: its candidates, each
+// digit's places in each unit and each digit's cells, and for static
+// propagation the board's links.
+struct ForcingBoard {
+  explicit ForcingBoard(const CandidateBoard& on);
+  const CandidateBoard& board;
+  std::array<std::uint16_t, cell_count> candidates{};
+  std::array<std::array<std::uint16_t, 10>, unit_count> places{};
+  std::array<CellBits, 10> digit_cells{};
+  const StaticLinks* links = nullptr;
+};
 
 // How far the consequences of an assumption are followed.
 enum class Propagation {
@@ -119,6 +134,9 @@ class ForcingTrace {
   const std::vector<ChainBranch>* nested_at(int index) const;
 
  private:
+  // Static propagation: the board's links, nothing else, and nothing of the
+  // board left to keep.
+  void run_static(int start);
   void add(int state, const int* parents, int count);
   void add(int state, int parent) { add(state, &parent, 1); }
   void follow(int index);
