@@ -142,6 +142,8 @@ class ForcingSearch {
     for (int cell = 0; cell < cell_count; ++cell) {
       for (unsigned rest = board.candidates(cell); rest != 0; rest &= rest - 1) {
         const int on = state_of(cell, lowest_bit(rest), true);
+        if (kinds_.from_truth_only && propagation_ == Propagation::one_digit && !may_clash(on))
+          continue;
         const ForcingTrace& if_on = trace_of(on);
         if (if_on.contradiction() >= 0) offer_contradiction(if_on, on);
         if (kinds_.from_truth_only) continue;
@@ -181,6 +183,19 @@ class ForcingSearch {
         offer_common(branches.data(), count, -1, unit, 1u << digit);
       }
     }
+  }
+
+  // Whether a Nishio assumption can clash: not when an earlier one implied it
+  // without clashing, which implied all it implies.
+  bool may_clash(int state) {
+    auto& safe = unclashing_[static_cast<std::size_t>(state_digit(state))];
+    const int cell = state_cell(state);
+    if ((safe[static_cast<std::size_t>(cell >> 6)] >> (cell & 63) & 1u) != 0) return false;
+    CellBits implied{};
+    if (ForcingTrace::one_digit_may_clash(*start_, state, implied)) return true;
+    safe[0] |= implied[0];
+    safe[1] |= implied[1];
+    return false;
   }
 
   const ForcingTrace& trace_of(int state) {
@@ -288,6 +303,7 @@ class ForcingSearch {
   std::optional<ForcingBoard> start_;
   SearchSpace& space_;
   bool collecting_ = false;
+  std::array<CellBits, 10> unclashing_{};
   std::optional<Instance> best_;
 };
 

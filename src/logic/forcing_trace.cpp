@@ -37,6 +37,16 @@ constexpr std::array<CellBits, cell_count> peer_bits = [] {
   return bits;
 }();
 
+// Each unit's cells as bits.
+constexpr std::array<CellBits, unit_count> unit_bits = [] {
+  std::array<CellBits, unit_count> bits{};
+  for (int unit = 0; unit < unit_count; ++unit) {
+    for (const auto cell : unit_cells[static_cast<std::size_t>(unit)])
+      bits[static_cast<std::size_t>(unit)][cell >> 6] |= std::uint64_t{1} << (cell & 63);
+  }
+  return bits;
+}();
+
 // Each cell's place in its row, its column and its block.
 constexpr std::array<std::array<std::uint8_t, 3>, cell_count> cell_places = [] {
   std::array<std::array<std::uint8_t, 3>, cell_count> places{};
@@ -95,6 +105,44 @@ void StaticLinks::link(const ForcingBoard& board) {
     }
   }
   first[forcing_states] = static_cast<std::uint16_t>(count);
+}
+
+bool ForcingTrace::one_digit_may_clash(const ForcingBoard& board, int state, CellBits& implied) {
+  // Every consequence at once: the peers of every true cell false, and the
+  // last place of a unit that lost one true. Whatever the trace finds is among
+  // them, so when none is both true and false and no unit loses every place,
+  // the trace cannot clash.
+  const auto& cells = board.digit_cells[static_cast<std::size_t>(state_digit(state))];
+  CellBits on{};
+  CellBits off{};
+  CellBits fresh{};
+  const int start = state_cell(state);
+  fresh[static_cast<std::size_t>(start >> 6)] = std::uint64_t{1} << (start & 63);
+  while ((fresh[0] | fresh[1]) != 0) {
+    for (std::size_t w = 0; w < 2; ++w) {
+      on[w] |= fresh[w];
+      for (std::uint64_t rest = fresh[w]; rest != 0; rest &= rest - 1) {
+        const auto& peers = peer_bits[w * 64 + static_cast<std::size_t>(std::countr_zero(rest))];
+        off[0] |= peers[0] & cells[0];
+        off[1] |= peers[1] & cells[1];
+      }
+    }
+    if (((on[0] & off[0]) | (on[1] & off[1])) != 0) return true;
+    fresh = {};
+    for (const auto& unit : unit_bits) {
+      if (((unit[0] & off[0]) | (unit[1] & off[1])) == 0) continue;
+      const std::uint64_t left[] = {unit[0] & cells[0] & ~off[0], unit[1] & cells[1] & ~off[1]};
+      if ((left[0] | left[1]) == 0) return true;
+      // More than one place left: two words, or two bits in one.
+      if ((left[0] != 0 && left[1] != 0) || (left[0] & (left[0] - 1)) != 0 ||
+          (left[1] & (left[1] - 1)) != 0)
+        continue;
+      fresh[0] |= left[0] & ~on[0];
+      fresh[1] |= left[1] & ~on[1];
+    }
+  }
+  implied = on;
+  return false;
 }
 
 void ForcingTrace::run(TraceStore& store, const ForcingBoard& board, int state,

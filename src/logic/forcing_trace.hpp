@@ -96,6 +96,12 @@ struct TraceStore {
 // false. Kept on the heap by its user (its arrays are large).
 class ForcingTrace {
  public:
+  // Whether the trace of `state` followed through its digit alone
+  // (Propagation::one_digit) can reach a contradiction: false when even
+  // every consequence taken at once leaves none. Then `implied` gets the cells
+  // those make true: their traces cannot clash either.
+  static bool one_digit_may_clash(const ForcingBoard& board, int state, CellBits& implied);
+
   // `inner` only for Propagation::nested. The trace's implications go to the
   // end of `store`, which must outlive it.
   void run(TraceStore& store, const ForcingBoard& board, int state, Propagation propagation,
