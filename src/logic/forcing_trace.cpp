@@ -151,6 +151,8 @@ void ForcingTrace::run(TraceStore& store, const ForcingBoard& board, int state,
   first_ = static_cast<int>(store.implications.size());
   size_ = 0;
   nested_.clear();
+  nested_length_.clear();
+  nested_of_.clear();
   inner_ = inner;
   on_bits_ = {};
   off_bits_ = {};
@@ -186,17 +188,19 @@ void ForcingTrace::run_static(int start) {
   set_bit(state_on(start) ? on_bits_ : off_bits_, start >> 1);
   for (int next = 0; next < size_; ++next) {
     const int from = implication(next).state;
+    // A true state links to false ones only, a false one to true ones.
+    auto& same = state_on(from) ? off_bits_ : on_bits_;
+    const auto& other = state_on(from) ? on_bits_ : off_bits_;
     const auto end = links.first[static_cast<std::size_t>(from) + 1];
     for (auto link = links.first[static_cast<std::size_t>(from)]; link < end; ++link) {
       const int state = links.to[link];
       const int candidate = state >> 1;
       const auto word = static_cast<std::size_t>(candidate >> 6);
       const std::uint64_t bit = std::uint64_t{1} << (candidate & 63);
-      auto& same = state_on(state) ? on_bits_ : off_bits_;
       if ((same[word] & bit) != 0) continue;
       implications.push_back({static_cast<std::int16_t>(state), 1, next});
       const int index = size_++;
-      if (((state_on(state) ? off_bits_ : on_bits_)[word] & bit) != 0) {
+      if ((other[word] & bit) != 0) {
         clash_ = index;
         clashed_with_ = index_of_[static_cast<std::size_t>(candidate)];
         return;
@@ -475,16 +479,17 @@ bool ForcingTrace::follow_nested() {
     const int index = size();
     add(found.state, parents.data(), static_cast<int>(parents.size()));
     if (size() == index) continue;
-    auto& added = implication(index);
-    added.weight = 1 + found.length;
-    added.nested = static_cast<std::int32_t>(nested_.size());
+    nested_of_.resize(static_cast<std::size_t>(index) + 1, -1);
+    nested_of_.back() = static_cast<std::int32_t>(nested_.size());
     nested_.push_back(std::move(found.branches));
+    nested_length_.push_back(found.length);
   }
   return size() > before;
 }
 
 const std::vector<ChainBranch>* ForcingTrace::nested_at(int index) const {
-  const int at = implication(index).nested;
+  if (static_cast<std::size_t>(index) >= nested_of_.size()) return nullptr;
+  const int at = nested_of_[static_cast<std::size_t>(index)];
   return at < 0 ? nullptr : &nested_[static_cast<std::size_t>(at)];
 }
 
@@ -536,7 +541,11 @@ int ForcingTrace::chain_length(int index) const {
     const int at = stack.back();
     stack.pop_back();
     const auto& here = implication(at);
-    count += here.weight;
+    ++count;
+    if (static_cast<std::size_t>(at) < nested_of_.size()) {
+      const int inner = nested_of_[static_cast<std::size_t>(at)];
+      if (inner >= 0) count += nested_length_[static_cast<std::size_t>(inner)];
+    }
     for (int i = 0; i < here.parent_count; ++i) {
       const int from = parent(here, i);
       if (seen[static_cast<std::size_t>(from)] == mark) continue;

@@ -27,7 +27,8 @@ struct ForcingBoard;
 // The links of a board as it is, from each state the states it implies, in
 // the order a trace follows them: a true candidate makes the cell's other
 // digits and the digit's peers false, a false one makes true the other digit
-// of a cell of two and the other place of a unit of two.
+// of a cell of two and the other place of a unit of two (true states link to
+// false ones only, false ones to true ones only).
 struct StaticLinks {
   void link(const ForcingBoard& board);
   std::array<std::uint16_t, forcing_states + 1> first{};
@@ -79,8 +80,6 @@ struct TraceStore {
     std::int16_t state;
     std::uint16_t parent_count;
     std::int32_t first_parent;  // the parent itself when it has one only
-    std::int32_t nested = -1;   // into the trace's nested chains
-    std::int32_t weight = 1;    // this candidate and those of its nested chains
   };
   std::vector<Implication> implications;
   std::vector<std::int16_t> parents;
@@ -170,7 +169,11 @@ class ForcingTrace {
   Propagation propagation_ = Propagation::dynamic;
   const ForcingBoard* board_ = nullptr;
   const InnerChains* inner_ = nullptr;
+  // The chains found inside for some implications, by their place in
+  // nested_of_ (-1 for none, and none past its end), with their candidates.
   std::vector<std::vector<ChainBranch>> nested_;
+  std::vector<int> nested_length_;
+  std::vector<std::int32_t> nested_of_;
   TraceStore* store_ = nullptr;
   int first_ = 0;
   int size_ = 0;
