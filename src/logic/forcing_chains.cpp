@@ -111,8 +111,7 @@ class ForcingSearch {
     best_.reset();
     for (const int state : space_.used) space_.traces[static_cast<std::size_t>(state)] = nullptr;
     space_.used.clear();
-    space_.store.implications.clear();
-    space_.store.parents.clear();
+    space_.store.clear();
     for (const int state : space_.concluded)
       space_.best_of[static_cast<std::size_t>(state)].length = 0;
     space_.concluded.clear();

@@ -286,7 +286,8 @@ void ForcingTrace::follow(int index) {
     }
     return;
   }
-  if (propagation_ != Propagation::one_digit && bit_count(left_[at]) == 1) {
+  if (propagation_ != Propagation::one_digit && bit_count(left_[at]) == 1 &&
+      !implies(state_of(cell, lowest_bit(left_[at]), true))) {
     const int last = lowest_bit(left_[at]);
     int count = 0;
     for (unsigned rest = board_->candidates[at] & ~(1u << last); rest != 0; rest &= rest - 1)
@@ -299,13 +300,16 @@ void ForcingTrace::follow(int index) {
     const unsigned places = places_[unit][static_cast<std::size_t>(digit)];
     if (bit_count(places) != 1) continue;
     const int last = lowest_bit(places);
+    const int implied = state_of(unit_cell(unit, last), digit, true);
+    // Most often the true candidate whose peers these are: nothing to add.
+    if (implies(implied)) continue;
     int count = 0;
     for (unsigned rest = board_->places[unit][static_cast<std::size_t>(digit)] & ~(1u << last);
          rest != 0; rest &= rest - 1) {
       parents[static_cast<std::size_t>(count++)] =
           index_of(state_of(unit_cell(unit, lowest_bit(rest)), digit, false));
     }
-    add(state_of(unit_cell(unit, last), digit, true), parents.data(), count);
+    add(implied, parents.data(), count);
   }
 }
 
@@ -529,6 +533,10 @@ std::vector<int> ForcingTrace::chain_to(int index) const {
 }
 
 int ForcingTrace::chain_length(int index) const {
+  auto& lengths = store_->lengths;
+  if (lengths.size() < store_->implications.size()) lengths.resize(store_->implications.size(), 0);
+  auto& known = lengths[static_cast<std::size_t>(first_) + static_cast<std::size_t>(index)];
+  if (known != 0) return known;
   start_walk();
   auto& seen = store_->seen;
   auto& stack = store_->stack;
@@ -553,6 +561,7 @@ int ForcingTrace::chain_length(int index) const {
       stack.push_back(from);
     }
   }
+  known = count;
   return count;
 }
 

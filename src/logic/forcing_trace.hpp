@@ -83,10 +83,19 @@ struct TraceStore {
   };
   std::vector<Implication> implications;
   std::vector<std::int16_t> parents;
+  // Each implication's chain length once asked for (0 before).
+  std::vector<std::int32_t> lengths;
   // For walking back from an implication to the assumption.
   std::vector<std::uint32_t> seen;
   std::uint32_t seen_mark = 0;
   std::vector<int> stack;
+
+  // For the next search's traces.
+  void clear() {
+    implications.clear();
+    parents.clear();
+    lengths.clear();
+  }
 };
 
 // Everything one assumption implies, in the order it was found, each
