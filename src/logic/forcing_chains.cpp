@@ -41,7 +41,9 @@ struct Instance {
   int value_tenths = 0;
   int length = 0;      // 0 for none
   int conclusion = 0;  // a state: true places the digit, false takes it away
-  std::vector<BranchEnd> branches;
+  // At most a cell's candidates or a unit's places.
+  std::array<BranchEnd, 9> branches{};
+  int branch_count = 0;
   int kind = 0;  // as Step::type: 1 contradiction, 2 truth and falsity, 3 cell, 4 unit
   int start_cell = -1;
   int start_unit = -1;
@@ -64,23 +66,55 @@ ChainBranch branch_of(const BranchEnd& end) {
   return shown;
 }
 
+// What a search keeps from one run to the next, so that once grown it
+// allocates nothing: the traces, their implications and the best instance of
+// each conclusion.
+struct SearchSpace {
+  std::array<ForcingTrace*, forcing_states> traces{};
+  std::vector<int> used;
+  std::deque<ForcingTrace> pool;  // kept in place as it grows
+  TraceStore store;
+  StaticLinks links;
+  std::vector<Instance> best_of = std::vector<Instance>(forcing_states);
+  std::vector<int> concluded;  // where best_of holds one
+};
+
+// One space for the rows' searches and one for those a nested level runs
+// inside their branches, each thread its own. On the heap: they are large.
+SearchSpace& search_space(bool inner) {
+  thread_local std::array<std::unique_ptr<SearchSpace>, 2> spaces;
+  auto& space = spaces[inner ? 1 : 0];
+  if (!space) space = std::make_unique<SearchSpace>();
+  return *space;
+}
+
 // Every instance of the given kinds on one board, the best kept: one overall,
 // or (collecting) one for each conclusion.
 class ForcingSearch {
  public:
-  ForcingSearch(Technique technique, Propagation propagation, Kinds kinds, const InnerChains* inner)
-      : technique_(technique), propagation_(propagation), kinds_(kinds), inner_(inner) {}
+  ForcingSearch(Technique technique, Propagation propagation, Kinds kinds, const InnerChains* inner,
+                SearchSpace& space)
+      : technique_(technique),
+        propagation_(propagation),
+        kinds_(kinds),
+        inner_(inner),
+        space_(space) {}
 
   void run(const CandidateBoard& board, bool collecting) {
     board_ = &board;
     start_.emplace(board);
+    if (propagation_ == Propagation::static_links) {
+      space_.links.link(*start_);
+      start_->links = &space_.links;
+    }
     collecting_ = collecting;
     best_.reset();
-    for (const int state : used_) traces_[static_cast<std::size_t>(state)] = nullptr;
-    used_.clear();
-    store_.implications.clear();
-    store_.parents.clear();
-    if (collecting) best_of_.assign(forcing_states, Instance{});
+    for (const int state : space_.used) space_.traces[static_cast<std::size_t>(state)] = nullptr;
+    space_.used.clear();
+    space_.store.clear();
+    for (const int state : space_.concluded)
+      space_.best_of[static_cast<std::size_t>(state)].length = 0;
+    space_.concluded.clear();
     if (kinds_.contradictions) find_contradictions();
     if (kinds_.cells_and_units) find_cells_and_units();
   }
@@ -89,12 +123,13 @@ class ForcingSearch {
 
   std::vector<InnerConclusion> conclusions() const {
     std::vector<InnerConclusion> found;
-    for (const auto& instance : best_of_) {
+    for (const auto& instance : space_.best_of) {
       if (instance.length == 0) continue;
       InnerConclusion conclusion;
       conclusion.state = instance.conclusion;
       conclusion.length = instance.length;
-      for (const auto& end : instance.branches) conclusion.branches.push_back(branch_of(end));
+      for (int b = 0; b < instance.branch_count; ++b)
+        conclusion.branches.push_back(branch_of(instance.branches[static_cast<std::size_t>(b)]));
       found.push_back(std::move(conclusion));
     }
     return found;
@@ -106,6 +141,8 @@ class ForcingSearch {
     for (int cell = 0; cell < cell_count; ++cell) {
       for (unsigned rest = board.candidates(cell); rest != 0; rest &= rest - 1) {
         const int on = state_of(cell, lowest_bit(rest), true);
+        if (kinds_.from_truth_only && propagation_ == Propagation::one_digit && !may_clash(on))
+          continue;
         const ForcingTrace& if_on = trace_of(on);
         if (if_on.contradiction() >= 0) offer_contradiction(if_on, on);
         if (kinds_.from_truth_only) continue;
@@ -147,13 +184,26 @@ class ForcingSearch {
     }
   }
 
+  // Whether a Nishio assumption can clash: not when an earlier one implied it
+  // without clashing, which implied all it implies.
+  bool may_clash(int state) {
+    auto& safe = unclashing_[static_cast<std::size_t>(state_digit(state))];
+    const int cell = state_cell(state);
+    if ((safe[static_cast<std::size_t>(cell >> 6)] >> (cell & 63) & 1u) != 0) return false;
+    CellBits implied{};
+    if (ForcingTrace::one_digit_may_clash(*start_, state, implied)) return true;
+    safe[0] |= implied[0];
+    safe[1] |= implied[1];
+    return false;
+  }
+
   const ForcingTrace& trace_of(int state) {
-    auto& slot = traces_[static_cast<std::size_t>(state)];
+    auto& slot = space_.traces[static_cast<std::size_t>(state)];
     if (slot == nullptr) {
-      if (used_.size() == pool_.size()) pool_.emplace_back();
-      slot = &pool_[used_.size()];
-      used_.push_back(state);
-      slot->run(store_, *start_, state, propagation_, inner_);
+      if (space_.used.size() == space_.pool.size()) space_.pool.emplace_back();
+      slot = &space_.pool[space_.used.size()];
+      space_.used.push_back(state);
+      slot->run(space_.store, *start_, state, propagation_, inner_);
     }
     return *slot;
   }
@@ -161,7 +211,7 @@ class ForcingSearch {
   // The instance to beat: the best so far, or the best for that conclusion.
   const Instance* rival(int conclusion) const {
     if (collecting_) {
-      const Instance& best = best_of_[static_cast<std::size_t>(conclusion)];
+      const Instance& best = space_.best_of[static_cast<std::size_t>(conclusion)];
       return best.length == 0 ? nullptr : &best;
     }
     return best_ ? &*best_ : nullptr;
@@ -174,21 +224,26 @@ class ForcingSearch {
     return value < best->value_tenths || (value == best->value_tenths && length < best->length);
   }
 
-  void offer(Instance instance) {
+  void offer(const Instance& instance) {
     if (!beats(instance.conclusion, instance.length)) return;
-    instance.value_tenths = base_value_tenths(technique_) + chain_length_tenths(instance.length);
+    Instance* kept = nullptr;
     if (collecting_) {
-      best_of_[static_cast<std::size_t>(instance.conclusion)] = std::move(instance);
+      kept = &space_.best_of[static_cast<std::size_t>(instance.conclusion)];
+      if (kept->length == 0) space_.concluded.push_back(instance.conclusion);
     } else {
-      best_ = std::move(instance);
+      kept = &best_.emplace();
     }
+    *kept = instance;
+    kept->value_tenths = base_value_tenths(technique_) + chain_length_tenths(instance.length);
   }
 
   // The assumption `start` leads to a candidate both true and false: it is wrong.
   void offer_contradiction(const ForcingTrace& trace, int start) {
     Instance instance;
     instance.conclusion = start ^ 1;
-    instance.branches = {{&trace, trace.clashed_with()}, {&trace, trace.contradiction()}};
+    instance.branches[0] = {&trace, trace.clashed_with()};
+    instance.branches[1] = {&trace, trace.contradiction()};
+    instance.branch_count = 2;
     if (state_on(trace.state(trace.clashed_with())))
       std::swap(instance.branches[0], instance.branches[1]);
     instance.length =
@@ -196,7 +251,7 @@ class ForcingSearch {
     instance.kind = 1;
     instance.start_cell = state_cell(start);
     instance.digits = 1u << state_digit(start);
-    offer(std::move(instance));
+    offer(instance);
   }
 
   // What every branch implies holds, whichever is true.
@@ -226,12 +281,14 @@ class ForcingSearch {
           instance.conclusion = state;
           instance.length = length;
           for (int b = 0; b < count; ++b)
-            instance.branches.push_back({branches[b], branches[b]->index_of(state)});
+            instance.branches[static_cast<std::size_t>(b)] = {branches[b],
+                                                              branches[b]->index_of(state)};
+          instance.branch_count = count;
           instance.kind = unit >= 0 ? 4 : both_ways ? 2 : 3;
           instance.start_cell = cell;
           instance.start_unit = unit;
           instance.digits = digits;
-          offer(std::move(instance));
+          offer(instance);
         }
       }
     }
@@ -243,13 +300,10 @@ class ForcingSearch {
   const InnerChains* inner_;
   const CandidateBoard* board_ = nullptr;
   std::optional<ForcingBoard> start_;
+  SearchSpace& space_;
   bool collecting_ = false;
-  std::array<ForcingTrace*, forcing_states> traces_{};
-  std::vector<int> used_;
-  std::deque<ForcingTrace> pool_;  // kept in place as it grows
-  TraceStore store_;
+  std::array<CellBits, 10> unclashing_{};
   std::optional<Instance> best_;
-  std::vector<Instance> best_of_;
 };
 
 std::optional<Step> ForcingSearch::step() const {
@@ -268,7 +322,8 @@ std::optional<Step> ForcingSearch::step() const {
   } else {
     step.cells.push_back(best_->start_cell);
   }
-  for (const auto& branch : best_->branches) step.branches.push_back(branch_of(branch));
+  for (int b = 0; b < best_->branch_count; ++b)
+    step.branches.push_back(branch_of(best_->branches[static_cast<std::size_t>(b)]));
   const Candidate concluded{state_cell(best_->conclusion), state_digit(best_->conclusion)};
   (state_on(best_->conclusion) ? step.placements : step.eliminations).push_back(concluded);
   return step;
@@ -279,24 +334,26 @@ std::optional<Step> ForcingSearch::step() const {
 class NestedChains : public InnerChains {
  public:
   NestedChains(Technique technique, Propagation propagation, Kinds kinds)
-      : search_(std::make_unique<ForcingSearch>(technique, propagation, kinds, nullptr)) {}
+      : technique_(technique), propagation_(propagation), kinds_(kinds) {}
 
   std::vector<InnerConclusion> conclusions(const CandidateBoard& left) const override {
-    search_->run(left, true);
-    return search_->conclusions();
+    ForcingSearch search(technique_, propagation_, kinds_, nullptr, search_space(true));
+    search.run(left, true);
+    return search.conclusions();
   }
 
  private:
-  std::unique_ptr<ForcingSearch> search_;
+  Technique technique_;
+  Propagation propagation_;
+  Kinds kinds_;
 };
 
 std::optional<Step> search(const CandidateBoard& board, Technique technique,
                            Propagation propagation, Kinds kinds,
                            const InnerChains* inner = nullptr) {
-  // The traces are far too large for a small thread stack.
-  auto found = std::make_unique<ForcingSearch>(technique, propagation, kinds, inner);
-  found->run(board, false);
-  return found->step();
+  ForcingSearch found(technique, propagation, kinds, inner, search_space(false));
+  found.run(board, false);
+  return found.step();
 }
 
 std::optional<Step> nested_search(const CandidateBoard& board, Technique technique,

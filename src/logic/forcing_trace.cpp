@@ -27,12 +27,122 @@ void set_bit(ForcingTrace::CandidateBits& bits, int candidate) {
   bits[static_cast<std::size_t>(candidate >> 6)] |= std::uint64_t{1} << (candidate & 63);
 }
 
+// Each cell's peers as bits.
+constexpr std::array<CellBits, cell_count> peer_bits = [] {
+  std::array<CellBits, cell_count> bits{};
+  for (int cell = 0; cell < cell_count; ++cell) {
+    for (const auto peer : cell_peers[static_cast<std::size_t>(cell)])
+      bits[static_cast<std::size_t>(cell)][peer >> 6] |= std::uint64_t{1} << (peer & 63);
+  }
+  return bits;
+}();
+
+// Each unit's cells as bits.
+constexpr std::array<CellBits, unit_count> unit_bits = [] {
+  std::array<CellBits, unit_count> bits{};
+  for (int unit = 0; unit < unit_count; ++unit) {
+    for (const auto cell : unit_cells[static_cast<std::size_t>(unit)])
+      bits[static_cast<std::size_t>(unit)][cell >> 6] |= std::uint64_t{1} << (cell & 63);
+  }
+  return bits;
+}();
+
+// Each cell's place in its row, its column and its block.
+constexpr std::array<std::array<std::uint8_t, 3>, cell_count> cell_places = [] {
+  std::array<std::array<std::uint8_t, 3>, cell_count> places{};
+  for (int cell = 0; cell < cell_count; ++cell) {
+    for (std::size_t i = 0; i < 3; ++i) {
+      places[static_cast<std::size_t>(cell)][i] =
+          static_cast<std::uint8_t>(place_in(cell_units[static_cast<std::size_t>(cell)][i], cell));
+    }
+  }
+  return places;
+}();
+
 }  // namespace
 
 ForcingBoard::ForcingBoard(const CandidateBoard& on) : board(on) {
   for (int cell = 0; cell < cell_count; ++cell)
     candidates[static_cast<std::size_t>(cell)] = static_cast<std::uint16_t>(on.candidates(cell));
   places = unit_places(on);
+  for (int cell = 0; cell < cell_count; ++cell) {
+    for (unsigned rest = candidates[static_cast<std::size_t>(cell)]; rest != 0; rest &= rest - 1)
+      digit_cells[static_cast<std::size_t>(lowest_bit(rest))]
+                 [static_cast<std::size_t>(cell >> 6)] |= std::uint64_t{1} << (cell & 63);
+  }
+}
+
+void StaticLinks::link(const ForcingBoard& board) {
+  int count = 0;
+  const auto push = [&](int state) {
+    to[static_cast<std::size_t>(count++)] = static_cast<std::int16_t>(state);
+  };
+  for (int state = 0; state < forcing_states; ++state) {
+    first[static_cast<std::size_t>(state)] = static_cast<std::uint16_t>(count);
+    const int cell = state_cell(state);
+    const int digit = state_digit(state);
+    const auto at = static_cast<std::size_t>(cell);
+    const unsigned digits = board.candidates[at];
+    if ((digits >> digit & 1u) == 0) continue;
+    if (state_on(state)) {
+      for (unsigned rest = digits & ~(1u << digit); rest != 0; rest &= rest - 1)
+        push(state_of(cell, lowest_bit(rest), false));
+      const auto& cells = board.digit_cells[static_cast<std::size_t>(digit)];
+      for (std::size_t w = 0; w < 2; ++w) {
+        for (std::uint64_t rest = peer_bits[at][w] & cells[w]; rest != 0; rest &= rest - 1)
+          push(state_of(static_cast<int>(w) * 64 + std::countr_zero(rest), digit, false));
+      }
+      continue;
+    }
+    if (bit_count(digits) == 2) push(state_of(cell, lowest_bit(digits & ~(1u << digit)), true));
+    for (std::size_t i = 0; i < 3; ++i) {
+      const int unit = cell_units[at][i];
+      const unsigned places =
+          board.places[static_cast<std::size_t>(unit)][static_cast<std::size_t>(digit)];
+      if (bit_count(places) != 2) continue;
+      push(
+          state_of(unit_cell(unit, lowest_bit(places & ~(1u << cell_places[at][i]))), digit, true));
+    }
+  }
+  first[forcing_states] = static_cast<std::uint16_t>(count);
+}
+
+bool ForcingTrace::one_digit_may_clash(const ForcingBoard& board, int state, CellBits& implied) {
+  // Every consequence at once: the peers of every true cell false, and the
+  // last place of a unit that lost one true. Whatever the trace finds is among
+  // them, so when none is both true and false and no unit loses every place,
+  // the trace cannot clash.
+  const auto& cells = board.digit_cells[static_cast<std::size_t>(state_digit(state))];
+  CellBits on{};
+  CellBits off{};
+  CellBits fresh{};
+  const int start = state_cell(state);
+  fresh[static_cast<std::size_t>(start >> 6)] = std::uint64_t{1} << (start & 63);
+  while ((fresh[0] | fresh[1]) != 0) {
+    for (std::size_t w = 0; w < 2; ++w) {
+      on[w] |= fresh[w];
+      for (std::uint64_t rest = fresh[w]; rest != 0; rest &= rest - 1) {
+        const auto& peers = peer_bits[w * 64 + static_cast<std::size_t>(std::countr_zero(rest))];
+        off[0] |= peers[0] & cells[0];
+        off[1] |= peers[1] & cells[1];
+      }
+    }
+    if (((on[0] & off[0]) | (on[1] & off[1])) != 0) return true;
+    fresh = {};
+    for (const auto& unit : unit_bits) {
+      if (((unit[0] & off[0]) | (unit[1] & off[1])) == 0) continue;
+      const std::uint64_t left[] = {unit[0] & cells[0] & ~off[0], unit[1] & cells[1] & ~off[1]};
+      if ((left[0] | left[1]) == 0) return true;
+      // More than one place left: two words, or two bits in one.
+      if ((left[0] != 0 && left[1] != 0) || (left[0] & (left[0] - 1)) != 0 ||
+          (left[1] & (left[1] - 1)) != 0)
+        continue;
+      fresh[0] |= left[0] & ~on[0];
+      fresh[1] |= left[1] & ~on[1];
+    }
+  }
+  implied = on;
+  return false;
 }
 
 void ForcingTrace::run(TraceStore& store, const ForcingBoard& board, int state,
@@ -41,6 +151,8 @@ void ForcingTrace::run(TraceStore& store, const ForcingBoard& board, int state,
   first_ = static_cast<int>(store.implications.size());
   size_ = 0;
   nested_.clear();
+  nested_length_.clear();
+  nested_of_.clear();
   inner_ = inner;
   on_bits_ = {};
   off_bits_ = {};
@@ -48,8 +160,13 @@ void ForcingTrace::run(TraceStore& store, const ForcingBoard& board, int state,
   clashed_with_ = -1;
   propagation_ = propagation;
   board_ = &board;
+  if (propagation == Propagation::static_links) {
+    run_static(state);
+    return;
+  }
   left_ = board.candidates;
   places_ = board.places;
+  digit_cells_ = board.digit_cells;
 
   add(state, nullptr, 0);
   for (int next = 0; clash_ < 0; ++next) {
@@ -62,14 +179,50 @@ void ForcingTrace::run(TraceStore& store, const ForcingBoard& board, int state,
   }
 }
 
+void ForcingTrace::run_static(int start) {
+  auto& implications = store_->implications;
+  const auto& links = *board_->links;
+  implications.push_back({static_cast<std::int16_t>(start), 0, 0});
+  size_ = 1;
+  index_of_[static_cast<std::size_t>(start >> 1)] = 0;
+  set_bit(state_on(start) ? on_bits_ : off_bits_, start >> 1);
+  for (int next = 0; next < size_; ++next) {
+    const int from = implication(next).state;
+    // A true state links to false ones only, a false one to true ones.
+    auto& same = state_on(from) ? off_bits_ : on_bits_;
+    const auto& other = state_on(from) ? on_bits_ : off_bits_;
+    const auto end = links.first[static_cast<std::size_t>(from) + 1];
+    for (auto link = links.first[static_cast<std::size_t>(from)]; link < end; ++link) {
+      const int state = links.to[link];
+      const int candidate = state >> 1;
+      const auto word = static_cast<std::size_t>(candidate >> 6);
+      const std::uint64_t bit = std::uint64_t{1} << (candidate & 63);
+      if ((same[word] & bit) != 0) continue;
+      implications.push_back({static_cast<std::int16_t>(state), 1, next});
+      const int index = size_++;
+      if ((other[word] & bit) != 0) {
+        clash_ = index;
+        clashed_with_ = index_of_[static_cast<std::size_t>(candidate)];
+        return;
+      }
+      index_of_[static_cast<std::size_t>(candidate)] = static_cast<std::int16_t>(index);
+      same[word] |= bit;
+    }
+  }
+}
+
 void ForcingTrace::add(int state, const int* parents, int count) {
   if (index_of(state) >= 0) return;
   const int index = size();
+  const int first_parent = count == 1 ? parents[0] : static_cast<int>(store_->parents.size());
   store_->implications.push_back({static_cast<std::int16_t>(state),
                                   static_cast<std::uint16_t>(count),
-                                  static_cast<std::int32_t>(store_->parents.size())});
+                                  static_cast<std::int32_t>(first_parent)});
   ++size_;
-  for (int i = 0; i < count; ++i) store_->parents.push_back(static_cast<std::int16_t>(parents[i]));
+  if (count != 1) {
+    for (int i = 0; i < count; ++i)
+      store_->parents.push_back(static_cast<std::int16_t>(parents[i]));
+  }
   if (index_of(state ^ 1) >= 0) {
     clash_ = index;
     clashed_with_ = index_of(state ^ 1);
@@ -83,11 +236,12 @@ void ForcingTrace::add(int state, const int* parents, int count) {
     return;
   }
   set_bit(off_bits_, state >> 1);
-  left_[static_cast<std::size_t>(cell)] &= static_cast<std::uint16_t>(~(1u << digit));
-  for (const auto unit : cell_units[static_cast<std::size_t>(cell)]) {
-    places_[unit][static_cast<std::size_t>(digit)] &=
-        static_cast<std::uint16_t>(~(1u << place_in(unit, cell)));
-  }
+  const auto at = static_cast<std::size_t>(cell);
+  const auto d = static_cast<std::size_t>(digit);
+  left_[at] &= static_cast<std::uint16_t>(~(1u << digit));
+  digit_cells_[d][at >> 6] &= ~(std::uint64_t{1} << (at & 63));
+  for (std::size_t i = 0; i < 3; ++i)
+    places_[cell_units[at][i]][d] &= static_cast<std::uint16_t>(~(1u << cell_places[at][i]));
 }
 
 void ForcingTrace::follow(int index) {
@@ -100,14 +254,17 @@ void ForcingTrace::follow(int index) {
     // places around it false.
     if (propagation_ != Propagation::one_digit) {
       for (unsigned rest = left_[at] & ~(1u << digit); rest != 0; rest &= rest - 1) {
-        add(state_of(cell, lowest_bit(rest), false), &index, 1);
+        add(state_of(cell, lowest_bit(rest), false), index);
         if (clash_ >= 0) return;
       }
     }
-    for (const auto peer : cell_peers[at]) {
-      if ((left_[peer] >> digit & 1u) == 0) continue;
-      add(state_of(peer, digit, false), &index, 1);
-      if (clash_ >= 0) return;
+    // The peers in reading order, those that still hold the digit.
+    const auto& cells = digit_cells_[static_cast<std::size_t>(digit)];
+    for (std::size_t w = 0; w < 2; ++w) {
+      for (std::uint64_t rest = peer_bits[at][w] & cells[w]; rest != 0; rest &= rest - 1) {
+        add(state_of(static_cast<int>(w) * 64 + std::countr_zero(rest), digit, false), index);
+        if (clash_ >= 0) return;
+      }
     }
     return;
   }
@@ -119,17 +276,18 @@ void ForcingTrace::follow(int index) {
   if (propagation_ == Propagation::static_links) {
     const unsigned digits = board_->candidates[at];
     if (bit_count(digits) == 2)
-      add(state_of(cell, lowest_bit(digits & ~(1u << digit)), true), &index, 1);
+      add(state_of(cell, lowest_bit(digits & ~(1u << digit)), true), index);
     for (const auto unit : cell_units[at]) {
       if (clash_ >= 0) return;
       const unsigned places = board_->places[unit][static_cast<std::size_t>(digit)];
       if (bit_count(places) != 2) continue;
       const int other = unit_cell(unit, lowest_bit(places & ~(1u << place_in(unit, cell))));
-      add(state_of(other, digit, true), &index, 1);
+      add(state_of(other, digit, true), index);
     }
     return;
   }
-  if (propagation_ != Propagation::one_digit && bit_count(left_[at]) == 1) {
+  if (propagation_ != Propagation::one_digit && bit_count(left_[at]) == 1 &&
+      !implies(state_of(cell, lowest_bit(left_[at]), true))) {
     const int last = lowest_bit(left_[at]);
     int count = 0;
     for (unsigned rest = board_->candidates[at] & ~(1u << last); rest != 0; rest &= rest - 1)
@@ -142,13 +300,16 @@ void ForcingTrace::follow(int index) {
     const unsigned places = places_[unit][static_cast<std::size_t>(digit)];
     if (bit_count(places) != 1) continue;
     const int last = lowest_bit(places);
+    const int implied = state_of(unit_cell(unit, last), digit, true);
+    // Most often the true candidate whose peers these are: nothing to add.
+    if (implies(implied)) continue;
     int count = 0;
     for (unsigned rest = board_->places[unit][static_cast<std::size_t>(digit)] & ~(1u << last);
          rest != 0; rest &= rest - 1) {
       parents[static_cast<std::size_t>(count++)] =
           index_of(state_of(unit_cell(unit, lowest_bit(rest)), digit, false));
     }
-    add(state_of(unit_cell(unit, last), digit, true), parents.data(), count);
+    add(implied, parents.data(), count);
   }
 }
 
@@ -322,16 +483,17 @@ bool ForcingTrace::follow_nested() {
     const int index = size();
     add(found.state, parents.data(), static_cast<int>(parents.size()));
     if (size() == index) continue;
-    auto& added = implication(index);
-    added.weight = 1 + found.length;
-    added.nested = static_cast<std::int32_t>(nested_.size());
+    nested_of_.resize(static_cast<std::size_t>(index) + 1, -1);
+    nested_of_.back() = static_cast<std::int32_t>(nested_.size());
     nested_.push_back(std::move(found.branches));
+    nested_length_.push_back(found.length);
   }
   return size() > before;
 }
 
 const std::vector<ChainBranch>* ForcingTrace::nested_at(int index) const {
-  const int at = implication(index).nested;
+  if (static_cast<std::size_t>(index) >= nested_of_.size()) return nullptr;
+  const int at = nested_of_[static_cast<std::size_t>(index)];
   return at < 0 ? nullptr : &nested_[static_cast<std::size_t>(at)];
 }
 
@@ -360,12 +522,10 @@ std::vector<int> ForcingTrace::chain_to(int index) const {
     chain.push_back(at);
     const auto& here = implication(at);
     for (int i = 0; i < here.parent_count; ++i) {
-      const int parent =
-          store_
-              ->parents[static_cast<std::size_t>(here.first_parent) + static_cast<std::size_t>(i)];
-      if (seen[static_cast<std::size_t>(parent)] == mark) continue;
-      seen[static_cast<std::size_t>(parent)] = mark;
-      stack.push_back(parent);
+      const int from = parent(here, i);
+      if (seen[static_cast<std::size_t>(from)] == mark) continue;
+      seen[static_cast<std::size_t>(from)] = mark;
+      stack.push_back(from);
     }
   }
   std::sort(chain.begin(), chain.end());
@@ -373,6 +533,10 @@ std::vector<int> ForcingTrace::chain_to(int index) const {
 }
 
 int ForcingTrace::chain_length(int index) const {
+  auto& lengths = store_->lengths;
+  if (lengths.size() < store_->implications.size()) lengths.resize(store_->implications.size(), 0);
+  auto& known = lengths[static_cast<std::size_t>(first_) + static_cast<std::size_t>(index)];
+  if (known != 0) return known;
   start_walk();
   auto& seen = store_->seen;
   auto& stack = store_->stack;
@@ -385,16 +549,19 @@ int ForcingTrace::chain_length(int index) const {
     const int at = stack.back();
     stack.pop_back();
     const auto& here = implication(at);
-    count += here.weight;
+    ++count;
+    if (static_cast<std::size_t>(at) < nested_of_.size()) {
+      const int inner = nested_of_[static_cast<std::size_t>(at)];
+      if (inner >= 0) count += nested_length_[static_cast<std::size_t>(inner)];
+    }
     for (int i = 0; i < here.parent_count; ++i) {
-      const int parent =
-          store_
-              ->parents[static_cast<std::size_t>(here.first_parent) + static_cast<std::size_t>(i)];
-      if (seen[static_cast<std::size_t>(parent)] == mark) continue;
-      seen[static_cast<std::size_t>(parent)] = mark;
-      stack.push_back(parent);
+      const int from = parent(here, i);
+      if (seen[static_cast<std::size_t>(from)] == mark) continue;
+      seen[static_cast<std::size_t>(from)] = mark;
+      stack.push_back(from);
     }
   }
+  known = count;
   return count;
 }
 

@@ -9,15 +9,6 @@
 
 namespace nuperika {
 
-// What every assumption on one board starts from: its candidates and each
-// digit's places in each unit.
-struct ForcingBoard {
-  explicit ForcingBoard(const CandidateBoard& on);
-  const CandidateBoard& board;
-  std::array<std::uint16_t, cell_count> candidates{};
-  std::array<std::array<std::uint16_t, 10>, unit_count> places{};
-};
-
 // A candidate taken true or false, as one number: (cell × 9 + digit − 1) × 2,
 // plus one when true.
 inline constexpr int forcing_states = cell_count * 9 * 2;
@@ -27,6 +18,35 @@ constexpr int state_of(int cell, int digit, bool on) {
 constexpr int state_cell(int state) { return state / 18; }
 constexpr int state_digit(int state) { return state / 2 % 9 + 1; }
 constexpr bool state_on(int state) { return (state & 1) != 0; }
+
+// Cells as bits, by cell number: 0..63 in the first word, 64..80 in the second.
+using CellBits = std::array<std::uint64_t, 2>;
+
+struct ForcingBoard;
+
+// The links of a board as it is, from each state the states it implies, in
+// the order a trace follows them: a true candidate makes the cell's other
+// digits and the digit's peers false, a false one makes true the other digit
+// of a cell of two and the other place of a unit of two (true states link to
+// false ones only, false ones to true ones only).
+struct StaticLinks {
+  void link(const ForcingBoard& board);
+  std::array<std::uint16_t, forcing_states + 1> first{};
+  // At most 8 + 20 from each true state and 4 from each false one.
+  std::array<std::int16_t, std::size_t{cell_count} * 9 * 32> to;
+};
+
+// What every assumption on one board starts from: its candidates, each
+// digit's places in each unit and each digit's cells, and for static
+// propagation the board's links.
+struct ForcingBoard {
+  explicit ForcingBoard(const CandidateBoard& on);
+  const CandidateBoard& board;
+  std::array<std::uint16_t, cell_count> candidates{};
+  std::array<std::array<std::uint16_t, 10>, unit_count> places{};
+  std::array<CellBits, 10> digit_cells{};
+  const StaticLinks* links = nullptr;
+};
 
 // How far the consequences of an assumption are followed.
 enum class Propagation {
@@ -59,16 +79,23 @@ struct TraceStore {
   struct Implication {
     std::int16_t state;
     std::uint16_t parent_count;
-    std::int32_t first_parent;
-    std::int32_t nested = -1;  // into the trace's nested chains
-    std::int32_t weight = 1;   // this candidate and those of its nested chains
+    std::int32_t first_parent;  // the parent itself when it has one only
   };
   std::vector<Implication> implications;
   std::vector<std::int16_t> parents;
+  // Each implication's chain length once asked for (0 before).
+  std::vector<std::int32_t> lengths;
   // For walking back from an implication to the assumption.
   std::vector<std::uint32_t> seen;
   std::uint32_t seen_mark = 0;
   std::vector<int> stack;
+
+  // For the next search's traces.
+  void clear() {
+    implications.clear();
+    parents.clear();
+    lengths.clear();
+  }
 };
 
 // Everything one assumption implies, in the order it was found, each
@@ -77,6 +104,12 @@ struct TraceStore {
 // false. Kept on the heap by its user (its arrays are large).
 class ForcingTrace {
  public:
+  // Whether the trace of `state` followed through its digit alone
+  // (Propagation::one_digit) can reach a contradiction: false when even
+  // every consequence taken at once leaves none. Then `implied` gets the cells
+  // those make true: their traces cannot clash either.
+  static bool one_digit_may_clash(const ForcingBoard& board, int state, CellBits& implied);
+
   // `inner` only for Propagation::nested. The trace's implications go to the
   // end of `store`, which must outlive it.
   void run(TraceStore& store, const ForcingBoard& board, int state, Propagation propagation,
@@ -115,7 +148,11 @@ class ForcingTrace {
   const std::vector<ChainBranch>* nested_at(int index) const;
 
  private:
+  // Static propagation: the board's links, nothing else, and nothing of the
+  // board left to keep.
+  void run_static(int start);
   void add(int state, const int* parents, int count);
+  void add(int state, int parent) { add(state, &parent, 1); }
   void follow(int index);
   // The intersections and subsets of what is left: false where one holds.
   bool follow_plus();
@@ -125,6 +162,10 @@ class ForcingTrace {
   bool follow_nested();
 
   using Implication = TraceStore::Implication;
+  int parent(const Implication& of, int i) const {
+    if (of.parent_count == 1) return of.first_parent;
+    return store_->parents[static_cast<std::size_t>(of.first_parent) + static_cast<std::size_t>(i)];
+  }
   const Implication& implication(int index) const {
     return store_->implications[static_cast<std::size_t>(first_) + static_cast<std::size_t>(index)];
   }
@@ -137,7 +178,11 @@ class ForcingTrace {
   Propagation propagation_ = Propagation::dynamic;
   const ForcingBoard* board_ = nullptr;
   const InnerChains* inner_ = nullptr;
+  // The chains found inside for some implications, by their place in
+  // nested_of_ (-1 for none, and none past its end), with their candidates.
   std::vector<std::vector<ChainBranch>> nested_;
+  std::vector<int> nested_length_;
+  std::vector<std::int32_t> nested_of_;
   TraceStore* store_ = nullptr;
   int first_ = 0;
   int size_ = 0;
@@ -147,9 +192,11 @@ class ForcingTrace {
   int clashed_with_ = -1;
   CandidateBits on_bits_{};
   CandidateBits off_bits_{};
-  // The candidates left in this branch, and each digit's places in each unit.
+  // The candidates left in this branch, each digit's places in each unit and
+  // each digit's cells.
   std::array<std::uint16_t, cell_count> left_{};
   std::array<std::array<std::uint16_t, 10>, unit_count> places_{};
+  std::array<CellBits, 10> digit_cells_{};
   std::vector<std::int16_t> pattern_parents_;
 };
 
