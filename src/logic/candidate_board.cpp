@@ -18,6 +18,7 @@ CandidateBoard CandidateBoard::from_grid(const Grid& grid) {
     if (!board.is_empty(cell)) continue;
     ++board.empty_count_;
     board.empty_cells_.add(cell);
+    for (const auto unit : cell_units[static_cast<std::size_t>(cell)]) ++board.empty_in_[unit];
     unsigned seen = 0;
     for (const auto peer : cell_peers[static_cast<std::size_t>(cell)])
       seen |= 1u << board.digit(peer);
@@ -52,17 +53,13 @@ void CandidateBoard::drop(int cell, int digit) {
   }
 }
 
-int CandidateBoard::empty_cells_in(int unit) const {
-  int count = 0;
-  for (const auto cell : unit_cells[static_cast<std::size_t>(unit)])
-    count += is_empty(cell) ? 1 : 0;
-  return count;
-}
-
 void CandidateBoard::place(int cell, int digit) {
   const auto at = static_cast<std::size_t>(cell);
-  if (digits_[at] == 0) --empty_count_;
-  empty_cells_.remove(cell);
+  if (digits_[at] == 0) {
+    --empty_count_;
+    empty_cells_.remove(cell);
+    for (const auto unit : cell_units[at]) --empty_in_[unit];
+  }
   digits_[at] = static_cast<std::uint8_t>(digit);
   set_candidates(cell, 0);
   const auto bit = static_cast<std::uint16_t>(1u << digit);

@@ -31,7 +31,7 @@ class CandidateBoard {
   unsigned places(int unit, int digit) const {
     return places_[static_cast<std::size_t>(unit)][static_cast<std::size_t>(digit)];
   }
-  int empty_cells_in(int unit) const;
+  int empty_cells_in(int unit) const { return empty_in_[static_cast<std::size_t>(unit)]; }
 
   // Places the digit and takes it from the candidates of every peer.
   void place(int cell, int digit);
@@ -52,6 +52,7 @@ class CandidateBoard {
   // The same candidates by digit, and by unit and digit, kept with them.
   std::array<CellSet, 10> cells_with_{};
   CellSet empty_cells_;
+  std::array<std::uint8_t, unit_count> empty_in_{};
   std::array<std::array<std::uint16_t, 10>, unit_count> places_{};
   void drop(int cell, int digit);
   int empty_count_ = 0;

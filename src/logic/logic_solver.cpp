@@ -113,6 +113,8 @@ LogicRating rating_of(const std::vector<Step>& steps) {
 LogicSolve solve_by_logic(const CandidateBoard& board) {
   LogicSolve solve;
   solve.board = board;
+  // Most solves take fewer steps than the cells, so the steps are rarely moved.
+  solve.steps.reserve(cell_count);
   while (!solve.board.is_solved()) {
     auto step = next_step(solve.board);
     if (!step) break;

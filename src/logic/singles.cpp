@@ -45,9 +45,8 @@ std::optional<Step> hidden_single_in(const CandidateBoard& board, const std::uin
 
 std::optional<Step> find_full_house(const CandidateBoard& board) {
   for (const auto unit : blocks_rows_columns) {
-    const CellSet empty = board.empty_cells() & unit_sets[unit];
-    if (!empty.is_single()) continue;
-    const int cell = empty.first();
+    if (board.empty_cells_in(unit) != 1) continue;
+    const int cell = (board.empty_cells() & unit_sets[unit]).first();
     if (bit_count(board.candidates(cell)) != 1) continue;
     return single_step(Technique::full_house, cell, lowest_bit(board.candidates(cell)), unit);
   }
