@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <span>
-#include <vector>
 
 #include "logic/candidate_board.hpp"
 #include "logic/step.hpp"
@@ -35,7 +34,10 @@ enum class ChainKind { x, y, xy };
 // one digit, all an X-chain meets, lie in a few words of a ChainBits.
 class ChainGraph {
  public:
-  explicit ChainGraph(const CandidateBoard& board);
+  // Empty until built; the search keeps one a thread and builds it anew for each board.
+  ChainGraph() = default;
+  explicit ChainGraph(const CandidateBoard& board) { build(board); }
+  void build(const CandidateBoard& board);
 
   int size() const { return size_; }
   Candidate candidate(int node) const { return candidates_[static_cast<std::size_t>(node)]; }
@@ -44,12 +46,6 @@ class ChainGraph {
     return node_of_[static_cast<std::size_t>(cell)][static_cast<std::size_t>(digit)];
   }
 
-  const ChainBits& weak_between_cells(int node) const {
-    return links_[static_cast<std::size_t>(node)].weak_between_cells;
-  }
-  const ChainBits& weak_in_cell(int node) const {
-    return links_[static_cast<std::size_t>(node)].weak_in_cell;
-  }
   // The other ends of the node's strong links between cells, up to one a unit
   // (a pair in one row and block counts once), -1 after the last.
   const std::array<std::int16_t, 3>& strong_between_cells(int node) const {
@@ -64,7 +60,8 @@ class ChainGraph {
     return links_[static_cast<std::size_t>(node)].strong_in_cell;
   }
 
-  // The same weak links as lists, for walks that follow them from many nodes.
+  // The weak partners, each list in node order: the same digit in the peers,
+  // the other digits of the cell.
   std::span<const std::int16_t> weak_partners_between_cells(int node) const {
     const auto& links = links_[static_cast<std::size_t>(node)];
     return {links.peers.data(), static_cast<std::size_t>(links.peer_count)};
@@ -75,7 +72,10 @@ class ChainGraph {
   }
 
   bool is_weak(int a, int b) const {
-    return has_node(weak_between_cells(a), b) || has_node(weak_in_cell(a), b);
+    const Candidate one = candidate(a);
+    const Candidate other = candidate(b);
+    return one.cell == other.cell ? one.digit != other.digit
+                                  : one.digit == other.digit && are_peers(one.cell, other.cell);
   }
 
   // The words of a ChainBits that hold the candidates of `digit`, [first, end).
@@ -88,15 +88,13 @@ class ChainGraph {
 
  private:
   struct Links {
-    ChainBits weak_between_cells{};
-    ChainBits weak_in_cell{};
-    std::array<std::int16_t, 3> strong_between_cells{-1, -1, -1};
-    std::array<std::uint8_t, 3> strong_units{};
-    std::int16_t strong_in_cell = -1;
-    std::array<std::int16_t, 20> peers{};
-    std::array<std::int16_t, 8> cell_others{};
-    std::uint8_t peer_count = 0;
-    std::uint8_t cell_other_count = 0;
+    std::array<std::int16_t, 3> strong_between_cells;
+    std::array<std::uint8_t, 3> strong_units;
+    std::int16_t strong_in_cell;
+    std::array<std::int16_t, 20> peers;
+    std::array<std::int16_t, 8> cell_others;
+    std::uint8_t peer_count;
+    std::uint8_t cell_other_count;
   };
 
   int size_ = 0;
@@ -105,7 +103,8 @@ class ChainGraph {
   std::array<int, 10> first_word_{};
   std::array<int, 10> end_word_{};
   std::array<int, 11> first_node_{};
-  std::vector<Links> links_;
+  // Written for nodes 0..size-1 by build(), not before.
+  std::array<Links, max_chain_nodes> links_;
 };
 
 }  // namespace nuperika

@@ -1,6 +1,6 @@
 #include "logic/chain_loops.hpp"
 
-#include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -24,42 +24,47 @@ bool is_simple_loop(const ChainGraph& graph, const std::vector<ChainNode>& loop)
   return loop.size() >= 4;
 }
 
-std::vector<Candidate> loop_eliminations(const ChainGraph& graph,
-                                         const std::vector<ChainNode>& loop) {
+namespace {
+
+// Calls `visit` with each candidate off the loop weakly linked to both ends of
+// one of its links, once a link; stops early where `visit` returns true.
+template <typename Visit>
+bool for_each_elimination(const ChainGraph& graph, const std::vector<ChainNode>& loop,
+                          Visit visit) {
   ChainBits on_loop{};
   for (const auto& node : loop) add_node(on_loop, node_at(graph, node));
-  ChainBits eliminated{};
   for (std::size_t i = 0; i < loop.size(); ++i) {
     const int a = node_at(graph, loop[i]);
     const int b = node_at(graph, loop[(i + 1) % loop.size()]);
-    for (int word = 0; word < graph.words(); ++word) {
-      const auto w = static_cast<std::size_t>(word);
-      eliminated[w] |= (graph.weak_between_cells(a)[w] | graph.weak_in_cell(a)[w]) &
-                       (graph.weak_between_cells(b)[w] | graph.weak_in_cell(b)[w]) & ~on_loop[w];
+    for (const auto partners :
+         {graph.weak_partners_between_cells(a), graph.weak_partners_in_cell(a)}) {
+      for (const auto other : partners) {
+        if (!has_node(on_loop, other) && graph.is_weak(other, b) && visit(other)) return true;
+      }
     }
   }
+  return false;
+}
+
+}  // namespace
+
+std::vector<Candidate> loop_eliminations(const ChainGraph& graph,
+                                         const std::vector<ChainNode>& loop) {
+  ChainBits eliminated{};
+  for_each_elimination(graph, loop, [&](int node) {
+    add_node(eliminated, node);
+    return false;
+  });
   std::vector<Candidate> candidates;
-  for (int node = 0; node < graph.size(); ++node) {
-    if (has_node(eliminated, node)) candidates.push_back(graph.candidate(node));
+  for (std::size_t word = 0; word < eliminated.size(); ++word) {
+    for (std::uint64_t rest = eliminated[word]; rest != 0; rest &= rest - 1)
+      candidates.push_back(graph.candidate(static_cast<int>(word * 64) + std::countr_zero(rest)));
   }
   return candidates;
 }
 
 bool loop_eliminates(const ChainGraph& graph, const std::vector<ChainNode>& loop) {
-  const auto words = static_cast<std::size_t>(graph.words());
-  ChainBits on_loop;
-  std::fill_n(on_loop.begin(), words, std::uint64_t{0});
-  for (const auto& node : loop) add_node(on_loop, node_at(graph, node));
-  for (std::size_t i = 0; i < loop.size(); ++i) {
-    const int a = node_at(graph, loop[i]);
-    const int b = node_at(graph, loop[(i + 1) % loop.size()]);
-    for (std::size_t w = 0; w < words; ++w) {
-      if (((graph.weak_between_cells(a)[w] | graph.weak_in_cell(a)[w]) &
-           (graph.weak_between_cells(b)[w] | graph.weak_in_cell(b)[w]) & ~on_loop[w]) != 0)
-        return true;
-    }
-  }
-  return false;
+  return for_each_elimination(graph, loop, [](int) { return true; });
 }
 
 }  // namespace nuperika
