@@ -8,19 +8,13 @@ namespace nuperika {
 
 namespace {
 
-// Sets of cells, bit c of word c / 64 for cell c.
-using CellSet = std::array<std::uint64_t, 2>;
-
-constexpr void add_cell(CellSet& cells, int cell) {
-  cells[static_cast<std::size_t>(cell >> 6)] |= std::uint64_t{1} << (cell & 63);
-}
-constexpr CellSet operator&(const CellSet& a, const CellSet& b) {
+constexpr ChainCells operator&(const ChainCells& a, const ChainCells& b) {
   return {a[0] & b[0], a[1] & b[1]};
 }
 
 // Calls `visit` with each cell of the set, in reading order.
 template <typename Visit>
-void for_each_cell(const CellSet& cells, Visit visit) {
+void for_each_cell(const ChainCells& cells, Visit visit) {
   for (std::size_t word = 0; word < 2; ++word) {
     for (std::uint64_t rest = cells[word]; rest != 0; rest &= rest - 1)
       visit(static_cast<int>(word * 64) + std::countr_zero(rest));
@@ -28,7 +22,7 @@ void for_each_cell(const CellSet& cells, Visit visit) {
 }
 
 constexpr auto peer_sets = [] {
-  std::array<CellSet, cell_count> sets{};
+  std::array<ChainCells, cell_count> sets{};
   for (int cell = 0; cell < cell_count; ++cell) {
     for (const auto peer : cell_peers[static_cast<std::size_t>(cell)])
       add_cell(sets[static_cast<std::size_t>(cell)], peer);
@@ -37,7 +31,7 @@ constexpr auto peer_sets = [] {
 }();
 
 constexpr auto unit_sets = [] {
-  std::array<CellSet, unit_count> sets{};
+  std::array<ChainCells, unit_count> sets{};
   for (int unit = 0; unit < unit_count; ++unit) {
     for (const auto cell : unit_cells[static_cast<std::size_t>(unit)])
       add_cell(sets[static_cast<std::size_t>(unit)], cell);
@@ -47,13 +41,18 @@ constexpr auto unit_sets = [] {
 
 }  // namespace
 
+const ChainCells& peer_cells(int cell) { return peer_sets[static_cast<std::size_t>(cell)]; }
+
 void ChainGraph::build(const CandidateBoard& board) {
   // Each digit's places and the cells that hold it, read once from the board.
-  std::array<CellSet, 10> places{};
-  std::array<CellSet, 10> placed{};
+  auto& places = places_;
+  places = {};
+  std::array<ChainCells, 10> placed{};
   for (int cell = 0; cell < cell_count; ++cell) {
+    const unsigned candidates = board.candidates(cell);
+    digits_[static_cast<std::size_t>(cell)] = static_cast<std::uint16_t>(candidates);
     add_cell(placed[static_cast<std::size_t>(board.digit(cell))], cell);
-    for (unsigned digits = board.candidates(cell); digits != 0; digits &= digits - 1)
+    for (unsigned digits = candidates; digits != 0; digits &= digits - 1)
       add_cell(places[static_cast<std::size_t>(std::countr_zero(digits))], cell);
   }
 
@@ -74,7 +73,7 @@ void ChainGraph::build(const CandidateBoard& board) {
 
   for (int node = 0; node < size_; ++node) {
     const auto [cell, digit] = candidates_[static_cast<std::size_t>(node)];
-    const CellSet& digit_places = places[static_cast<std::size_t>(digit)];
+    const ChainCells& digit_places = places[static_cast<std::size_t>(digit)];
     auto& links = links_[static_cast<std::size_t>(node)];
     links.peer_count = 0;
     for_each_cell(peer_sets[static_cast<std::size_t>(cell)] & digit_places, [&](int peer) {
@@ -95,10 +94,10 @@ void ChainGraph::build(const CandidateBoard& board) {
     links.strong_units = {};
     int strong = 0;
     for (const auto unit : cell_units[static_cast<std::size_t>(cell)]) {
-      const CellSet& unit_set = unit_sets[unit];
-      const CellSet held = unit_set & placed[static_cast<std::size_t>(digit)];
+      const ChainCells& unit_set = unit_sets[unit];
+      const ChainCells held = unit_set & placed[static_cast<std::size_t>(digit)];
       if ((held[0] | held[1]) != 0) continue;
-      CellSet others = unit_set & digit_places;
+      ChainCells others = unit_set & digit_places;
       others[static_cast<std::size_t>(cell >> 6)] &= ~(std::uint64_t{1} << (cell & 63));
       // Exactly one other place.
       const std::uint64_t any = others[0] | others[1];

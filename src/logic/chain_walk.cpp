@@ -89,4 +89,14 @@ std::vector<ChainNode> ChainWalk::path_to(int node, bool on) const {
   return path;
 }
 
+std::span<const std::int16_t> ChainWalk::path_nodes_to(int node, bool on) {
+  const auto size = static_cast<std::size_t>(depth_of(node, on) + 1);
+  for (std::size_t at = size;; on = !on) {
+    path_[--at] = static_cast<std::int16_t>(node);
+    if (at == 0) break;
+    node = (on ? parent_on_ : parent_off_)[static_cast<std::size_t>(node)];
+  }
+  return {path_.data(), size};
+}
+
 }  // namespace nuperika

@@ -182,10 +182,11 @@ class ChainSearch {
   void close_loops(int node) {
     for (const auto other : walk_.last_layer()) {
       if (!graph_.is_weak(other, node)) continue;
-      auto loop = walk_.path_to(other, true);
+      // Most loops found repeat no candidate but clear none: checked on the
+      // walk's own nodes before any step is made.
+      const auto loop = walk_.path_nodes_to(other, true);
       if (!is_simple_loop(graph_, loop) || !loop_eliminates(graph_, loop)) continue;
-      auto eliminations = loop_eliminations(graph_, loop);
-      if (!eliminations.empty()) offer(loop_step(graph_, std::move(loop), std::move(eliminations)));
+      offer(loop_step(graph_, walk_.path_to(other, true), loop_eliminations(graph_, loop)));
     }
   }
 
