@@ -158,17 +158,16 @@ class ChainSearch {
       const int reached = walk_.depth() + 2;
       const int shortest = reached + (reached & 1);
       const bool loop_may_beat =
-          !on && beats(bases.loop_tenths + chain_length_tenths(loop_length(shortest)),
-                       loop_length(shortest));
-      const bool chain_may_beat =
-          bases.forcing_tenths > 0 &&
-          beats(bases.forcing_tenths + chain_length_tenths(shortest), shortest);
+          !on &&
+          beats(bases.loop_tenths + length_tenths(loop_length(shortest)), loop_length(shortest));
+      const bool chain_may_beat = bases.forcing_tenths > 0 &&
+                                  beats(bases.forcing_tenths + length_tenths(shortest), shortest);
       if ((!loop_may_beat && !chain_may_beat) || !walk_.step()) return;
 
       // A chain of one digit found by the walk of both kinds was found by the
       // walk of one digit before, at a lower value: it cannot beat the best.
       if (bases.forcing_tenths > 0 && walk_.reached_last(node, !on) &&
-          beats(bases.forcing_tenths + chain_length_tenths(reached), reached))
+          beats(bases.forcing_tenths + length_tenths(reached), reached))
         offer(forcing_chain_step(graph_, walk_.path_to(node, !on)));
       if (!on && walk_.last_on() && walk_.depth() >= 3 && loop_may_beat) close_loops(node);
     }
