@@ -72,7 +72,8 @@ void ChainGraph::build(const CandidateBoard& board) {
   first_node_[10] = size_;
 
   for (int node = 0; node < size_; ++node) {
-    const auto [cell, digit] = candidates_[static_cast<std::size_t>(node)];
+    const int cell = candidates_[static_cast<std::size_t>(node)].cell;
+    const int digit = candidates_[static_cast<std::size_t>(node)].digit;
     const ChainCells& digit_places = places[static_cast<std::size_t>(digit)];
     auto& links = links_[static_cast<std::size_t>(node)];
     links.peer_count = 0;

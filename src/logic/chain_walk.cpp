@@ -90,7 +90,7 @@ std::vector<ChainNode> ChainWalk::path_to(int node, bool on) const {
 }
 
 std::span<const std::int16_t> ChainWalk::path_nodes_to(int node, bool on) {
-  const auto size = static_cast<std::size_t>(depth_of(node, on) + 1);
+  const auto size = static_cast<std::size_t>(depth_of(node, on)) + 1;
   for (std::size_t at = size;; on = !on) {
     path_[--at] = static_cast<std::int16_t>(node);
     if (at == 0) break;

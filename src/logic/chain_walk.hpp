@@ -61,7 +61,7 @@ class ChainWalk {
   std::array<std::int16_t, max_chain_nodes> layer_{};
   std::array<std::int16_t, max_chain_nodes> next_{};
   // Each state is reached once: a path has at most every one of them.
-  std::array<std::int16_t, 2 * max_chain_nodes> path_{};
+  std::array<std::int16_t, std::size_t{2} * max_chain_nodes> path_{};
   int layer_size_ = 0;
 };
 
