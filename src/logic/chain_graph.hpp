@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <span>
-#include <vector>
 
 #include "logic/candidate_board.hpp"
 #include "logic/step.hpp"
@@ -22,6 +21,18 @@ inline void add_node(ChainBits& bits, int node) {
   bits[static_cast<std::size_t>(node >> 6)] |= std::uint64_t{1} << (node & 63);
 }
 
+// A set of cells, bit c % 64 of word c / 64 for cell c.
+using ChainCells = std::array<std::uint64_t, 2>;
+
+inline bool has_cell(const ChainCells& cells, int cell) {
+  return (cells[static_cast<std::size_t>(cell >> 6)] >> (cell & 63) & 1u) != 0;
+}
+constexpr void add_cell(ChainCells& cells, int cell) {
+  cells[static_cast<std::size_t>(cell >> 6)] |= std::uint64_t{1} << (cell & 63);
+}
+// The 20 peers of a cell.
+const ChainCells& peer_cells(int cell);
+
 // The links a chain may take: one digit between cells (X), the two candidates of
 // a cell with the same digit between cells (Y), or any.
 enum class ChainKind { x, y, xy };
@@ -35,7 +46,10 @@ enum class ChainKind { x, y, xy };
 // one digit, all an X-chain meets, lie in a few words of a ChainBits.
 class ChainGraph {
  public:
-  explicit ChainGraph(const CandidateBoard& board);
+  // Empty until built; the search keeps one a thread and builds it anew for each board.
+  ChainGraph() = default;
+  explicit ChainGraph(const CandidateBoard& board) { build(board); }
+  void build(const CandidateBoard& board);
 
   int size() const { return size_; }
   Candidate candidate(int node) const { return candidates_[static_cast<std::size_t>(node)]; }
@@ -44,12 +58,10 @@ class ChainGraph {
     return node_of_[static_cast<std::size_t>(cell)][static_cast<std::size_t>(digit)];
   }
 
-  const ChainBits& weak_between_cells(int node) const {
-    return links_[static_cast<std::size_t>(node)].weak_between_cells;
-  }
-  const ChainBits& weak_in_cell(int node) const {
-    return links_[static_cast<std::size_t>(node)].weak_in_cell;
-  }
+  // The cells that hold `digit` as a candidate, and a cell's candidates.
+  const ChainCells& places(int digit) const { return places_[static_cast<std::size_t>(digit)]; }
+  unsigned digits(int cell) const { return digits_[static_cast<std::size_t>(cell)]; }
+
   // The other ends of the node's strong links between cells, up to one a unit
   // (a pair in one row and block counts once), -1 after the last.
   const std::array<std::int16_t, 3>& strong_between_cells(int node) const {
@@ -64,7 +76,8 @@ class ChainGraph {
     return links_[static_cast<std::size_t>(node)].strong_in_cell;
   }
 
-  // The same weak links as lists, for walks that follow them from many nodes.
+  // The weak partners, each list in node order: the same digit in the peers,
+  // the other digits of the cell.
   std::span<const std::int16_t> weak_partners_between_cells(int node) const {
     const auto& links = links_[static_cast<std::size_t>(node)];
     return {links.peers.data(), static_cast<std::size_t>(links.peer_count)};
@@ -75,7 +88,10 @@ class ChainGraph {
   }
 
   bool is_weak(int a, int b) const {
-    return has_node(weak_between_cells(a), b) || has_node(weak_in_cell(a), b);
+    const Candidate one = candidate(a);
+    const Candidate other = candidate(b);
+    return one.cell == other.cell ? one.digit != other.digit
+                                  : one.digit == other.digit && are_peers(one.cell, other.cell);
   }
 
   // The words of a ChainBits that hold the candidates of `digit`, [first, end).
@@ -88,24 +104,25 @@ class ChainGraph {
 
  private:
   struct Links {
-    ChainBits weak_between_cells{};
-    ChainBits weak_in_cell{};
-    std::array<std::int16_t, 3> strong_between_cells{-1, -1, -1};
-    std::array<std::uint8_t, 3> strong_units{};
-    std::int16_t strong_in_cell = -1;
-    std::array<std::int16_t, 20> peers{};
-    std::array<std::int16_t, 8> cell_others{};
-    std::uint8_t peer_count = 0;
-    std::uint8_t cell_other_count = 0;
+    std::array<std::int16_t, 3> strong_between_cells;
+    std::array<std::uint8_t, 3> strong_units;
+    std::int16_t strong_in_cell;
+    std::array<std::int16_t, 20> peers;
+    std::array<std::int16_t, 8> cell_others;
+    std::uint8_t peer_count;
+    std::uint8_t cell_other_count;
   };
 
   int size_ = 0;
   std::array<Candidate, max_chain_nodes> candidates_{};
   std::array<std::array<std::int16_t, 10>, cell_count> node_of_{};
+  std::array<ChainCells, 10> places_{};
+  std::array<std::uint16_t, cell_count> digits_{};
   std::array<int, 10> first_word_{};
   std::array<int, 10> end_word_{};
   std::array<int, 11> first_node_{};
-  std::vector<Links> links_;
+  // Written for nodes 0..size-1 by build(), not before.
+  std::array<Links, max_chain_nodes> links_;
 };
 
 }  // namespace nuperika

@@ -34,23 +34,25 @@ bool ChainWalk::step() {
   const auto depth = static_cast<std::int16_t>(depth_ + 1);
   int next_size = 0;
   if (from_on) {
-    // A true candidate makes every weak partner false.
+    // A true candidate makes every weak partner false. Reached in node order:
+    // the cell's lower digits, the digit's peers, the cell's higher digits.
+    const auto reach = [&](int node, int other) {
+      if (has_node(seen_off_, other)) return;
+      add_node(seen_off_, other);
+      parent_off_[static_cast<std::size_t>(other)] = static_cast<std::int16_t>(node);
+      depth_off_[static_cast<std::size_t>(other)] = depth;
+      next_[static_cast<std::size_t>(next_size++)] = static_cast<std::int16_t>(other);
+    };
     for (int i = 0; i < layer_size_; ++i) {
       const int node = layer_[static_cast<std::size_t>(i)];
-      const ChainBits& between = graph_->weak_between_cells(node);
-      const ChainBits& in_cell = graph_->weak_in_cell(node);
-      for (int word = first_word_; word < end_word_; ++word) {
-        const auto w = static_cast<std::size_t>(word);
-        std::uint64_t links = between[w];
-        if (kind_ == ChainKind::xy) links |= in_cell[w];
-        std::uint64_t fresh = links & ~seen_off_[w];
-        seen_off_[w] |= fresh;
-        for (; fresh != 0; fresh &= fresh - 1) {
-          const int other = word * 64 + std::countr_zero(fresh);
-          parent_off_[static_cast<std::size_t>(other)] = static_cast<std::int16_t>(node);
-          depth_off_[static_cast<std::size_t>(other)] = depth;
-          next_[static_cast<std::size_t>(next_size++)] = static_cast<std::int16_t>(other);
-        }
+      const auto in_cell = graph_->weak_partners_in_cell(node);
+      auto higher = in_cell.begin();
+      if (kind_ == ChainKind::xy) {
+        for (; higher != in_cell.end() && *higher < node; ++higher) reach(node, *higher);
+      }
+      for (const auto other : graph_->weak_partners_between_cells(node)) reach(node, other);
+      if (kind_ == ChainKind::xy) {
+        for (; higher != in_cell.end(); ++higher) reach(node, *higher);
       }
     }
   } else {
@@ -85,6 +87,16 @@ std::vector<ChainNode> ChainWalk::path_to(int node, bool on) const {
     node = (on ? parent_on_ : parent_off_)[static_cast<std::size_t>(node)];
   }
   return path;
+}
+
+std::span<const std::int16_t> ChainWalk::path_nodes_to(int node, bool on) {
+  const auto size = static_cast<std::size_t>(depth_of(node, on)) + 1;
+  for (std::size_t at = size;; on = !on) {
+    path_[--at] = static_cast<std::int16_t>(node);
+    if (at == 0) break;
+    node = (on ? parent_on_ : parent_off_)[static_cast<std::size_t>(node)];
+  }
+  return {path_.data(), size};
 }
 
 }  // namespace nuperika

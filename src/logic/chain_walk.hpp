@@ -37,6 +37,8 @@ class ChainWalk {
 
   // The states from the start to (node, on), first to last; (node, on) must be reached.
   std::vector<ChainNode> path_to(int node, bool on) const;
+  // The same path's nodes, in a buffer of the walk's own that the next call overwrites.
+  std::span<const std::int16_t> path_nodes_to(int node, bool on);
 
  private:
   int depth_of(int node, bool on) const {
@@ -58,6 +60,8 @@ class ChainWalk {
   std::array<std::int16_t, max_chain_nodes> depth_off_{};
   std::array<std::int16_t, max_chain_nodes> layer_{};
   std::array<std::int16_t, max_chain_nodes> next_{};
+  // Each state is reached once: a path has at most every one of them.
+  std::array<std::int16_t, std::size_t{2} * max_chain_nodes> path_{};
   int layer_size_ = 0;
 };
 

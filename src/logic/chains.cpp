@@ -41,18 +41,33 @@ constexpr KindBases kinds[] = {
     {ChainKind::xy, 70, 70},
 };
 
+// What a search works in, kept from one search to the next on a thread: the
+// graph and the walks' arrays are too large for a small thread stack, and
+// taking them from the heap each time cost more than the search of many boards.
+struct ChainWorkspace {
+  ChainGraph graph;
+  ChainWalk walk;
+  ChainBounds bounds;
+  std::vector<ChainStart> starts;
+};
+
 class ChainSearch {
  public:
-  explicit ChainSearch(const CandidateBoard& board) : graph_(board) {}
+  ChainSearch(const CandidateBoard& board, ChainWorkspace& space)
+      : graph_(space.graph), walk_(space.walk), bounds_(space.bounds), starts_(space.starts) {
+    graph_.build(board);
+  }
 
   // The walks one by one, in a fixed order, each keeping what beats the best so
   // far. The walks of a batch are measured together first, and in order each is
   // taken or passed over as soon as its first finds show whether they can beat
   // the best: a walk passed over would have kept nothing.
   std::optional<Step> run() {
-    std::vector<ChainStart> starts;
-    starts.reserve(static_cast<std::size_t>(graph_.size()) * 2);
+    auto& starts = starts_;
     for (const auto& bases : kinds) {
+      // The shortest finds, a chain of two or a loop of four, cannot beat the
+      // best: the kind's walks would keep nothing.
+      if (!chain_find_beats(bases, 1) && !loop_find_beats(bases, 3)) continue;
       starts.clear();
       for (int node = 0; node < graph_.size(); ++node) {
         for (const bool on : {true, false}) {
@@ -60,6 +75,7 @@ class ChainSearch {
         }
       }
       for (std::size_t first = 0; first < starts.size(); first += ChainBounds::batch) {
+        if (!chain_find_beats(bases, 1) && !loop_find_beats(bases, 3)) break;
         walk_batch(bases,
                    std::span<const ChainStart>(starts).subspan(
                        first, std::min<std::size_t>(ChainBounds::batch, starts.size() - first)));
@@ -142,17 +158,16 @@ class ChainSearch {
       const int reached = walk_.depth() + 2;
       const int shortest = reached + (reached & 1);
       const bool loop_may_beat =
-          !on && beats(bases.loop_tenths + chain_length_tenths(loop_length(shortest)),
-                       loop_length(shortest));
-      const bool chain_may_beat =
-          bases.forcing_tenths > 0 &&
-          beats(bases.forcing_tenths + chain_length_tenths(shortest), shortest);
+          !on &&
+          beats(bases.loop_tenths + length_tenths(loop_length(shortest)), loop_length(shortest));
+      const bool chain_may_beat = bases.forcing_tenths > 0 &&
+                                  beats(bases.forcing_tenths + length_tenths(shortest), shortest);
       if ((!loop_may_beat && !chain_may_beat) || !walk_.step()) return;
 
       // A chain of one digit found by the walk of both kinds was found by the
       // walk of one digit before, at a lower value: it cannot beat the best.
       if (bases.forcing_tenths > 0 && walk_.reached_last(node, !on) &&
-          beats(bases.forcing_tenths + chain_length_tenths(reached), reached))
+          beats(bases.forcing_tenths + length_tenths(reached), reached))
         offer(forcing_chain_step(graph_, walk_.path_to(node, !on)));
       if (!on && walk_.last_on() && walk_.depth() >= 3 && loop_may_beat) close_loops(node);
     }
@@ -166,24 +181,31 @@ class ChainSearch {
   void close_loops(int node) {
     for (const auto other : walk_.last_layer()) {
       if (!graph_.is_weak(other, node)) continue;
-      auto loop = walk_.path_to(other, true);
+      // Most loops found repeat no candidate but clear none: checked on the
+      // walk's own nodes before any step is made.
+      const auto loop = walk_.path_nodes_to(other, true);
       if (!is_simple_loop(graph_, loop) || !loop_eliminates(graph_, loop)) continue;
-      auto eliminations = loop_eliminations(graph_, loop);
-      if (!eliminations.empty()) offer(loop_step(graph_, std::move(loop), std::move(eliminations)));
+      offer(loop_step(graph_, walk_.path_to(other, true), loop_eliminations(graph_, loop)));
     }
   }
 
-  ChainGraph graph_;
-  ChainWalk walk_;
-  ChainBounds bounds_;
+  ChainGraph& graph_;
+  ChainWalk& walk_;
+  ChainBounds& bounds_;
+  std::vector<ChainStart>& starts_;
   std::optional<Step> best_;
 };
 
 }  // namespace
 
 std::optional<Step> find_chain_step(const CandidateBoard& board) {
-  // The graph and the walk's arrays are too large for a small thread stack.
-  return std::make_unique<ChainSearch>(board)->run();
+  thread_local std::unique_ptr<ChainWorkspace> kept;
+  // Taken for the search, so that a search started within it would get its own.
+  std::unique_ptr<ChainWorkspace> space = std::move(kept);
+  if (!space) space = std::make_unique<ChainWorkspace>();
+  std::optional<Step> step = ChainSearch(board, *space).run();
+  kept = std::move(space);
+  return step;
 }
 
 }  // namespace nuperika
