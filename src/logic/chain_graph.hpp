@@ -5,6 +5,7 @@
 #include <span>
 
 #include "logic/candidate_board.hpp"
+#include "logic/cell_set.hpp"
 #include "logic/step.hpp"
 
 namespace nuperika {
@@ -20,18 +21,6 @@ inline bool has_node(const ChainBits& bits, int node) {
 inline void add_node(ChainBits& bits, int node) {
   bits[static_cast<std::size_t>(node >> 6)] |= std::uint64_t{1} << (node & 63);
 }
-
-// A set of cells, bit c % 64 of word c / 64 for cell c.
-using ChainCells = std::array<std::uint64_t, 2>;
-
-inline bool has_cell(const ChainCells& cells, int cell) {
-  return (cells[static_cast<std::size_t>(cell >> 6)] >> (cell & 63) & 1u) != 0;
-}
-constexpr void add_cell(ChainCells& cells, int cell) {
-  cells[static_cast<std::size_t>(cell >> 6)] |= std::uint64_t{1} << (cell & 63);
-}
-// The 20 peers of a cell.
-const ChainCells& peer_cells(int cell);
 
 // The links a chain may take: one digit between cells (X), the two candidates of
 // a cell with the same digit between cells (Y), or any.
@@ -59,7 +48,7 @@ class ChainGraph {
   }
 
   // The cells that hold `digit` as a candidate, and a cell's candidates.
-  const ChainCells& places(int digit) const { return places_[static_cast<std::size_t>(digit)]; }
+  const CellSet& places(int digit) const { return places_[static_cast<std::size_t>(digit)]; }
   unsigned digits(int cell) const { return digits_[static_cast<std::size_t>(cell)]; }
 
   // The other ends of the node's strong links between cells, up to one a unit
@@ -116,7 +105,7 @@ class ChainGraph {
   int size_ = 0;
   std::array<Candidate, max_chain_nodes> candidates_{};
   std::array<std::array<std::int16_t, 10>, cell_count> node_of_{};
-  std::array<ChainCells, 10> places_{};
+  std::array<CellSet, 10> places_{};
   std::array<std::uint16_t, cell_count> digits_{};
   std::array<int, 10> first_word_{};
   std::array<int, 10> end_word_{};

@@ -9,9 +9,9 @@ namespace nuperika {
 namespace {
 
 // A set of candidates as each digit's cells.
-using CandidateCells = std::array<ChainCells, 10>;
+using CandidateCells = std::array<CellSet, 10>;
 
-ChainCells& cells_of(CandidateCells& candidates, int digit) {
+CellSet& cells_of(CandidateCells& candidates, int digit) {
   return candidates[static_cast<std::size_t>(digit)];
 }
 
@@ -24,7 +24,7 @@ bool for_each_elimination(const ChainGraph& graph, std::span<const std::int16_t>
   CandidateCells on_loop{};
   for (const auto node : loop) {
     const Candidate candidate = graph.candidate(node);
-    add_cell(cells_of(on_loop, candidate.digit), candidate.cell);
+    cells_of(on_loop, candidate.digit).add(candidate.cell);
   }
   for (std::size_t i = 0; i < loop.size(); ++i) {
     const Candidate a = graph.candidate(loop[i]);
@@ -32,36 +32,31 @@ bool for_each_elimination(const ChainGraph& graph, std::span<const std::int16_t>
     // Linked to both: the cell's other digits where both lie in one cell, the
     // common peers' digit where both hold one digit, else each cell's
     // candidate of the other's digit where the cells see each other.
-    ChainCells cells{};
+    CellSet cells{};
     if (a.cell == b.cell) {
       for (unsigned rest = graph.digits(a.cell) & ~(1u << a.digit | 1u << b.digit); rest != 0;
            rest &= rest - 1) {
         const int digit = std::countr_zero(rest);
-        if (has_cell(on_loop[static_cast<std::size_t>(digit)], a.cell)) continue;
-        cells = {};
-        add_cell(cells, a.cell);
-        if (visit(digit, cells)) return true;
+        if (on_loop[static_cast<std::size_t>(digit)].has(a.cell)) continue;
+        if (visit(digit, CellSet::of(a.cell))) return true;
       }
       continue;
     }
     if (a.digit == b.digit) {
-      const ChainCells& taken = cells_of(on_loop, a.digit);
-      const ChainCells& places = graph.places(a.digit);
-      const ChainCells& from_a = peer_cells(a.cell);
-      const ChainCells& from_b = peer_cells(b.cell);
-      for (std::size_t w = 0; w < cells.size(); ++w)
-        cells[w] = from_a[w] & from_b[w] & places[w] & ~taken[w];
-      if ((cells[0] | cells[1]) != 0 && visit(a.digit, cells)) return true;
+      const CellSet& taken = cells_of(on_loop, a.digit);
+      const CellSet& places = graph.places(a.digit);
+      const CellSet& from_a = peer_sets[static_cast<std::size_t>(a.cell)];
+      const CellSet& from_b = peer_sets[static_cast<std::size_t>(b.cell)];
+      cells = (from_a & from_b & places) - taken;
+      if (!cells.empty() && visit(a.digit, cells)) return true;
       continue;
     }
     if (!are_peers(a.cell, b.cell)) continue;
     for (const auto& [cell, digit] : {Candidate{a.cell, b.digit}, Candidate{b.cell, a.digit}}) {
       if ((graph.digits(cell) >> digit & 1u) == 0 ||
-          has_cell(on_loop[static_cast<std::size_t>(digit)], cell))
+          on_loop[static_cast<std::size_t>(digit)].has(cell))
         continue;
-      cells = {};
-      add_cell(cells, cell);
-      if (visit(digit, cells)) return true;
+      if (visit(digit, CellSet::of(cell))) return true;
     }
   }
   return false;
@@ -82,9 +77,9 @@ bool is_simple_loop(const ChainGraph& graph, std::span<const std::int16_t> loop)
   CandidateCells seen{};
   for (const auto node : loop) {
     const Candidate candidate = graph.candidate(node);
-    ChainCells& cells = cells_of(seen, candidate.digit);
-    if (has_cell(cells, candidate.cell)) return false;
-    add_cell(cells, candidate.cell);
+    CellSet& cells = cells_of(seen, candidate.digit);
+    if (cells.has(candidate.cell)) return false;
+    cells.add(candidate.cell);
   }
   return loop.size() >= 4;
 }
@@ -92,24 +87,22 @@ bool is_simple_loop(const ChainGraph& graph, std::span<const std::int16_t> loop)
 std::vector<Candidate> loop_eliminations(const ChainGraph& graph,
                                          std::span<const std::int16_t> loop) {
   CandidateCells eliminated{};
-  for_each_elimination(graph, loop, [&](int digit, const ChainCells& cells) {
-    ChainCells& all = cells_of(eliminated, digit);
-    for (std::size_t w = 0; w < cells.size(); ++w) all[w] |= cells[w];
+  for_each_elimination(graph, loop, [&](int digit, const CellSet& cells) {
+    CellSet& all = cells_of(eliminated, digit);
+    all = all | cells;
     return false;
   });
   std::vector<Candidate> candidates;
   for (int digit = 1; digit <= 9; ++digit) {
-    const ChainCells& cells = cells_of(eliminated, digit);
-    for (std::size_t word = 0; word < cells.size(); ++word) {
-      for (std::uint64_t rest = cells[word]; rest != 0; rest &= rest - 1)
-        candidates.push_back({static_cast<int>(word * 64) + std::countr_zero(rest), digit});
-    }
+    for_each_cell(cells_of(eliminated, digit), [&](int cell) {
+      candidates.push_back({cell, digit});
+    });
   }
   return candidates;
 }
 
 bool loop_eliminates(const ChainGraph& graph, std::span<const std::int16_t> loop) {
-  return for_each_elimination(graph, loop, [](int, const ChainCells&) { return true; });
+  return for_each_elimination(graph, loop, [](int, const CellSet&) { return true; });
 }
 
 bool is_simple_loop(const ChainGraph& graph, const std::vector<ChainNode>& loop) {
