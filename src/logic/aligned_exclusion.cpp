@@ -164,7 +164,8 @@ class PairRules {
   int ordinal(int cell) const { return ordinal_[static_cast<std::size_t>(cell)]; }
   // For the open cells of ordinals x < y.
   static std::size_t pair_index(int x, int y) {
-    return static_cast<std::size_t>(y * (y - 1) / 2 + x);
+    const auto high = static_cast<std::size_t>(y);
+    return high * (high - 1) / 2 + static_cast<std::size_t>(x);
   }
   const Ruled& of(std::size_t index) const { return tables_[index]; }
   bool bites(std::size_t index) const { return (bites_[index / 64] >> (index % 64) & 1u) != 0; }
