@@ -1,9 +1,11 @@
 #include "logic/aligned_exclusion.hpp"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "logic/board_scan.hpp"
@@ -34,11 +36,46 @@ struct CellBits {
   CellBits operator&(const CellBits& other) const { return {low & other.low, high & other.high}; }
   CellBits operator|(const CellBits& other) const { return {low | other.low, high | other.high}; }
   bool any() const { return (low | high) != 0; }
+  bool has(int cell) const { return ((cell < 64 ? low >> cell : high >> (cell - 64)) & 1u) != 0; }
+  // Whether it holds `n` cells or more.
+  bool has_at_least(int n) const {
+    std::uint64_t rest_low = low;
+    std::uint64_t rest_high = high;
+    for (; n > 0; --n) {
+      if (rest_low != 0) {
+        rest_low &= rest_low - 1;
+      } else if (rest_high != 0) {
+        rest_high &= rest_high - 1;
+      } else {
+        return false;
+      }
+    }
+    return true;
+  }
+  // The cells after `cell`.
+  CellBits after(int cell) const {
+    if (cell >= 64) return {0, high & ~((std::uint64_t{2} << (cell - 64)) - 1)};
+    return {low & ~((std::uint64_t{2} << cell) - 1), high};
+  }
+  // Calls visit(cell) for each cell of the set, in order, until it returns true;
+  // whether it did.
+  template <typename Visit>
+  bool find(Visit&& visit) const {
+    for (std::uint64_t rest = low; rest != 0; rest &= rest - 1) {
+      if (visit(std::countr_zero(rest))) return true;
+    }
+    for (std::uint64_t rest = high; rest != 0; rest &= rest - 1) {
+      if (visit(64 + std::countr_zero(rest))) return true;
+    }
+    return false;
+  }
   // Calls visit(cell) for each cell of the set, in order.
   template <typename Visit>
   void for_each(Visit&& visit) const {
-    for (std::uint64_t rest = low; rest != 0; rest &= rest - 1) visit(std::countr_zero(rest));
-    for (std::uint64_t rest = high; rest != 0; rest &= rest - 1) visit(64 + std::countr_zero(rest));
+    find([&](int cell) {
+      visit(cell);
+      return false;
+    });
   }
 };
 
@@ -52,88 +89,224 @@ const std::array<CellBits, cell_count> peer_bits = [] {
   return bits;
 }();
 
-bool has(const CellBits& bits, int cell) {
-  return ((cell < 64 ? bits.low >> cell : bits.high >> (cell - 64)) & 1u) != 0;
+const CellBits& peers_of_cell(int cell) { return peer_bits[static_cast<std::size_t>(cell)]; }
+
+// The cells with `low` to `high` candidates.
+CellBits cells_with(const CandidateBoard& board, int low, int high) {
+  CellBits cells;
+  for (int cell = 0; cell < cell_count; ++cell) {
+    const int n = bit_count(board.candidates(cell));
+    if (n >= low && n <= high) cells.add(cell);
+  }
+  return cells;
 }
 
-// Whether the cells that could exclude a way of filling three cells leave
-// out every way for some candidate: the answer the full search below gives
-// with every such cell, found with masks, so that the many sets that keep all
-// their candidates cost little. Only a "no" is final.
-bool leaves_some_out(const CandidateBoard& board, const std::array<int, 3>& cells,
-                     const CellBits& could_exclude) {
-  const int a = cells[0];
-  const int b = cells[1];
-  const int c = cells[2];
+// What two cells rule out of each other: out[d], the digits the second cannot
+// take when the first takes d (and the other way, as it is symmetric), by
+// their seeing each other and by the cells of two candidates that see both.
+using Ruled = std::array<std::uint16_t, 10>;
+
+Ruled ruled_out(const CandidateBoard& board, int x, int y, const CellBits& twos) {
+  Ruled out{};
+  if (are_peers(x, y)) {
+    for (int digit = 1; digit <= 9; ++digit)
+      out[static_cast<std::size_t>(digit)] = static_cast<std::uint16_t>(1u << digit);
+  }
+  (peers_of_cell(x) & peers_of_cell(y) & twos).for_each([&](int cell) {
+    const unsigned digits = board.candidates(cell);
+    const int p = lowest_bit(digits);
+    const int q = lowest_bit(digits & (digits - 1));
+    out[static_cast<std::size_t>(p)] |= static_cast<std::uint16_t>(1u << q);
+    out[static_cast<std::size_t>(q)] |= static_cast<std::uint16_t>(1u << p);
+  });
+  return out;
+}
+
+// What the cells of two candidates rule out of the open cells (those of two
+// candidates or more) taken two at a time, made at once for a triple search,
+// which asks for the same pairs many times. Seeing each other is left out.
+class PairRules {
+ public:
+  PairRules(const CandidateBoard& board, const CellBits& open_cells, const CellBits& twos) {
+    int count = 0;
+    open_cells.for_each([&](int cell) {
+      ordinal_[static_cast<std::size_t>(cell)] = static_cast<std::uint8_t>(count);
+      candidates_[static_cast<std::size_t>(count++)] = board.candidates(cell);
+    });
+    std::fill_n(tables_.begin(), count * (count - 1) / 2, Ruled{});
+    twos.for_each([&](int two) {
+      const unsigned digits = board.candidates(two);
+      const int p = lowest_bit(digits);
+      const int q = lowest_bit(digits & (digits - 1));
+      std::array<int, 20> seen{};
+      int seen_count = 0;
+      (peers_of_cell(two) & open_cells).for_each([&](int cell) {
+        seen[static_cast<std::size_t>(seen_count++)] = ordinal(cell);
+      });
+      for (int j = 1; j < seen_count; ++j) {
+        const int y = seen[static_cast<std::size_t>(j)];
+        const unsigned my = candidates_[static_cast<std::size_t>(y)];
+        for (int i = 0; i < j; ++i) {
+          const int x = seen[static_cast<std::size_t>(i)];
+          const unsigned mx = candidates_[static_cast<std::size_t>(x)];
+          const std::size_t index = pair_index(x, y);
+          Ruled& out = tables_[index];
+          out[static_cast<std::size_t>(p)] |= static_cast<std::uint16_t>(1u << q);
+          out[static_cast<std::size_t>(q)] |= static_cast<std::uint16_t>(1u << p);
+          // Whether it rules out a way the two cells could be filled.
+          if ((((mx >> p & my >> q) | (mx >> q & my >> p)) & 1u) != 0)
+            bites_[index / 64] |= std::uint64_t{1} << (index % 64);
+        }
+      }
+    });
+  }
+  // The place of an open cell among them.
+  int ordinal(int cell) const { return ordinal_[static_cast<std::size_t>(cell)]; }
+  // For the open cells of ordinals x < y.
+  static std::size_t pair_index(int x, int y) {
+    const auto high = static_cast<std::size_t>(y);
+    return high * (high - 1) / 2 + static_cast<std::size_t>(x);
+  }
+  const Ruled& of(std::size_t index) const { return tables_[index]; }
+  bool bites(std::size_t index) const { return (bites_[index / 64] >> (index % 64) & 1u) != 0; }
+
+ private:
+  static constexpr std::size_t pair_count = cell_count * (cell_count - 1) / 2;
+  std::array<std::uint8_t, cell_count> ordinal_{};
+  std::array<unsigned, cell_count> candidates_{};
+  std::array<std::uint64_t, (pair_count + 63) / 64> bites_{};
+  std::array<Ruled, pair_count> tables_;  // those of the open cells cleared, then made
+};
+
+// Whether three digit sets give each its own digit of `digits`, three.
+bool fills(unsigned digits, unsigned x, unsigned y, unsigned z) {
+  x &= digits;
+  y &= digits;
+  z &= digits;
+  return x != 0 && y != 0 && z != 0 && bit_count(x | y) >= 2 && bit_count(x | z) >= 2 &&
+         bit_count(y | z) >= 2 && bit_count(x | y | z) >= 3;
+}
+
+// Whether two cells that see each other leave out a candidate through the
+// cells of two candidates that see both (`excluders`): the full search's
+// answer, found with masks.
+bool pair_leaves_some_out(const CandidateBoard& board, int a, int b, const CellBits& excluders,
+                          const CellBits& twos) {
   const unsigned ma = board.candidates(a);
   const unsigned mb = board.candidates(b);
-  const unsigned mc = board.candidates(c);
-  // What the cells left out: the digits of c for each digit of a, and for
-  // each digit of b; the digits of b that rule out a pair with each digit of
-  // a whatever c takes; and the cells of three that see all three.
-  std::array<std::uint16_t, 10> by_a{};
-  std::array<std::uint16_t, 10> by_b{};
-  std::array<std::uint16_t, 10> pairs_out{};
-  std::array<unsigned, 64> threes{};
-  std::size_t three_count = 0;
-  const CellBits& sees_a = peer_bits[static_cast<std::size_t>(a)];
-  const CellBits& sees_b = peer_bits[static_cast<std::size_t>(b)];
-  const CellBits& sees_c = peer_bits[static_cast<std::size_t>(c)];
-  bool any = false;
-  const auto pair_up = [](std::array<std::uint16_t, 10>& out, int x, int y) {
-    out[static_cast<std::size_t>(x)] |= static_cast<std::uint16_t>(1u << y);
-    out[static_cast<std::size_t>(y)] |= static_cast<std::uint16_t>(1u << x);
+  // A candidate of a goes only when each digit of b but its own is ruled
+  // out with it, each by another cell; the same for b.
+  if (!excluders.has_at_least(std::min(bit_count(ma), bit_count(mb)) - 1)) return false;
+  const Ruled out = ruled_out(board, a, b, twos);
+  for (unsigned rest = ma; rest != 0; rest &= rest - 1) {
+    if ((mb & ~unsigned{out[static_cast<std::size_t>(lowest_bit(rest))]}) == 0) return true;
+  }
+  for (unsigned rest = mb; rest != 0; rest &= rest - 1) {
+    if ((ma & ~unsigned{out[static_cast<std::size_t>(lowest_bit(rest))]}) == 0) return true;
+  }
+  return false;
+}
+
+// The ways of filling two cells, a and b, that neither their seeing each
+// other nor a cell of two that sees both rules out.
+struct PairWays {
+  struct Way {
+    int a_digit;
+    int b_digit;
   };
-  could_exclude.for_each([&](int cell) {
-    if (cell == a || cell == b || cell == c) return;
-    const unsigned digits = board.candidates(cell);
-    const bool to_a = has(sees_a, cell);
-    const bool to_b = has(sees_b, cell);
-    const bool to_c = has(sees_c, cell);
-    const int seen = int{to_a} + int{to_b} + int{to_c};
-    if (bit_count(digits) == 2) {
-      if (seen < 2) return;
-      any = true;
-      const int x = lowest_bit(digits);
-      const int y = lowest_bit(digits & (digits - 1));
-      if (to_a && to_b) pair_up(pairs_out, x, y);
-      if (to_a && to_c) pair_up(by_a, x, y);
-      if (to_b && to_c) pair_up(by_b, x, y);
-      return;
+  std::array<Way, 81> ways;  // the first `count` made
+  int count = 0;
+  int first_count = 0;  // those that take every digit
+  bool loses = false;   // whether some candidate of a or b is in no way
+  unsigned in_all = 0;  // the digits that every way takes
+
+  void make(unsigned ma, unsigned mb, bool ab, const Ruled& by_ab) {
+    count = 0;
+    in_all = ma | mb;
+    unsigned taken_a = 0;
+    unsigned taken_b = 0;
+    for (unsigned rest_a = ma; rest_a != 0; rest_a &= rest_a - 1) {
+      const int va = lowest_bit(rest_a);
+      for (unsigned rest_b =
+               mb & ~unsigned{by_ab[static_cast<std::size_t>(va)]} & ~(ab ? 1u << va : 0u);
+           rest_b != 0; rest_b &= rest_b - 1) {
+        const int vb = lowest_bit(rest_b);
+        ways[static_cast<std::size_t>(count++)] = {va, vb};
+        taken_a |= 1u << va;
+        taken_b |= 1u << vb;
+        in_all &= (1u << va) | (1u << vb);
+      }
     }
-    if (bit_count(digits) != 3 || seen < 3 || three_count == threes.size()) return;
-    any = true;
-    threes[three_count++] = digits;
-  });
-  if (!any) return false;
-  const bool ab = are_peers(a, b);
-  const bool ac = are_peers(a, c);
-  const bool bc = are_peers(b, c);
+    loses = taken_a != ma || taken_b != mb;
+    // First a few ways that take every digit either cell has a way with: a
+    // third cell that leaves them all and all its own digits with them keeps
+    // every candidate, whatever the others do.
+    taken_a = 0;
+    taken_b = 0;
+    first_count = 0;
+    for (int w = 0; w < count; ++w) {
+      const auto [va, vb] = ways[static_cast<std::size_t>(w)];
+      if ((taken_a >> va & taken_b >> vb & 1u) != 0) continue;
+      taken_a |= 1u << va;
+      taken_b |= 1u << vb;
+      std::swap(ways[static_cast<std::size_t>(w)], ways[static_cast<std::size_t>(first_count++)]);
+    }
+  }
+};
+
+// Whether the cells that could exclude a way of filling three cells leave
+// out every way for some candidate: at least what the full search below
+// finds, found with masks over the ways a and b are left, so that the many
+// sets that keep all their candidates cost little. Only a "no" is final. A
+// cell of two among the three that sees the other two rules out nothing they
+// could take, so the pairs' tables may count it.
+bool triple_leaves_some_out(const CandidateBoard& board, const std::array<int, 3>& cells,
+                            const PairWays& ab_ways, const PairRules& rules, std::size_t index_ac,
+                            std::size_t index_bc, const CellBits& threes_seeing_all) {
+  // A candidate a and b lose between them is lost with any third cell.
+  if (ab_ways.loses) return true;
+  const unsigned ma = board.candidates(cells[0]);
+  const unsigned mb = board.candidates(cells[1]);
+  const unsigned mc = board.candidates(cells[2]);
+  const unsigned ac = peers_of_cell(cells[0]).has(cells[2]) ? ~0u : 0u;
+  const unsigned bc = peers_of_cell(cells[1]).has(cells[2]) ? ~0u : 0u;
+  // The cells of three whose digits the three could take.
+  std::array<unsigned, 16> threes;  // the first `three_count` made
+  std::size_t three_count = 0;
+  if (threes_seeing_all.any()) {
+    threes_seeing_all.find([&](int cell) {
+      const unsigned digits = board.candidates(cell);
+      if (fills(digits, ma, mb, mc)) threes[three_count++] = digits;
+      return three_count == threes.size();
+    });
+  }
+  if (three_count == 0 && !rules.bites(index_ac) && !rules.bites(index_bc)) {
+    // Nothing rules out a digit of c with a's or b's: seeing one of them
+    // leaves it a digit in each way, and a and b keep all theirs; seeing both,
+    // with three digits or more, it loses those every way takes.
+    if ((ac & bc) == 0) return false;
+    if (bit_count(mc) >= 3) return (mc & ab_ways.in_all) != 0;
+  }
+  const Ruled& by_ac = rules.of(index_ac);
+  const Ruled& by_bc = rules.of(index_bc);
   unsigned kept_a = 0;
   unsigned kept_b = 0;
   unsigned kept_c = 0;
-  for (unsigned rest_a = ma; rest_a != 0; rest_a &= rest_a - 1) {
-    const int va = lowest_bit(rest_a);
-    const unsigned for_c =
-        mc & ~(ac ? 1u << va : 0u) & ~unsigned{by_a[static_cast<std::size_t>(va)]};
-    if (for_c == 0) continue;
-    for (unsigned rest_b =
-             mb & ~(ab ? 1u << va : 0u) & ~unsigned{pairs_out[static_cast<std::size_t>(va)]};
-         rest_b != 0; rest_b &= rest_b - 1) {
-      const int vb = lowest_bit(rest_b);
-      unsigned left = for_c & ~(bc ? 1u << vb : 0u) & ~unsigned{by_b[static_cast<std::size_t>(vb)]};
-      const unsigned both = (1u << va) | (1u << vb);
-      for (std::size_t t = 0; t < three_count && left != 0; ++t) {
-        if (va != vb && (threes[t] & both) == both) left &= ~(threes[t] & ~both);
-      }
-      if (left == 0) continue;
-      kept_a |= 1u << va;
-      kept_b |= 1u << vb;
-      kept_c |= left;
-      // Once a's digit stands and nothing else is still missing, more ways
-      // with it tell nothing.
-      if (kept_b == mb && kept_c == mc) break;
+  for (int w = 0; w < ab_ways.count; ++w) {
+    if (w == ab_ways.first_count && kept_a == ma && kept_b == mb && kept_c == mc) return false;
+    const auto [va, vb] = ab_ways.ways[static_cast<std::size_t>(w)];
+    const unsigned bit_a = 1u << va;
+    const unsigned bit_b = 1u << vb;
+    unsigned left = mc & ~unsigned{by_ac[static_cast<std::size_t>(va)]} &
+                    ~unsigned{by_bc[static_cast<std::size_t>(vb)]} & ~(bit_a & ac) & ~(bit_b & bc);
+    const unsigned both = bit_a | bit_b;
+    for (std::size_t t = 0; t < three_count; ++t) {
+      if (va != vb && (threes[t] & both) == both) left &= ~(threes[t] & ~both);
     }
+    const unsigned stands = 0u - unsigned{left != 0};
+    kept_a |= bit_a & stands;
+    kept_b |= bit_b & stands;
+    kept_c |= left;
   }
   return kept_a != ma || kept_b != mb || kept_c != mc;
 }
@@ -274,70 +447,66 @@ std::optional<Step> exclusion_step(const CandidateBoard& board, const std::array
 std::optional<Step> find_aligned_pair_exclusion(const CandidateBoard& board) {
   // A way of filling two cells is excluded through a cell of two candidates
   // that sees both.
-  std::array<CellBits, cell_count> twos_seeing{};
-  for (int cell = 0; cell < cell_count; ++cell) {
-    if (bit_count(board.candidates(cell)) != 2) continue;
-    for (const auto peer : cell_peers[static_cast<std::size_t>(cell)]) twos_seeing[peer].add(cell);
-  }
-  for (int a = 0; a < cell_count; ++a) {
-    if (bit_count(board.candidates(a)) < 2) continue;
-    for (const auto b : cell_peers[static_cast<std::size_t>(a)]) {
-      if (b <= a || bit_count(board.candidates(b)) < 2) continue;
-      const CellBits could_exclude = twos_seeing[static_cast<std::size_t>(a)] & twos_seeing[b];
-      if (!could_exclude.any()) continue;
-      if (auto step = exclusion_step<2>(board, {a, static_cast<int>(b)}, could_exclude,
-                                        Technique::aligned_pair_exclusion))
-        return step;
-    }
-  }
-  return std::nullopt;
+  const CellBits twos = cells_with(board, 2, 2);
+  const CellBits open_cells = cells_with(board, 2, 9);
+  std::optional<Step> found;
+  open_cells.find([&](int a) {
+    const CellBits twos_a = peers_of_cell(a) & twos;
+    if (!twos_a.any()) return false;
+    return (peers_of_cell(a) & open_cells.after(a)).find([&](int b) {
+      const CellBits could_exclude = twos_a & peers_of_cell(b);
+      if (!could_exclude.any() || !pair_leaves_some_out(board, a, b, could_exclude, twos))
+        return false;
+      found = exclusion_step<2>(board, {a, b}, could_exclude, Technique::aligned_pair_exclusion);
+      return found.has_value();
+    });
+  });
+  return found;
 }
 
 std::optional<Step> find_aligned_triple_exclusion(const CandidateBoard& board) {
-  // For each cell, the cells of two candidates and of three that see it: a way
-  // of filling three cells can only be excluded through a cell of two that sees
-  // two of them or a cell of three that sees all three.
-  std::array<CellBits, cell_count> twos_seeing{};
-  std::array<CellBits, cell_count> threes_seeing{};
-  for (int cell = 0; cell < cell_count; ++cell) {
-    const int n = bit_count(board.candidates(cell));
-    if (n < 2 || n > 3) continue;
-    auto& seeing = n == 2 ? twos_seeing : threes_seeing;
-    for (const auto peer : cell_peers[static_cast<std::size_t>(cell)]) seeing[peer].add(cell);
-  }
-  // The cells of two candidates or more, and the peers of each among them.
-  CellBits open_cells;
-  for (int cell = 0; cell < cell_count; ++cell) {
-    if (bit_count(board.candidates(cell)) >= 2) open_cells.add(cell);
-  }
-  std::array<CellBits, cell_count> open_peers{};
-  open_cells.for_each([&](int cell) {
-    for (const auto peer : cell_peers[static_cast<std::size_t>(cell)]) {
-      if (bit_count(board.candidates(peer)) >= 2)
-        open_peers[static_cast<std::size_t>(cell)].add(peer);
-    }
-  });
-  const auto at = [](int cell) { return static_cast<std::size_t>(cell); };
+  // A way of filling three cells can only be excluded through a cell of two
+  // candidates that sees two of them or a cell of three that sees all three.
+  const CellBits twos = cells_with(board, 2, 2);
+  const CellBits threes = cells_with(board, 3, 3);
+  const CellBits open_cells = cells_with(board, 2, 9);
+  const PairRules rules(board, open_cells, twos);
   std::optional<Step> found;
   // Each of the three sees another: c sees a or b when a and b see each other,
   // else both.
-  open_cells.for_each([&](int a) {
-    if (found) return;
-    open_cells.for_each([&](int b) {
-      if (found || b <= a) return;
+  open_cells.find([&](int a) {
+    const CellBits& sees_a = peers_of_cell(a);
+    const CellBits twos_a = sees_a & twos;
+    const int ordinal_a = rules.ordinal(a);
+    return open_cells.after(a).find([&](int b) {
+      const int ordinal_b = rules.ordinal(b);
+      const CellBits& sees_b = peers_of_cell(b);
       const bool ab = are_peers(a, b);
-      const CellBits thirds =
-          ab ? open_peers[at(a)] | open_peers[at(b)] : open_peers[at(a)] & open_peers[at(b)];
-      const CellBits twos_ab = twos_seeing[at(a)] & twos_seeing[at(b)];
-      const CellBits threes_ab = threes_seeing[at(a)] & threes_seeing[at(b)];
-      thirds.for_each([&](int c) {
-        if (found || c <= b) return;
-        const CellBits could_exclude =
-            twos_ab | (twos_seeing[at(c)] & (twos_seeing[at(a)] | twos_seeing[at(b)])) |
-            (threes_ab & threes_seeing[at(c)]);
-        if (!could_exclude.any() || !leaves_some_out(board, {a, b, c}, could_exclude)) return;
+      const CellBits thirds = (ab ? sees_a | sees_b : sees_a & sees_b) & open_cells.after(b);
+      if (!thirds.any()) return false;
+      const CellBits twos_ab = twos_a & sees_b;
+      const CellBits twos_a_or_b = twos_a | (sees_b & twos);
+      const CellBits threes_ab = sees_a & sees_b & threes;
+      PairWays ab_ways;  // made for the first third cell that needs them
+      bool ways_made = false;
+      return thirds.find([&](int c) {
+        const CellBits& sees_c = peers_of_cell(c);
+        const CellBits threes_abc = threes_ab & sees_c;
+        const CellBits could_exclude = twos_ab | (sees_c & twos_a_or_b) | threes_abc;
+        if (!could_exclude.any()) return false;
+        if (!ways_made) {
+          ab_ways.make(board.candidates(a), board.candidates(b), ab,
+                       rules.of(PairRules::pair_index(ordinal_a, ordinal_b)));
+          ways_made = true;
+        }
+        const int ordinal_c = rules.ordinal(c);
+        if (!triple_leaves_some_out(board, {a, b, c}, ab_ways, rules,
+                                    PairRules::pair_index(ordinal_a, ordinal_c),
+                                    PairRules::pair_index(ordinal_b, ordinal_c), threes_abc))
+          return false;
         found =
             exclusion_step<3>(board, {a, b, c}, could_exclude, Technique::aligned_triple_exclusion);
+        return found.has_value();
       });
     });
   });
