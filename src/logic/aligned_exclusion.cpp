@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "logic/board_scan.hpp"
+#include "logic/cell_set.hpp"
 
 namespace nuperika {
 
@@ -22,78 +23,9 @@ struct Excluder {
   unsigned sees;
 };
 
-// A set of cells, bit c for cell c.
-struct CellBits {
-  std::uint64_t low = 0;
-  std::uint64_t high = 0;
-  void add(int cell) {
-    if (cell < 64) {
-      low |= std::uint64_t{1} << cell;
-    } else {
-      high |= std::uint64_t{1} << (cell - 64);
-    }
-  }
-  CellBits operator&(const CellBits& other) const { return {low & other.low, high & other.high}; }
-  CellBits operator|(const CellBits& other) const { return {low | other.low, high | other.high}; }
-  bool any() const { return (low | high) != 0; }
-  bool has(int cell) const { return ((cell < 64 ? low >> cell : high >> (cell - 64)) & 1u) != 0; }
-  // Whether it holds `n` cells or more.
-  bool has_at_least(int n) const {
-    std::uint64_t rest_low = low;
-    std::uint64_t rest_high = high;
-    for (; n > 0; --n) {
-      if (rest_low != 0) {
-        rest_low &= rest_low - 1;
-      } else if (rest_high != 0) {
-        rest_high &= rest_high - 1;
-      } else {
-        return false;
-      }
-    }
-    return true;
-  }
-  // The cells after `cell`.
-  CellBits after(int cell) const {
-    if (cell >= 64) return {0, high & ~((std::uint64_t{2} << (cell - 64)) - 1)};
-    return {low & ~((std::uint64_t{2} << cell) - 1), high};
-  }
-  // Calls visit(cell) for each cell of the set, in order, until it returns true;
-  // whether it did.
-  template <typename Visit>
-  bool find(Visit&& visit) const {
-    for (std::uint64_t rest = low; rest != 0; rest &= rest - 1) {
-      if (visit(std::countr_zero(rest))) return true;
-    }
-    for (std::uint64_t rest = high; rest != 0; rest &= rest - 1) {
-      if (visit(64 + std::countr_zero(rest))) return true;
-    }
-    return false;
-  }
-  // Calls visit(cell) for each cell of the set, in order.
-  template <typename Visit>
-  void for_each(Visit&& visit) const {
-    find([&](int cell) {
-      visit(cell);
-      return false;
-    });
-  }
-};
-
-// The peers of each cell, as sets.
-const std::array<CellBits, cell_count> peer_bits = [] {
-  std::array<CellBits, cell_count> bits{};
-  for (int cell = 0; cell < cell_count; ++cell) {
-    for (const auto peer : cell_peers[static_cast<std::size_t>(cell)])
-      bits[static_cast<std::size_t>(cell)].add(peer);
-  }
-  return bits;
-}();
-
-const CellBits& peers_of_cell(int cell) { return peer_bits[static_cast<std::size_t>(cell)]; }
-
 // The cells with `low` to `high` candidates.
-CellBits cells_with(const CandidateBoard& board, int low, int high) {
-  CellBits cells;
+CellSet cells_holding(const CandidateBoard& board, int low, int high) {
+  CellSet cells;
   for (int cell = 0; cell < cell_count; ++cell) {
     const int n = bit_count(board.candidates(cell));
     if (n >= low && n <= high) cells.add(cell);
@@ -106,19 +38,21 @@ CellBits cells_with(const CandidateBoard& board, int low, int high) {
 // their seeing each other and by the cells of two candidates that see both.
 using Ruled = std::array<std::uint16_t, 10>;
 
-Ruled ruled_out(const CandidateBoard& board, int x, int y, const CellBits& twos) {
+Ruled ruled_out(const CandidateBoard& board, int x, int y, const CellSet& twos) {
   Ruled out{};
   if (are_peers(x, y)) {
     for (int digit = 1; digit <= 9; ++digit)
       out[static_cast<std::size_t>(digit)] = static_cast<std::uint16_t>(1u << digit);
   }
-  (peers_of_cell(x) & peers_of_cell(y) & twos).for_each([&](int cell) {
-    const unsigned digits = board.candidates(cell);
-    const int p = lowest_bit(digits);
-    const int q = lowest_bit(digits & (digits - 1));
-    out[static_cast<std::size_t>(p)] |= static_cast<std::uint16_t>(1u << q);
-    out[static_cast<std::size_t>(q)] |= static_cast<std::uint16_t>(1u << p);
-  });
+  for_each_cell(
+      peer_sets[static_cast<std::size_t>(x)] & peer_sets[static_cast<std::size_t>(y)] & twos,
+      [&](int cell) {
+        const unsigned digits = board.candidates(cell);
+        const int p = lowest_bit(digits);
+        const int q = lowest_bit(digits & (digits - 1));
+        out[static_cast<std::size_t>(p)] |= static_cast<std::uint16_t>(1u << q);
+        out[static_cast<std::size_t>(q)] |= static_cast<std::uint16_t>(1u << p);
+      });
   return out;
 }
 
@@ -127,20 +61,20 @@ Ruled ruled_out(const CandidateBoard& board, int x, int y, const CellBits& twos)
 // which asks for the same pairs many times. Seeing each other is left out.
 class PairRules {
  public:
-  PairRules(const CandidateBoard& board, const CellBits& open_cells, const CellBits& twos) {
+  PairRules(const CandidateBoard& board, const CellSet& open_cells, const CellSet& twos) {
     int count = 0;
-    open_cells.for_each([&](int cell) {
+    for_each_cell(open_cells, [&](int cell) {
       ordinal_[static_cast<std::size_t>(cell)] = static_cast<std::uint8_t>(count);
       candidates_[static_cast<std::size_t>(count++)] = board.candidates(cell);
     });
     std::fill_n(tables_.begin(), count * (count - 1) / 2, Ruled{});
-    twos.for_each([&](int two) {
+    for_each_cell(twos, [&](int two) {
       const unsigned digits = board.candidates(two);
       const int p = lowest_bit(digits);
       const int q = lowest_bit(digits & (digits - 1));
       std::array<int, 20> seen{};
       int seen_count = 0;
-      (peers_of_cell(two) & open_cells).for_each([&](int cell) {
+      for_each_cell(peer_sets[static_cast<std::size_t>(two)] & open_cells, [&](int cell) {
         seen[static_cast<std::size_t>(seen_count++)] = ordinal(cell);
       });
       for (int j = 1; j < seen_count; ++j) {
@@ -190,8 +124,8 @@ bool fills(unsigned digits, unsigned x, unsigned y, unsigned z) {
 // Whether two cells that see each other leave out a candidate through the
 // cells of two candidates that see both (`excluders`): the full search's
 // answer, found with masks.
-bool pair_leaves_some_out(const CandidateBoard& board, int a, int b, const CellBits& excluders,
-                          const CellBits& twos) {
+bool pair_leaves_some_out(const CandidateBoard& board, int a, int b, const CellSet& excluders,
+                          const CellSet& twos) {
   const unsigned ma = board.candidates(a);
   const unsigned mb = board.candidates(b);
   // A candidate of a goes only when each digit of b but its own is ruled
@@ -262,19 +196,19 @@ struct PairWays {
 // could take, so the pairs' tables may count it.
 bool triple_leaves_some_out(const CandidateBoard& board, const std::array<int, 3>& cells,
                             const PairWays& ab_ways, const PairRules& rules, std::size_t index_ac,
-                            std::size_t index_bc, const CellBits& threes_seeing_all) {
+                            std::size_t index_bc, const CellSet& threes_seeing_all) {
   // A candidate a and b lose between them is lost with any third cell.
   if (ab_ways.loses) return true;
   const unsigned ma = board.candidates(cells[0]);
   const unsigned mb = board.candidates(cells[1]);
   const unsigned mc = board.candidates(cells[2]);
-  const unsigned ac = peers_of_cell(cells[0]).has(cells[2]) ? ~0u : 0u;
-  const unsigned bc = peers_of_cell(cells[1]).has(cells[2]) ? ~0u : 0u;
+  const unsigned ac = peer_sets[static_cast<std::size_t>(cells[0])].has(cells[2]) ? ~0u : 0u;
+  const unsigned bc = peer_sets[static_cast<std::size_t>(cells[1])].has(cells[2]) ? ~0u : 0u;
   // The cells of three whose digits the three could take.
   std::array<unsigned, 16> threes;  // the first `three_count` made
   std::size_t three_count = 0;
-  if (threes_seeing_all.any()) {
-    threes_seeing_all.find([&](int cell) {
+  if (!threes_seeing_all.empty()) {
+    find_cell(threes_seeing_all, [&](int cell) {
       const unsigned digits = board.candidates(cell);
       if (fills(digits, ma, mb, mc)) threes[three_count++] = digits;
       return three_count == threes.size();
@@ -315,12 +249,12 @@ bool triple_leaves_some_out(const CandidateBoard& board, const std::array<int, 3
 // each cell's in `kept`; whether any candidate is left out.
 template <std::size_t N>
 bool exclude(const CandidateBoard& board, const std::array<int, N>& cells,
-             const CellBits& could_exclude, std::array<unsigned, N>& kept,
+             const CellSet& could_exclude, std::array<unsigned, N>& kept,
              std::vector<int>& excluding) {
   excluding.clear();
   std::array<Excluder, 64> excluders{};
   int count = 0;
-  could_exclude.for_each([&](int cell) {
+  for_each_cell(could_exclude, [&](int cell) {
     const unsigned candidates = board.candidates(cell);
     unsigned sees = 0;
     for (std::size_t i = 0; i < N; ++i) {
@@ -425,7 +359,7 @@ bool exclude(const CandidateBoard& board, const std::array<int, N>& cells,
 
 template <std::size_t N>
 std::optional<Step> exclusion_step(const CandidateBoard& board, const std::array<int, N>& cells,
-                                   const CellBits& could_exclude, Technique technique) {
+                                   const CellSet& could_exclude, Technique technique) {
   std::array<unsigned, N> kept{};
   std::vector<int> excluding;
   if (!exclude(board, cells, could_exclude, kept, excluding)) return std::nullopt;
@@ -447,15 +381,15 @@ std::optional<Step> exclusion_step(const CandidateBoard& board, const std::array
 std::optional<Step> find_aligned_pair_exclusion(const CandidateBoard& board) {
   // A way of filling two cells is excluded through a cell of two candidates
   // that sees both.
-  const CellBits twos = cells_with(board, 2, 2);
-  const CellBits open_cells = cells_with(board, 2, 9);
+  const CellSet twos = cells_holding(board, 2, 2);
+  const CellSet open_cells = cells_holding(board, 2, 9);
   std::optional<Step> found;
-  open_cells.find([&](int a) {
-    const CellBits twos_a = peers_of_cell(a) & twos;
-    if (!twos_a.any()) return false;
-    return (peers_of_cell(a) & open_cells.after(a)).find([&](int b) {
-      const CellBits could_exclude = twos_a & peers_of_cell(b);
-      if (!could_exclude.any() || !pair_leaves_some_out(board, a, b, could_exclude, twos))
+  find_cell(open_cells, [&](int a) {
+    const CellSet twos_a = peer_sets[static_cast<std::size_t>(a)] & twos;
+    if (twos_a.empty()) return false;
+    return find_cell(peer_sets[static_cast<std::size_t>(a)] & open_cells.after(a), [&](int b) {
+      const CellSet could_exclude = twos_a & peer_sets[static_cast<std::size_t>(b)];
+      if (could_exclude.empty() || !pair_leaves_some_out(board, a, b, could_exclude, twos))
         return false;
       found = exclusion_step<2>(board, {a, b}, could_exclude, Technique::aligned_pair_exclusion);
       return found.has_value();
@@ -467,33 +401,33 @@ std::optional<Step> find_aligned_pair_exclusion(const CandidateBoard& board) {
 std::optional<Step> find_aligned_triple_exclusion(const CandidateBoard& board) {
   // A way of filling three cells can only be excluded through a cell of two
   // candidates that sees two of them or a cell of three that sees all three.
-  const CellBits twos = cells_with(board, 2, 2);
-  const CellBits threes = cells_with(board, 3, 3);
-  const CellBits open_cells = cells_with(board, 2, 9);
+  const CellSet twos = cells_holding(board, 2, 2);
+  const CellSet threes = cells_holding(board, 3, 3);
+  const CellSet open_cells = cells_holding(board, 2, 9);
   const PairRules rules(board, open_cells, twos);
   std::optional<Step> found;
   // Each of the three sees another: c sees a or b when a and b see each other,
   // else both.
-  open_cells.find([&](int a) {
-    const CellBits& sees_a = peers_of_cell(a);
-    const CellBits twos_a = sees_a & twos;
+  find_cell(open_cells, [&](int a) {
+    const CellSet& sees_a = peer_sets[static_cast<std::size_t>(a)];
+    const CellSet twos_a = sees_a & twos;
     const int ordinal_a = rules.ordinal(a);
-    return open_cells.after(a).find([&](int b) {
+    return find_cell(open_cells.after(a), [&](int b) {
       const int ordinal_b = rules.ordinal(b);
-      const CellBits& sees_b = peers_of_cell(b);
+      const CellSet& sees_b = peer_sets[static_cast<std::size_t>(b)];
       const bool ab = are_peers(a, b);
-      const CellBits thirds = (ab ? sees_a | sees_b : sees_a & sees_b) & open_cells.after(b);
-      if (!thirds.any()) return false;
-      const CellBits twos_ab = twos_a & sees_b;
-      const CellBits twos_a_or_b = twos_a | (sees_b & twos);
-      const CellBits threes_ab = sees_a & sees_b & threes;
+      const CellSet thirds = (ab ? sees_a | sees_b : sees_a & sees_b) & open_cells.after(b);
+      if (thirds.empty()) return false;
+      const CellSet twos_ab = twos_a & sees_b;
+      const CellSet twos_a_or_b = twos_a | (sees_b & twos);
+      const CellSet threes_ab = sees_a & sees_b & threes;
       PairWays ab_ways;  // made for the first third cell that needs them
       bool ways_made = false;
-      return thirds.find([&](int c) {
-        const CellBits& sees_c = peers_of_cell(c);
-        const CellBits threes_abc = threes_ab & sees_c;
-        const CellBits could_exclude = twos_ab | (sees_c & twos_a_or_b) | threes_abc;
-        if (!could_exclude.any()) return false;
+      return find_cell(thirds, [&](int c) {
+        const CellSet& sees_c = peer_sets[static_cast<std::size_t>(c)];
+        const CellSet threes_abc = threes_ab & sees_c;
+        const CellSet could_exclude = twos_ab | (sees_c & twos_a_or_b) | threes_abc;
+        if (could_exclude.empty()) return false;
         if (!ways_made) {
           ab_ways.make(board.candidates(a), board.candidates(b), ab,
                        rules.of(PairRules::pair_index(ordinal_a, ordinal_b)));

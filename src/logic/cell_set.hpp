@@ -56,6 +56,16 @@ class CellSet {
     return (low_ & (low_ - 1)) != 0 || (high_ & (high_ - 1)) != 0 || (low_ != 0 && high_ != 0);
   }
   constexpr bool is_single() const { return !empty() && !has_several(); }
+  // Whether it holds `n` cells or more, counting no further than that.
+  constexpr bool has_at_least(int n) const {
+    CellSet rest = *this;
+    for (; n > 0; --n, rest.remove_first()) {
+      if (rest.empty()) return false;
+    }
+    return true;
+  }
+  // Its cells numbered above `cell`.
+  constexpr CellSet after(int cell) const { return *this - below(cell + 1); }
   // The lowest cell of a set that is not empty.
   constexpr int first() const {
     return low_ != 0 ? std::countr_zero(low_) : 64 + std::countr_zero(high_);
@@ -91,6 +101,16 @@ class CellSet {
 template <typename Visit>
 void for_each_cell(CellSet set, Visit&& visit) {
   for (; !set.empty(); set.remove_first()) visit(set.first());
+}
+
+// Calls visit(cell) for each cell of the set, lowest first, until it returns
+// true; whether it did.
+template <typename Visit>
+bool find_cell(CellSet set, Visit&& visit) {
+  for (; !set.empty(); set.remove_first()) {
+    if (visit(set.first())) return true;
+  }
+  return false;
 }
 
 // The 20 peers of each cell.
