@@ -27,21 +27,6 @@ CandidateBoard CandidateBoard::from_grid(const Grid& grid) {
   return board;
 }
 
-namespace {
-
-// Each cell's place (0..8) in its row, its column and its block.
-constexpr std::array<std::array<std::uint8_t, 3>, cell_count> cell_places = [] {
-  std::array<std::array<std::uint8_t, 3>, cell_count> places{};
-  for (int cell = 0; cell < cell_count; ++cell) {
-    places[static_cast<std::size_t>(cell)] = {
-        static_cast<std::uint8_t>(column_of(cell)), static_cast<std::uint8_t>(row_of(cell)),
-        static_cast<std::uint8_t>(row_of(cell) % 3 * 3 + column_of(cell) % 3)};
-  }
-  return places;
-}();
-
-}  // namespace
-
 // Takes the digit from the cell's candidates as counted by digit and by unit.
 void CandidateBoard::drop(int cell, int digit) {
   const auto at = static_cast<std::size_t>(cell);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "logic/board_scan.hpp"
+#include "logic/cell_set.hpp"
 #include "logic/forcing_trace.hpp"
 
 namespace nuperika {
@@ -187,13 +188,11 @@ class ForcingSearch {
   // Whether a Nishio assumption can clash: not when an earlier one implied it
   // without clashing, which implied all it implies.
   bool may_clash(int state) {
-    auto& safe = unclashing_[static_cast<std::size_t>(state_digit(state))];
-    const int cell = state_cell(state);
-    if ((safe[static_cast<std::size_t>(cell >> 6)] >> (cell & 63) & 1u) != 0) return false;
-    CellBits implied{};
+    CellSet& safe = unclashing_[static_cast<std::size_t>(state_digit(state))];
+    if (safe.has(state_cell(state))) return false;
+    CellSet implied;
     if (ForcingTrace::one_digit_may_clash(*start_, state, implied)) return true;
-    safe[0] |= implied[0];
-    safe[1] |= implied[1];
+    safe = safe | implied;
     return false;
   }
 
@@ -302,7 +301,7 @@ class ForcingSearch {
   std::optional<ForcingBoard> start_;
   SearchSpace& space_;
   bool collecting_ = false;
-  std::array<CellBits, 10> unclashing_{};
+  std::array<CellSet, 10> unclashing_{};
   std::optional<Instance> best_;
 };
 

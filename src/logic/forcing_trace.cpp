@@ -1,7 +1,6 @@
 #include "logic/forcing_trace.hpp"
 
 #include <algorithm>
-#include <bit>
 #include <cstddef>
 
 #include "logic/board_scan.hpp"
@@ -10,54 +9,9 @@ namespace nuperika {
 
 namespace {
 
-// The cell's place in one of its units, as unit_cells orders them.
-constexpr int place_in(int unit, int cell) {
-  switch (unit_kind(unit)) {
-    case UnitKind::row:
-      return column_of(cell);
-    case UnitKind::column:
-      return row_of(cell);
-    case UnitKind::block:
-      return row_of(cell) % 3 * 3 + column_of(cell) % 3;
-  }
-  return 0;
-}
-
 void set_bit(ForcingTrace::CandidateBits& bits, int candidate) {
   bits[static_cast<std::size_t>(candidate >> 6)] |= std::uint64_t{1} << (candidate & 63);
 }
-
-// Each cell's peers as bits.
-constexpr std::array<CellBits, cell_count> peer_bits = [] {
-  std::array<CellBits, cell_count> bits{};
-  for (int cell = 0; cell < cell_count; ++cell) {
-    for (const auto peer : cell_peers[static_cast<std::size_t>(cell)])
-      bits[static_cast<std::size_t>(cell)][peer >> 6] |= std::uint64_t{1} << (peer & 63);
-  }
-  return bits;
-}();
-
-// Each unit's cells as bits.
-constexpr std::array<CellBits, unit_count> unit_bits = [] {
-  std::array<CellBits, unit_count> bits{};
-  for (int unit = 0; unit < unit_count; ++unit) {
-    for (const auto cell : unit_cells[static_cast<std::size_t>(unit)])
-      bits[static_cast<std::size_t>(unit)][cell >> 6] |= std::uint64_t{1} << (cell & 63);
-  }
-  return bits;
-}();
-
-// Each cell's place in its row, its column and its block.
-constexpr std::array<std::array<std::uint8_t, 3>, cell_count> cell_places = [] {
-  std::array<std::array<std::uint8_t, 3>, cell_count> places{};
-  for (int cell = 0; cell < cell_count; ++cell) {
-    for (std::size_t i = 0; i < 3; ++i) {
-      places[static_cast<std::size_t>(cell)][i] =
-          static_cast<std::uint8_t>(place_in(cell_units[static_cast<std::size_t>(cell)][i], cell));
-    }
-  }
-  return places;
-}();
 
 }  // namespace
 
@@ -65,11 +19,8 @@ ForcingBoard::ForcingBoard(const CandidateBoard& on) : board(on) {
   for (int cell = 0; cell < cell_count; ++cell)
     candidates[static_cast<std::size_t>(cell)] = static_cast<std::uint16_t>(on.candidates(cell));
   places = unit_places(on);
-  for (int cell = 0; cell < cell_count; ++cell) {
-    for (unsigned rest = candidates[static_cast<std::size_t>(cell)]; rest != 0; rest &= rest - 1)
-      digit_cells[static_cast<std::size_t>(lowest_bit(rest))]
-                 [static_cast<std::size_t>(cell >> 6)] |= std::uint64_t{1} << (cell & 63);
-  }
+  for (int digit = 1; digit <= 9; ++digit)
+    digit_cells[static_cast<std::size_t>(digit)] = on.cells_with(digit);
 }
 
 void StaticLinks::link(const ForcingBoard& board) {
@@ -87,11 +38,8 @@ void StaticLinks::link(const ForcingBoard& board) {
     if (state_on(state)) {
       for (unsigned rest = digits & ~(1u << digit); rest != 0; rest &= rest - 1)
         push(state_of(cell, lowest_bit(rest), false));
-      const auto& cells = board.digit_cells[static_cast<std::size_t>(digit)];
-      for (std::size_t w = 0; w < 2; ++w) {
-        for (std::uint64_t rest = peer_bits[at][w] & cells[w]; rest != 0; rest &= rest - 1)
-          push(state_of(static_cast<int>(w) * 64 + std::countr_zero(rest), digit, false));
-      }
+      for_each_cell(peer_sets[at] & board.digit_cells[static_cast<std::size_t>(digit)],
+                    [&](int peer) { push(state_of(peer, digit, false)); });
       continue;
     }
     if (bit_count(digits) == 2) push(state_of(cell, lowest_bit(digits & ~(1u << digit)), true));
@@ -107,38 +55,26 @@ void StaticLinks::link(const ForcingBoard& board) {
   first[forcing_states] = static_cast<std::uint16_t>(count);
 }
 
-bool ForcingTrace::one_digit_may_clash(const ForcingBoard& board, int state, CellBits& implied) {
+bool ForcingTrace::one_digit_may_clash(const ForcingBoard& board, int state, CellSet& implied) {
   // Every consequence at once: the peers of every true cell false, and the
   // last place of a unit that lost one true. Whatever the trace finds is among
   // them, so when none is both true and false and no unit loses every place,
   // the trace cannot clash.
-  const auto& cells = board.digit_cells[static_cast<std::size_t>(state_digit(state))];
-  CellBits on{};
-  CellBits off{};
-  CellBits fresh{};
-  const int start = state_cell(state);
-  fresh[static_cast<std::size_t>(start >> 6)] = std::uint64_t{1} << (start & 63);
-  while ((fresh[0] | fresh[1]) != 0) {
-    for (std::size_t w = 0; w < 2; ++w) {
-      on[w] |= fresh[w];
-      for (std::uint64_t rest = fresh[w]; rest != 0; rest &= rest - 1) {
-        const auto& peers = peer_bits[w * 64 + static_cast<std::size_t>(std::countr_zero(rest))];
-        off[0] |= peers[0] & cells[0];
-        off[1] |= peers[1] & cells[1];
-      }
-    }
-    if (((on[0] & off[0]) | (on[1] & off[1])) != 0) return true;
+  const CellSet cells = board.digit_cells[static_cast<std::size_t>(state_digit(state))];
+  CellSet on;
+  CellSet off;
+  CellSet fresh = CellSet::of(state_cell(state));
+  while (!fresh.empty()) {
+    on = on | fresh;
+    for_each_cell(
+        fresh, [&](int cell) { off = off | (peer_sets[static_cast<std::size_t>(cell)] & cells); });
+    if (!(on & off).empty()) return true;
     fresh = {};
-    for (const auto& unit : unit_bits) {
-      if (((unit[0] & off[0]) | (unit[1] & off[1])) == 0) continue;
-      const std::uint64_t left[] = {unit[0] & cells[0] & ~off[0], unit[1] & cells[1] & ~off[1]};
-      if ((left[0] | left[1]) == 0) return true;
-      // More than one place left: two words, or two bits in one.
-      if ((left[0] != 0 && left[1] != 0) || (left[0] & (left[0] - 1)) != 0 ||
-          (left[1] & (left[1] - 1)) != 0)
-        continue;
-      fresh[0] |= left[0] & ~on[0];
-      fresh[1] |= left[1] & ~on[1];
+    for (const CellSet unit : unit_sets) {
+      if ((unit & off).empty()) continue;
+      const CellSet left = (unit & cells) - off;
+      if (left.empty()) return true;
+      if (left.is_single()) fresh = fresh | (left - on);
     }
   }
   implied = on;
@@ -239,7 +175,7 @@ void ForcingTrace::add(int state, const int* parents, int count) {
   const auto at = static_cast<std::size_t>(cell);
   const auto d = static_cast<std::size_t>(digit);
   left_[at] &= static_cast<std::uint16_t>(~(1u << digit));
-  digit_cells_[d][at >> 6] &= ~(std::uint64_t{1} << (at & 63));
+  digit_cells_[d].remove(cell);
   for (std::size_t i = 0; i < 3; ++i)
     places_[cell_units[at][i]][d] &= static_cast<std::uint16_t>(~(1u << cell_places[at][i]));
 }
@@ -259,33 +195,18 @@ void ForcingTrace::follow(int index) {
       }
     }
     // The peers in reading order, those that still hold the digit.
-    const auto& cells = digit_cells_[static_cast<std::size_t>(digit)];
-    for (std::size_t w = 0; w < 2; ++w) {
-      for (std::uint64_t rest = peer_bits[at][w] & cells[w]; rest != 0; rest &= rest - 1) {
-        add(state_of(static_cast<int>(w) * 64 + std::countr_zero(rest), digit, false), index);
-        if (clash_ >= 0) return;
-      }
+    for (CellSet rest = peer_sets[at] & digit_cells_[static_cast<std::size_t>(digit)];
+         !rest.empty(); rest.remove_first()) {
+      add(state_of(rest.first(), digit, false), index);
+      if (clash_ >= 0) return;
     }
     return;
   }
 
   // A false candidate makes true the last digit of its cell, and the last
-  // place of its digit in a unit: on the board as it is for static links, on
-  // what is left in the branch otherwise.
+  // place of its digit in a unit, on what is left in the branch (static links
+  // have their own run).
   std::array<int, 9> parents{};
-  if (propagation_ == Propagation::static_links) {
-    const unsigned digits = board_->candidates[at];
-    if (bit_count(digits) == 2)
-      add(state_of(cell, lowest_bit(digits & ~(1u << digit)), true), index);
-    for (const auto unit : cell_units[at]) {
-      if (clash_ >= 0) return;
-      const unsigned places = board_->places[unit][static_cast<std::size_t>(digit)];
-      if (bit_count(places) != 2) continue;
-      const int other = unit_cell(unit, lowest_bit(places & ~(1u << place_in(unit, cell))));
-      add(state_of(other, digit, true), index);
-    }
-    return;
-  }
   if (propagation_ != Propagation::one_digit && bit_count(left_[at]) == 1 &&
       !implies(state_of(cell, lowest_bit(left_[at]), true))) {
     const int last = lowest_bit(left_[at]);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "logic/candidate_board.hpp"
+#include "logic/cell_set.hpp"
 #include "logic/step.hpp"
 
 namespace nuperika {
@@ -18,9 +19,6 @@ constexpr int state_of(int cell, int digit, bool on) {
 constexpr int state_cell(int state) { return state / 18; }
 constexpr int state_digit(int state) { return state / 2 % 9 + 1; }
 constexpr bool state_on(int state) { return (state & 1) != 0; }
-
-// Cells as bits, by cell number: 0..63 in the first word, 64..80 in the second.
-using CellBits = std::array<std::uint64_t, 2>;
 
 struct ForcingBoard;
 
@@ -44,7 +42,7 @@ struct ForcingBoard {
   const CandidateBoard& board;
   std::array<std::uint16_t, cell_count> candidates{};
   std::array<std::array<std::uint16_t, 10>, unit_count> places{};
-  std::array<CellBits, 10> digit_cells{};
+  std::array<CellSet, 10> digit_cells{};
   const StaticLinks* links = nullptr;
 };
 
@@ -108,7 +106,7 @@ class ForcingTrace {
   // (Propagation::one_digit) can reach a contradiction: false when even
   // every consequence taken at once leaves none. Then `implied` gets the cells
   // those make true: their traces cannot clash either.
-  static bool one_digit_may_clash(const ForcingBoard& board, int state, CellBits& implied);
+  static bool one_digit_may_clash(const ForcingBoard& board, int state, CellSet& implied);
 
   // `inner` only for Propagation::nested. The trace's implications go to the
   // end of `store`, which must outlive it.
@@ -196,7 +194,7 @@ class ForcingTrace {
   // each digit's cells.
   std::array<std::uint16_t, cell_count> left_{};
   std::array<std::array<std::uint16_t, 10>, unit_count> places_{};
-  std::array<CellBits, 10> digit_cells_{};
+  std::array<CellSet, 10> digit_cells_{};
   std::vector<std::int16_t> pattern_parents_;
 };
 

@@ -54,6 +54,18 @@ inline constexpr std::array<std::array<std::uint8_t, 3>, cell_count> cell_units 
   return units;
 }();
 
+// Each cell's place (0..8) in its row, its column and its block, the units of
+// cell_units, as unit_cells orders their cells.
+inline constexpr std::array<std::array<std::uint8_t, 3>, cell_count> cell_places = [] {
+  std::array<std::array<std::uint8_t, 3>, cell_count> places{};
+  for (int cell = 0; cell < cell_count; ++cell) {
+    places[static_cast<std::size_t>(cell)] = {
+        static_cast<std::uint8_t>(column_of(cell)), static_cast<std::uint8_t>(row_of(cell)),
+        static_cast<std::uint8_t>(row_of(cell) % 3 * 3 + column_of(cell) % 3)};
+  }
+  return places;
+}();
+
 // The 20 cells that share a unit with each cell, in reading order.
 inline constexpr std::array<std::array<std::uint8_t, 20>, cell_count> cell_peers = [] {
   std::array<std::array<std::uint8_t, 20>, cell_count> peers{};
