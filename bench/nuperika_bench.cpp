@@ -80,6 +80,17 @@ bool starts_with_cells(const std::string& line) {
   return true;
 }
 
+// Calls visit(grid) for the puzzle of each line that starts with 81 cells.
+template <typename Visit>
+void for_each_puzzle_line(std::istream& in, Visit&& visit) {
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!starts_with_cells(line)) continue;
+    const auto parsed = nuperika::parse_puzzle(line.substr(0, 81));
+    if (const auto* read = std::get_if<nuperika::PuzzleRead>(&parsed)) visit(read->grid);
+  }
+}
+
 // The --logic mode: solving by technique over the file's puzzles.
 int time_logic(std::istream& in, int repeats) {
   int puzzles = 0;
@@ -88,17 +99,12 @@ int time_logic(std::istream& in, int repeats) {
   double solved_ns = 0;
   double slowest_ns = 0;
   std::string slowest;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!starts_with_cells(line)) continue;
-    const auto parsed = nuperika::parse_puzzle(line.substr(0, 81));
-    const auto* read = std::get_if<nuperika::PuzzleRead>(&parsed);
-    if (read == nullptr) continue;
+  for_each_puzzle_line(in, [&](const Grid& grid) {
     double best_ns = std::numeric_limits<double>::infinity();
     bool is_solved = false;
     for (int r = 0; r < repeats; ++r) {
       const auto started = std::chrono::steady_clock::now();
-      const auto solve = nuperika::solve_by_logic(read->grid);
+      const auto solve = nuperika::solve_by_logic(grid);
       const std::chrono::duration<double, std::nano> took =
           std::chrono::steady_clock::now() - started;
       best_ns = std::min(best_ns, took.count());
@@ -108,13 +114,13 @@ int time_logic(std::istream& in, int repeats) {
     total_ns += best_ns;
     if (best_ns > slowest_ns) {
       slowest_ns = best_ns;
-      slowest = nuperika::compact_text(read->grid);
+      slowest = nuperika::compact_text(grid);
     }
     if (is_solved) {
       ++solved;
       solved_ns += best_ns;
     }
-  }
+  });
   std::printf("logic %d puzzles %.1f us a puzzle, %d solved %.1f us, slowest %.1f us %s\n", puzzles,
               total_ns / 1000 / std::max(puzzles, 1), solved,
               solved_ns / 1000 / std::max(solved, 1), slowest_ns / 1000, slowest.c_str());
@@ -123,21 +129,16 @@ int time_logic(std::istream& in, int repeats) {
 
 // The --steps mode: every step of each solve, as text.
 int print_steps(std::istream& in) {
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!starts_with_cells(line)) continue;
-    const auto parsed = nuperika::parse_puzzle(line.substr(0, 81));
-    const auto* read = std::get_if<nuperika::PuzzleRead>(&parsed);
-    if (read == nullptr) continue;
-    const auto solve = nuperika::solve_by_logic(read->grid);
-    std::cout << "# " << line.substr(0, 81) << '\n';
+  for_each_puzzle_line(in, [](const Grid& grid) {
+    const auto solve = nuperika::solve_by_logic(grid);
+    std::cout << "# " << nuperika::compact_text(grid) << '\n';
     int number = 0;
     for (const auto& step : solve.steps) {
       std::cout << nuperika::step_line(++number, step) << '\n';
       for (const auto& branch : nuperika::step_branch_lines(step)) std::cout << branch << '\n';
     }
     std::cout << nuperika::rating_line(solve) << '\n';
-  }
+  });
   return 0;
 }
 
