@@ -9,20 +9,33 @@ namespace nuperika {
 
 CandidateBoard CandidateBoard::from_grid(const Grid& grid) {
   CandidateBoard board;
+  // The digits each unit holds, so that a cell's candidates are three masks away.
+  std::array<unsigned, unit_count> held{};
   for (int cell = 0; cell < cell_count; ++cell) {
-    const auto y = static_cast<std::size_t>(row_of(cell));
-    const auto x = static_cast<std::size_t>(column_of(cell));
-    board.digits_[static_cast<std::size_t>(cell)] = static_cast<std::uint8_t>(grid[y][x]);
+    const int digit =
+        grid[static_cast<std::size_t>(row_of(cell))][static_cast<std::size_t>(column_of(cell))];
+    board.digits_[static_cast<std::size_t>(cell)] = static_cast<std::uint8_t>(digit);
+    for (const auto unit : cell_units[static_cast<std::size_t>(cell)]) held[unit] |= 1u << digit;
   }
   for (int cell = 0; cell < cell_count; ++cell) {
     if (!board.is_empty(cell)) continue;
+    const auto at = static_cast<std::size_t>(cell);
     ++board.empty_count_;
     board.empty_cells_.add(cell);
-    for (const auto unit : cell_units[static_cast<std::size_t>(cell)]) ++board.empty_in_[unit];
     unsigned seen = 0;
-    for (const auto peer : cell_peers[static_cast<std::size_t>(cell)])
-      seen |= 1u << board.digit(peer);
-    board.set_candidates(cell, all_digits & ~seen);
+    for (const auto unit : cell_units[at]) {
+      ++board.empty_in_[unit];
+      seen |= held[unit];
+    }
+    const unsigned candidates = all_digits & ~seen;
+    board.candidates_[at] = static_cast<std::uint16_t>(candidates);
+    for (unsigned rest = candidates; rest != 0; rest &= rest - 1) {
+      const auto digit = static_cast<std::size_t>(std::countr_zero(rest));
+      board.cells_with_[digit].add(cell);
+      for (std::size_t i = 0; i < 3; ++i)
+        board.places_[cell_units[at][i]][digit] |=
+            static_cast<std::uint16_t>(1u << cell_places[at][i]);
+    }
   }
   return board;
 }
