@@ -47,12 +47,17 @@ void ChainBounds::prepare() {
   chain_depth_.fill(none);
   loop_depth_.fill(none);
   walking_ = 0;
+  on_starts_ = 0;
+  chained_ = 0;
+  looped_ = 0;
   for (std::size_t i = 0; i < starts_.size(); ++i) {
     const std::uint64_t bit = std::uint64_t{1} << i;
     const ChainStart& start = starts_[i];
     NodeStarts& node = at(start.node);
     (start.on ? node.on[0] : node.off[0]) |= bit;
+    opposite_[i] = start.on ? &node.off : &node.on;
     walking_ |= bit;
+    if (start.on) on_starts_ |= bit;
     if (start.on) continue;
     // The partners a walk of the kind can reach true.
     for (const auto other : graph_->weak_partners_between_cells(start.node)) {
@@ -150,20 +155,26 @@ bool ChainBounds::step() {
 
 void ChainBounds::note_finds() {
   const std::size_t last = static_cast<std::size_t>(depth_ & 1);
-  for (std::uint64_t rest = walking_; rest != 0; rest &= rest - 1) {
-    const int i = std::countr_zero(rest);
-    const std::uint64_t bit = std::uint64_t{1} << i;
-    const ChainStart& start = starts_[static_cast<std::size_t>(i)];
-    const NodeStarts& node = at(start.node);
-    auto& chain = chain_depth_[static_cast<std::size_t>(i)];
-    auto& loop = loop_depth_[static_cast<std::size_t>(i)];
-    if (forcing_ && chain == none && ((start.on ? node.off : node.on)[last] & bit) != 0)
-      chain = static_cast<std::int16_t>(depth_);
-    // Back to the start by any weak link, as the walk closes its loops.
-    if (!start.on && loop == none && depth_ >= 3 && (closing_ & bit) != 0)
-      loop = static_cast<std::int16_t>(depth_);
-    if ((!forcing_ || chain != none) && (start.on || loop != none)) walking_ &= ~bit;
+  if (forcing_) {
+    for (std::uint64_t rest = walking_ & ~chained_; rest != 0; rest &= rest - 1) {
+      const int i = std::countr_zero(rest);
+      const std::uint64_t bit = std::uint64_t{1} << i;
+      if (((*opposite_[static_cast<std::size_t>(i)])[last] & bit) == 0) continue;
+      chain_depth_[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(depth_);
+      chained_ |= bit;
+    }
   }
+  // Back to the start by any weak link, as the walk closes its loops.
+  if (depth_ >= 3) {
+    for (std::uint64_t rest = closing_ & walking_ & ~on_starts_ & ~looped_; rest != 0;
+         rest &= rest - 1) {
+      const int i = std::countr_zero(rest);
+      loop_depth_[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(depth_);
+      looped_ |= std::uint64_t{1} << i;
+    }
+  }
+  // Done once all it looks for is found.
+  walking_ &= ~((forcing_ ? chained_ : ~std::uint64_t{0}) & (on_starts_ | looped_));
 }
 
 }  // namespace nuperika

@@ -81,8 +81,14 @@ class ChainBounds {
   // ones among them whose loops may close there.
   std::uint64_t moving_ = 0;
   std::uint64_t closing_ = 0;
+  // The starts taken true, and those whose chain or loop has been found.
+  std::uint64_t on_starts_ = 0;
+  std::uint64_t chained_ = 0;
+  std::uint64_t looped_ = 0;
   // Set for the nodes the kind reaches in start(), not before.
   std::array<NodeStarts, max_chain_nodes> nodes_;
+  // Where each start's chain ends: its node's opposite states.
+  std::array<const std::array<std::uint64_t, 2>*, batch> opposite_{};
   std::array<std::int16_t, batch> chain_depth_{};
   std::array<std::int16_t, batch> loop_depth_{};
 };
