@@ -73,7 +73,7 @@ void ChainBounds::prepare() {
 
 template <ChainKind kind>
 void ChainBounds::spread() {
-  const std::size_t last = static_cast<std::size_t>(depth_ & 1);
+  const auto last = static_cast<std::size_t>(depth_ & 1);
   const std::size_t next = last ^ 1u;
   const std::uint64_t walking = walking_;
   std::uint64_t moving = 0;
@@ -154,7 +154,7 @@ bool ChainBounds::step() {
 }
 
 void ChainBounds::note_finds() {
-  const std::size_t last = static_cast<std::size_t>(depth_ & 1);
+  const auto last = static_cast<std::size_t>(depth_ & 1);
   if (forcing_) {
     for (std::uint64_t rest = walking_ & ~chained_; rest != 0; rest &= rest - 1) {
       const int i = std::countr_zero(rest);

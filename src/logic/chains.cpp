@@ -45,9 +45,10 @@ constexpr KindBases kinds[] = {
 // graph and the walks' arrays are too large for a small thread stack, and
 // taking them from the heap each time cost more than the search of many boards.
 struct ChainWorkspace {
+  // First: its nodes lie on cache lines of their own.
+  ChainBounds bounds;
   ChainGraph graph;
   ChainWalk walk;
-  ChainBounds bounds;
   std::vector<ChainStart> starts;
 };
 
