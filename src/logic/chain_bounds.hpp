@@ -44,8 +44,29 @@ class ChainBounds {
   void stop(int start) { walking_ &= ~(std::uint64_t{1} << start); }
 
  private:
+  // What the starts have done with one node, one bit a start, kept together:
+  // reached it true or false, and reached it so at a depth of each parity (the
+  // last depth's and the next's take turns).
+  struct alignas(64) NodeStarts {
+    std::uint64_t seen_on = 0;
+    std::uint64_t seen_off = 0;
+    std::array<std::uint64_t, 2> on{};
+    std::array<std::uint64_t, 2> off{};
+    // The false starts this node is weakly linked to: where it turns true,
+    // their loops may close.
+    std::uint64_t closes = 0;
+  };
+
+  NodeStarts& at(int node) { return nodes_[static_cast<std::size_t>(node)]; }
+  const NodeStarts& at(int node) const { return nodes_[static_cast<std::size_t>(node)]; }
+
+  // Calls visit(node) for every node the walks of the kind can reach.
+  template <ChainKind kind, typename Visit>
+  void for_each_node(Visit&& visit);
   template <ChainKind kind>
   void spread();
+  template <ChainKind kind>
+  void prepare();
   void note_finds();
 
   const ChainGraph* graph_ = nullptr;
@@ -56,15 +77,18 @@ class ChainBounds {
   int end_ = 0;
   int depth_ = 0;
   std::uint64_t walking_ = 0;
-  // By node, from first_ to end_: the starts that have reached it true or
-  // false, those that reached it at the last depth, and those that reach it at
-  // the next. Set in start(), not before.
-  std::array<std::uint64_t, max_chain_nodes> seen_on_;
-  std::array<std::uint64_t, max_chain_nodes> seen_off_;
-  std::array<std::uint64_t, max_chain_nodes> last_on_;
-  std::array<std::uint64_t, max_chain_nodes> last_off_;
-  std::array<std::uint64_t, max_chain_nodes> next_on_;
-  std::array<std::uint64_t, max_chain_nodes> next_off_;
+  // The starts that reached something new at the last depth, and the false
+  // ones among them whose loops may close there.
+  std::uint64_t moving_ = 0;
+  std::uint64_t closing_ = 0;
+  // The starts taken true, and those whose chain or loop has been found.
+  std::uint64_t on_starts_ = 0;
+  std::uint64_t chained_ = 0;
+  std::uint64_t looped_ = 0;
+  // Set for the nodes the kind reaches in start(), not before.
+  std::array<NodeStarts, max_chain_nodes> nodes_;
+  // Where each start's chain ends: its node's opposite states.
+  std::array<const std::array<std::uint64_t, 2>*, batch> opposite_{};
   std::array<std::int16_t, batch> chain_depth_{};
   std::array<std::int16_t, batch> loop_depth_{};
 };

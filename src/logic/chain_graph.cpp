@@ -32,6 +32,7 @@ void ChainGraph::build(const CandidateBoard& board) {
   first_node_[0] = 0;
   first_node_[10] = size_;
 
+  pair_node_count_ = 0;
   for (int node = 0; node < size_; ++node) {
     const int cell = candidates_[static_cast<std::size_t>(node)].cell;
     const int digit = candidates_[static_cast<std::size_t>(node)].digit;
@@ -49,6 +50,8 @@ void ChainGraph::build(const CandidateBoard& board) {
     }
     links.strong_in_cell =
         digit_count[digits] == 2 ? links.cell_others[0] : static_cast<std::int16_t>(-1);
+    if (links.strong_in_cell >= 0)
+      pair_nodes_[static_cast<std::size_t>(pair_node_count_++)] = static_cast<std::int16_t>(node);
 
     // A digit already placed in a unit has no place left there on a board kept
     // by the rule; one set by hand may still show it, and then no link holds.

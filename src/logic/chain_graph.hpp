@@ -65,6 +65,11 @@ class ChainGraph {
     return links_[static_cast<std::size_t>(node)].strong_in_cell;
   }
 
+  // The candidates of cells of two, in node order: all a Y-chain goes on from.
+  std::span<const std::int16_t> pair_nodes() const {
+    return {pair_nodes_.data(), static_cast<std::size_t>(pair_node_count_)};
+  }
+
   // The weak partners, each list in node order: the same digit in the peers,
   // the other digits of the cell.
   std::span<const std::int16_t> weak_partners_between_cells(int node) const {
@@ -110,6 +115,8 @@ class ChainGraph {
   std::array<int, 10> first_word_{};
   std::array<int, 10> end_word_{};
   std::array<int, 11> first_node_{};
+  int pair_node_count_ = 0;
+  std::array<std::int16_t, max_chain_nodes> pair_nodes_{};
   // Written for nodes 0..size-1 by build(), not before.
   std::array<Links, max_chain_nodes> links_;
 };

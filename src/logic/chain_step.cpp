@@ -64,8 +64,6 @@ Step make_step(Technique technique, int length) {
 
 }  // namespace
 
-int loop_length(int distinct) { return distinct; }
-
 Step forcing_chain_step(const ChainGraph& graph, std::vector<ChainNode> chain) {
   // SE rates a forcing chain through cells of two as one of both kinds: of the
   // 112 puzzles the rated file gives a forcing chain of 7.1 to 7.4, 49 have a

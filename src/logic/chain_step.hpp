@@ -16,6 +16,6 @@ Step loop_step(const ChainGraph& graph, std::vector<ChainNode> loop,
                std::vector<Candidate> eliminations);
 
 // The candidates a loop of `distinct` candidates counts for its length.
-int loop_length(int distinct);
+inline int loop_length(int distinct) { return distinct; }
 
 }  // namespace nuperika

@@ -50,7 +50,15 @@ bool ChainWalk::step() {
       if (kind_ == ChainKind::xy) {
         for (; higher != in_cell.end() && *higher < node; ++higher) reach(node, *higher);
       }
-      for (const auto other : graph_->weak_partners_between_cells(node)) reach(node, other);
+      if (kind_ == ChainKind::y) {
+        // A Y-chain goes on from a false candidate only inside a cell of two:
+        // the others lead nowhere, and no chain or loop ends false.
+        for (const auto other : graph_->weak_partners_between_cells(node)) {
+          if (graph_->strong_in_cell(other) >= 0) reach(node, other);
+        }
+      } else {
+        for (const auto other : graph_->weak_partners_between_cells(node)) reach(node, other);
+      }
       if (kind_ == ChainKind::xy) {
         for (; higher != in_cell.end(); ++higher) reach(node, *higher);
       }

@@ -45,9 +45,10 @@ constexpr KindBases kinds[] = {
 // graph and the walks' arrays are too large for a small thread stack, and
 // taking them from the heap each time cost more than the search of many boards.
 struct ChainWorkspace {
+  // First: its nodes lie on cache lines of their own.
+  ChainBounds bounds;
   ChainGraph graph;
   ChainWalk walk;
-  ChainBounds bounds;
   std::vector<ChainStart> starts;
 };
 
@@ -68,12 +69,7 @@ class ChainSearch {
       // The shortest finds, a chain of two or a loop of four, cannot beat the
       // best: the kind's walks would keep nothing.
       if (!chain_find_beats(bases, 1) && !loop_find_beats(bases, 3)) continue;
-      starts.clear();
-      for (int node = 0; node < graph_.size(); ++node) {
-        for (const bool on : {true, false}) {
-          if (may_find(bases, node, on)) starts.push_back({node, on});
-        }
-      }
+      list_starts(bases);
       for (std::size_t first = 0; first < starts.size(); first += ChainBounds::batch) {
         if (!chain_find_beats(bases, 1) && !loop_find_beats(bases, 3)) break;
         walk_batch(bases,
@@ -95,11 +91,21 @@ class ChainSearch {
     if (beats(step.value_tenths, static_cast<int>(step.chain.size()))) best_ = std::move(step);
   }
 
-  // A loop starts false (close_loops says why); a Y-loop's first strong link
-  // is inside a cell of two.
-  bool may_find(const KindBases& bases, int node, bool on) const {
-    if (on) return bases.forcing_tenths > 0;
-    return bases.kind != ChainKind::y || graph_.strong_in_cell(node) >= 0;
+  // The walks that may find anything, by node, true before false. A loop
+  // starts false (close_loops says why); a Y-loop's first strong link is
+  // inside a cell of two.
+  void list_starts(const KindBases& bases) {
+    auto& starts = starts_;
+    starts.clear();
+    if (bases.kind == ChainKind::y) {
+      for (const auto node : graph_.pair_nodes()) starts.push_back({node, false});
+      return;
+    }
+    const bool forcing = bases.forcing_tenths > 0;
+    for (int node = 0; node < graph_.size(); ++node) {
+      if (forcing) starts.push_back({node, true});
+      starts.push_back({node, false});
+    }
   }
 
   // A find `depth` links from the start holds depth + 1 candidates; the walk
