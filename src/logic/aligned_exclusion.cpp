@@ -65,6 +65,7 @@ class PairRules {
     int count = 0;
     for_each_cell(open_cells, [&](int cell) {
       ordinal_[static_cast<std::size_t>(cell)] = static_cast<std::uint8_t>(count);
+      open_[static_cast<std::size_t>(count)] = cell;
       candidates_[static_cast<std::size_t>(count++)] = board.candidates(cell);
     });
     std::fill_n(tables_.begin(), count * (count - 1) / 2, Ruled{});
@@ -88,11 +89,43 @@ class PairRules {
           out[static_cast<std::size_t>(p)] |= static_cast<std::uint16_t>(1u << q);
           out[static_cast<std::size_t>(q)] |= static_cast<std::uint16_t>(1u << p);
           // Whether it rules out a way the two cells could be filled.
-          if ((((mx >> p & my >> q) | (mx >> q & my >> p)) & 1u) != 0)
+          if ((((mx >> p & my >> q) | (mx >> q & my >> p)) & 1u) != 0) {
             bites_[index / 64] |= std::uint64_t{1} << (index % 64);
+            biting_[static_cast<std::size_t>(x)].add(open_[static_cast<std::size_t>(y)]);
+            biting_[static_cast<std::size_t>(y)].add(open_[static_cast<std::size_t>(x)]);
+          }
         }
       }
     });
+    // Only such a pair can leave a candidate out: seeing each other alone
+    // takes at most one of the two or more digits the other cell has.
+    for (int y = 1; y < count; ++y) {
+      for_each_cell(biting_[static_cast<std::size_t>(y)], [&](int other) {
+        const int x = ordinal(other);
+        if (x >= y) return;
+        const unsigned mx = candidates_[static_cast<std::size_t>(x)];
+        const unsigned my = candidates_[static_cast<std::size_t>(y)];
+        const int cell_x = open_[static_cast<std::size_t>(x)];
+        const int cell_y = open_[static_cast<std::size_t>(y)];
+        const unsigned peers = are_peers(cell_x, cell_y) ? ~0u : 0u;
+        const Ruled& out = tables_[pair_index(x, y)];
+        bool loses = false;
+        for (unsigned rest = mx; rest != 0 && !loses; rest &= rest - 1) {
+          const int digit = lowest_bit(rest);
+          loses =
+              (my & ~unsigned{out[static_cast<std::size_t>(digit)]} & ~(peers & 1u << digit)) == 0;
+        }
+        for (unsigned rest = my; rest != 0 && !loses; rest &= rest - 1) {
+          const int digit = lowest_bit(rest);
+          loses =
+              (mx & ~unsigned{out[static_cast<std::size_t>(digit)]} & ~(peers & 1u << digit)) == 0;
+        }
+        if (loses) {
+          losing_[static_cast<std::size_t>(x)].add(cell_y);
+          losing_[static_cast<std::size_t>(y)].add(cell_x);
+        }
+      });
+    }
   }
   // The place of an open cell among them.
   int ordinal(int cell) const { return ordinal_[static_cast<std::size_t>(cell)]; }
@@ -103,11 +136,18 @@ class PairRules {
   }
   const Ruled& of(std::size_t index) const { return tables_[index]; }
   bool bites(std::size_t index) const { return (bites_[index / 64] >> (index % 64) & 1u) != 0; }
+  // The open cells with which the one of ordinal x has a way ruled out.
+  const CellSet& biting(int x) const { return biting_[static_cast<std::size_t>(x)]; }
+  // Those with which, taken two, it leaves a candidate in no way.
+  const CellSet& losing(int x) const { return losing_[static_cast<std::size_t>(x)]; }
 
  private:
   static constexpr std::size_t pair_count = cell_count * (cell_count - 1) / 2;
   std::array<std::uint8_t, cell_count> ordinal_{};
   std::array<unsigned, cell_count> candidates_{};
+  std::array<int, cell_count> open_{};  // the cell of each ordinal
+  std::array<CellSet, cell_count> biting_{};
+  std::array<CellSet, cell_count> losing_{};
   std::array<std::uint64_t, (pair_count + 63) / 64> bites_{};
   std::array<Ruled, pair_count> tables_;  // those of the open cells cleared, then made
 };
@@ -416,11 +456,25 @@ std::optional<Step> find_aligned_triple_exclusion(const CandidateBoard& board) {
       const int ordinal_b = rules.ordinal(b);
       const CellSet& sees_b = peer_sets[static_cast<std::size_t>(b)];
       const bool ab = are_peers(a, b);
-      const CellSet thirds = (ab ? sees_a | sees_b : sees_a & sees_b) & open_cells.after(b);
+      CellSet thirds = (ab ? sees_a | sees_b : sees_a & sees_b) & open_cells.after(b);
       if (thirds.empty()) return false;
       const CellSet twos_ab = twos_a & sees_b;
       const CellSet twos_a_or_b = twos_a | (sees_b & twos);
       const CellSet threes_ab = sees_a & sees_b & threes;
+      if (!rules.losing(ordinal_a).has(b)) {
+        // Without a cell of three, the three cells are tied by a way ruled
+        // out in all three pairs, or they lose only what one of the pairs
+        // does: a, b and c tied as a chain, each candidate of the middle one
+        // has a way with each end, which has one with the middle.
+        CellSet tied_to_a_or_b = rules.losing(ordinal_a) | rules.losing(ordinal_b);
+        if (ab || rules.biting(ordinal_a).has(b))
+          tied_to_a_or_b = tied_to_a_or_b | ((sees_a | rules.biting(ordinal_a)) &
+                                             (sees_b | rules.biting(ordinal_b)));
+        for_each_cell(threes_ab, [&](int three) {
+          tied_to_a_or_b = tied_to_a_or_b | peer_sets[static_cast<std::size_t>(three)];
+        });
+        thirds = thirds & tied_to_a_or_b;
+      }
       PairWays ab_ways;  // made for the first third cell that needs them
       bool ways_made = false;
       return find_cell(thirds, [&](int c) {
