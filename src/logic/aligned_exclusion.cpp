@@ -184,47 +184,26 @@ bool pair_leaves_some_out(const CandidateBoard& board, int a, int b, const CellS
 // The ways of filling two cells, a and b, that neither their seeing each
 // other nor a cell of two that sees both rules out.
 struct PairWays {
-  struct Way {
-    int a_digit;
-    int b_digit;
-  };
-  std::array<Way, 81> ways;  // the first `count` made
-  int count = 0;
-  int first_count = 0;  // those that take every digit
-  bool loses = false;   // whether some candidate of a or b is in no way
-  unsigned in_all = 0;  // the digits that every way takes
+  std::array<unsigned, 10> with_a{};  // [d]: the digits b takes in a way with a taking d
+  bool loses = false;                 // whether some candidate of a or b is in no way
+  unsigned in_all = 0;                // the digits that every way takes
 
   void make(unsigned ma, unsigned mb, bool ab, const Ruled& by_ab) {
-    count = 0;
     in_all = ma | mb;
     unsigned taken_a = 0;
     unsigned taken_b = 0;
     for (unsigned rest_a = ma; rest_a != 0; rest_a &= rest_a - 1) {
       const int va = lowest_bit(rest_a);
-      for (unsigned rest_b =
-               mb & ~unsigned{by_ab[static_cast<std::size_t>(va)]} & ~(ab ? 1u << va : 0u);
-           rest_b != 0; rest_b &= rest_b - 1) {
-        const int vb = lowest_bit(rest_b);
-        ways[static_cast<std::size_t>(count++)] = {va, vb};
-        taken_a |= 1u << va;
-        taken_b |= 1u << vb;
-        in_all &= (1u << va) | (1u << vb);
-      }
+      const unsigned bit_a = 1u << va;
+      const unsigned bs = mb & ~unsigned{by_ab[static_cast<std::size_t>(va)]} & ~(ab ? bit_a : 0u);
+      with_a[static_cast<std::size_t>(va)] = bs;
+      if (bs == 0) continue;
+      taken_a |= bit_a;
+      taken_b |= bs;
+      // Each way with a taking va takes va, and b's digit when it has one.
+      in_all &= bit_a | ((bs & (bs - 1)) == 0 ? bs : 0u);
     }
     loses = taken_a != ma || taken_b != mb;
-    // First a few ways that take every digit either cell has a way with: a
-    // third cell that leaves them all and all its own digits with them keeps
-    // every candidate, whatever the others do.
-    taken_a = 0;
-    taken_b = 0;
-    first_count = 0;
-    for (int w = 0; w < count; ++w) {
-      const auto [va, vb] = ways[static_cast<std::size_t>(w)];
-      if ((taken_a >> va & taken_b >> vb & 1u) != 0) continue;
-      taken_a |= 1u << va;
-      taken_b |= 1u << vb;
-      std::swap(ways[static_cast<std::size_t>(w)], ways[static_cast<std::size_t>(first_count++)]);
-    }
   }
 };
 
@@ -261,28 +240,34 @@ bool triple_leaves_some_out(const CandidateBoard& board, const std::array<int, 3
     if ((ac & bc) == 0) return false;
     if (bit_count(mc) >= 3) return (mc & ab_ways.in_all) != 0;
   }
+  // Each digit of c in turn, with the digits of a and of b it leaves (the
+  // tables are symmetric), and the ways of a and b among those.
   const Ruled& by_ac = rules.of(index_ac);
   const Ruled& by_bc = rules.of(index_bc);
   unsigned kept_a = 0;
   unsigned kept_b = 0;
-  unsigned kept_c = 0;
-  for (int w = 0; w < ab_ways.count; ++w) {
-    if (w == ab_ways.first_count && kept_a == ma && kept_b == mb && kept_c == mc) return false;
-    const auto [va, vb] = ab_ways.ways[static_cast<std::size_t>(w)];
-    const unsigned bit_a = 1u << va;
-    const unsigned bit_b = 1u << vb;
-    unsigned left = mc & ~unsigned{by_ac[static_cast<std::size_t>(va)]} &
-                    ~unsigned{by_bc[static_cast<std::size_t>(vb)]} & ~(bit_a & ac) & ~(bit_b & bc);
-    const unsigned both = bit_a | bit_b;
-    for (std::size_t t = 0; t < three_count; ++t) {
-      if (va != vb && (threes[t] & both) == both) left &= ~(threes[t] & ~both);
+  for (unsigned rest_c = mc; rest_c != 0; rest_c &= rest_c - 1) {
+    const int vc = lowest_bit(rest_c);
+    const unsigned bit_c = 1u << vc;
+    const unsigned as = ma & ~unsigned{by_ac[static_cast<std::size_t>(vc)]} & ~(bit_c & ac);
+    const unsigned bs = mb & ~unsigned{by_bc[static_cast<std::size_t>(vc)]} & ~(bit_c & bc);
+    unsigned taken_b = 0;
+    for (unsigned rest_a = as; rest_a != 0; rest_a &= rest_a - 1) {
+      const int va = lowest_bit(rest_a);
+      const unsigned bit_a = 1u << va;
+      unsigned left_b = ab_ways.with_a[static_cast<std::size_t>(va)] & bs;
+      // A cell of three holding va and vc leaves b without its third digit.
+      for (std::size_t t = 0; t < three_count; ++t) {
+        const unsigned both = bit_a | bit_c;
+        if (va != vc && (threes[t] & both) == both) left_b &= ~(threes[t] & ~both);
+      }
+      kept_a |= left_b != 0 ? bit_a : 0u;
+      taken_b |= left_b;
     }
-    const unsigned stands = 0u - unsigned{left != 0};
-    kept_a |= bit_a & stands;
-    kept_b |= bit_b & stands;
-    kept_c |= left;
+    if (taken_b == 0) return true;
+    kept_b |= taken_b;
   }
-  return kept_a != ma || kept_b != mb || kept_c != mc;
+  return kept_a != ma || kept_b != mb;
 }
 
 // The candidates of the chosen cells that some way of filling them keeps,
