@@ -251,17 +251,22 @@ bool triple_leaves_some_out(const CandidateBoard& board, const std::array<int, 3
     const unsigned bit_c = 1u << vc;
     const unsigned as = ma & ~unsigned{by_ac[static_cast<std::size_t>(vc)]} & ~(bit_c & ac);
     const unsigned bs = mb & ~unsigned{by_bc[static_cast<std::size_t>(vc)]} & ~(bit_c & bc);
+    // A cell of three holding vc rules out the ways of a and b that take
+    // its other two digits.
+    std::array<unsigned, 10> with_a = ab_ways.with_a;
+    for (std::size_t t = 0; t < three_count; ++t) {
+      if ((threes[t] & bit_c) == 0) continue;
+      const unsigned others = threes[t] & ~bit_c;
+      const unsigned x = others & (0u - others);
+      const unsigned y = others & ~x;
+      with_a[static_cast<std::size_t>(std::countr_zero(x))] &= ~y;
+      with_a[static_cast<std::size_t>(std::countr_zero(y))] &= ~x;
+    }
     unsigned taken_b = 0;
     for (unsigned rest_a = as; rest_a != 0; rest_a &= rest_a - 1) {
       const int va = lowest_bit(rest_a);
-      const unsigned bit_a = 1u << va;
-      unsigned left_b = ab_ways.with_a[static_cast<std::size_t>(va)] & bs;
-      // A cell of three holding va and vc leaves b without its third digit.
-      for (std::size_t t = 0; t < three_count; ++t) {
-        const unsigned both = bit_a | bit_c;
-        if (va != vc && (threes[t] & both) == both) left_b &= ~(threes[t] & ~both);
-      }
-      kept_a |= left_b != 0 ? bit_a : 0u;
+      const unsigned left_b = with_a[static_cast<std::size_t>(va)] & bs;
+      kept_a |= left_b != 0 ? 1u << va : 0u;
       taken_b |= left_b;
     }
     if (taken_b == 0) return true;
@@ -431,38 +436,44 @@ std::optional<Step> find_aligned_triple_exclusion(const CandidateBoard& board) {
   const CellSet open_cells = cells_holding(board, 2, 9);
   const PairRules rules(board, open_cells, twos);
   std::optional<Step> found;
+  PairWays ab_ways;  // made for the first third cell of a and b that needs them
   // Each of the three sees another: c sees a or b when a and b see each other,
-  // else both.
-  find_cell(open_cells, [&](int a) {
+  // else both. The cells left after a and after b are kept as they go.
+  for (CellSet after_a = open_cells; !after_a.empty();) {
+    const int a = after_a.first();
+    after_a.remove_first();
     const CellSet& sees_a = peer_sets[static_cast<std::size_t>(a)];
     const CellSet twos_a = sees_a & twos;
+    const CellSet threes_a = sees_a & threes;
     const int ordinal_a = rules.ordinal(a);
-    return find_cell(open_cells.after(a), [&](int b) {
+    const CellSet& losing_a = rules.losing(ordinal_a);
+    const CellSet reach_a = sees_a | rules.biting(ordinal_a);
+    for (CellSet after_b = after_a; !after_b.empty();) {
+      const int b = after_b.first();
+      after_b.remove_first();
       const int ordinal_b = rules.ordinal(b);
       const CellSet& sees_b = peer_sets[static_cast<std::size_t>(b)];
-      const bool ab = are_peers(a, b);
-      CellSet thirds = (ab ? sees_a | sees_b : sees_a & sees_b) & open_cells.after(b);
-      if (thirds.empty()) return false;
-      const CellSet twos_ab = twos_a & sees_b;
-      const CellSet twos_a_or_b = twos_a | (sees_b & twos);
-      const CellSet threes_ab = sees_a & sees_b & threes;
-      if (!rules.losing(ordinal_a).has(b)) {
+      const bool ab = sees_a.has(b);
+      CellSet thirds = (ab ? sees_a | sees_b : sees_a & sees_b) & after_b;
+      const CellSet threes_ab = threes_a & sees_b;
+      if (!losing_a.has(b)) {
         // Without a cell of three, the three cells are tied by a way ruled
         // out in all three pairs, or they lose only what one of the pairs
         // does: a, b and c tied as a chain, each candidate of the middle one
         // has a way with each end, which has one with the middle.
-        CellSet tied_to_a_or_b = rules.losing(ordinal_a) | rules.losing(ordinal_b);
-        if (ab || rules.biting(ordinal_a).has(b))
-          tied_to_a_or_b = tied_to_a_or_b | ((sees_a | rules.biting(ordinal_a)) &
-                                             (sees_b | rules.biting(ordinal_b)));
+        CellSet tied_to_a_or_b = losing_a | rules.losing(ordinal_b);
+        if (ab || reach_a.has(b) /* a way ruled out with b */)
+          tied_to_a_or_b = tied_to_a_or_b | (reach_a & (sees_b | rules.biting(ordinal_b)));
         for_each_cell(threes_ab, [&](int three) {
           tied_to_a_or_b = tied_to_a_or_b | peer_sets[static_cast<std::size_t>(three)];
         });
         thirds = thirds & tied_to_a_or_b;
       }
-      PairWays ab_ways;  // made for the first third cell that needs them
+      if (thirds.empty()) continue;
+      const CellSet twos_ab = twos_a & sees_b;
+      const CellSet twos_a_or_b = twos_a | (sees_b & twos);
       bool ways_made = false;
-      return find_cell(thirds, [&](int c) {
+      const bool done = find_cell(thirds, [&](int c) {
         const CellSet& sees_c = peer_sets[static_cast<std::size_t>(c)];
         const CellSet threes_abc = threes_ab & sees_c;
         const CellSet could_exclude = twos_ab | (sees_c & twos_a_or_b) | threes_abc;
@@ -481,8 +492,9 @@ std::optional<Step> find_aligned_triple_exclusion(const CandidateBoard& board) {
             exclusion_step<3>(board, {a, b, c}, could_exclude, Technique::aligned_triple_exclusion);
         return found.has_value();
       });
-    });
-  });
+      if (done) return found;
+    }
+  }
   return found;
 }
 
