@@ -108,19 +108,21 @@ class PairRules {
         const int cell_x = open_[static_cast<std::size_t>(x)];
         const int cell_y = open_[static_cast<std::size_t>(y)];
         const unsigned peers = are_peers(cell_x, cell_y) ? ~0u : 0u;
-        const Ruled& out = tables_[pair_index(x, y)];
-        bool loses = false;
-        for (unsigned rest = mx; rest != 0 && !loses; rest &= rest - 1) {
-          const int digit = lowest_bit(rest);
-          loses =
-              (my & ~unsigned{out[static_cast<std::size_t>(digit)]} & ~(peers & 1u << digit)) == 0;
-        }
-        for (unsigned rest = my; rest != 0 && !loses; rest &= rest - 1) {
-          const int digit = lowest_bit(rest);
-          loses =
-              (mx & ~unsigned{out[static_cast<std::size_t>(digit)]} & ~(peers & 1u << digit)) == 0;
-        }
-        if (loses) {
+        const std::size_t index = pair_index(x, y);
+        const Ruled& out = tables_[index];
+        const auto most_taken = [&](unsigned from, unsigned into) {
+          int most = 0;
+          for (unsigned rest = from; rest != 0; rest &= rest - 1) {
+            const int digit = lowest_bit(rest);
+            most = std::max(most, bit_count(into & (unsigned{out[static_cast<std::size_t>(digit)]} |
+                                                    (peers & 1u << digit))));
+          }
+          return most;
+        };
+        const int into_y = most_taken(mx, my);
+        const int into_x = most_taken(my, mx);
+        reach_[index] = {static_cast<std::uint8_t>(into_y), static_cast<std::uint8_t>(into_x)};
+        if (into_y == bit_count(my) || into_x == bit_count(mx)) {
           losing_[static_cast<std::size_t>(x)].add(cell_y);
           losing_[static_cast<std::size_t>(y)].add(cell_x);
         }
@@ -135,6 +137,12 @@ class PairRules {
     return high * (high - 1) / 2 + static_cast<std::size_t>(x);
   }
   const Ruled& of(std::size_t index) const { return tables_[index]; }
+  // At most how many digits a digit of the cell of ordinal x rules out of
+  // that of y, and the other way; `peers` whether they see each other.
+  std::pair<int, int> reach(std::size_t index, bool peers) const {
+    if (!bites(index)) return {int{peers}, int{peers}};
+    return {reach_[index].first, reach_[index].second};
+  }
   bool bites(std::size_t index) const { return (bites_[index / 64] >> (index % 64) & 1u) != 0; }
   // The open cells with which the one of ordinal x has a way ruled out.
   const CellSet& biting(int x) const { return biting_[static_cast<std::size_t>(x)]; }
@@ -150,6 +158,7 @@ class PairRules {
   std::array<CellSet, cell_count> losing_{};
   std::array<std::uint64_t, (pair_count + 63) / 64> bites_{};
   std::array<Ruled, pair_count> tables_;  // those of the open cells cleared, then made
+  std::array<std::pair<std::uint8_t, std::uint8_t>, pair_count> reach_;  // those that bite
 };
 
 // Whether three digit sets give each its own digit of `digits`, three.
@@ -187,6 +196,7 @@ struct PairWays {
   std::array<unsigned, 10> with_a{};  // [d]: the digits b takes in a way with a taking d
   bool loses = false;                 // whether some candidate of a or b is in no way
   unsigned in_all = 0;                // the digits that every way takes
+  std::pair<int, int> reach;          // that of PairRules for a and b
 
   void make(unsigned ma, unsigned mb, bool ab, const Ruled& by_ab) {
     in_all = ma | mb;
@@ -239,6 +249,25 @@ bool triple_leaves_some_out(const CandidateBoard& board, const std::array<int, 3
     // with three digits or more, it loses those every way takes.
     if ((ac & bc) == 0) return false;
     if (bit_count(mc) >= 3) return (mc & ab_ways.in_all) != 0;
+  }
+  // Every candidate keeps a way when, whatever digit one cell takes, the
+  // other two keep enough digits for a way between them: each takes at most
+  // its reach from the others, and a cell of three at most one more.
+  {
+    const auto [ab_to_b, ab_to_a] = ab_ways.reach;
+    const auto [ac_to_c, ac_to_a] = rules.reach(index_ac, ac != 0);
+    const auto [bc_to_c, bc_to_b] = rules.reach(index_bc, bc != 0);
+    const int na = bit_count(ma);
+    const int nb = bit_count(mb);
+    const int nc = bit_count(mc);
+    const int t = static_cast<int>(three_count);
+    const auto keeps_a_way = [t](int nx, int ny, int zx, int zy, int xy, int yx) {
+      return (nx > zx && ny > zy + xy + t) || (ny > zy && nx > zx + yx + t);
+    };
+    if (keeps_a_way(nb, nc, ab_to_b, ac_to_c, bc_to_c, bc_to_b) &&
+        keeps_a_way(na, nc, ab_to_a, bc_to_c, ac_to_c, ac_to_a) &&
+        keeps_a_way(na, nb, ac_to_a, bc_to_b, ab_to_b, ab_to_a))
+      return false;
   }
   // Each digit of c in turn, with the digits of a and of b it leaves (the
   // tables are symmetric), and the ways of a and b among those.
@@ -479,8 +508,9 @@ std::optional<Step> find_aligned_triple_exclusion(const CandidateBoard& board) {
         const CellSet could_exclude = twos_ab | (sees_c & twos_a_or_b) | threes_abc;
         if (could_exclude.empty()) return false;
         if (!ways_made) {
-          ab_ways.make(board.candidates(a), board.candidates(b), ab,
-                       rules.of(PairRules::pair_index(ordinal_a, ordinal_b)));
+          const std::size_t index_ab = PairRules::pair_index(ordinal_a, ordinal_b);
+          ab_ways.make(board.candidates(a), board.candidates(b), ab, rules.of(index_ab));
+          ab_ways.reach = rules.reach(index_ab, ab);
           ways_made = true;
         }
         const int ordinal_c = rules.ordinal(c);
