@@ -446,10 +446,17 @@ std::optional<Step> find_aligned_pair_exclusion(const CandidateBoard& board) {
   find_cell(open_cells, [&](int a) {
     const CellSet twos_a = peer_sets[static_cast<std::size_t>(a)] & twos;
     if (twos_a.empty()) return false;
+    const unsigned ma = board.candidates(a);
     return find_cell(peer_sets[static_cast<std::size_t>(a)] & open_cells.after(a), [&](int b) {
       const CellSet could_exclude = twos_a & peer_sets[static_cast<std::size_t>(b)];
-      if (could_exclude.empty() || !pair_leaves_some_out(board, a, b, could_exclude, twos))
-        return false;
+      if (could_exclude.empty()) return false;
+      // A digit of a goes only when the excluders hold every digit of b (the
+      // others each with it), and the other way round.
+      unsigned held = 0;
+      for_each_cell(could_exclude, [&](int cell) { held |= board.candidates(cell); });
+      const unsigned mb = board.candidates(b);
+      if ((ma & ~held) != 0 && (mb & ~held) != 0) return false;
+      if (!pair_leaves_some_out(board, a, b, could_exclude, twos)) return false;
       found = exclusion_step<2>(board, {a, b}, could_exclude, Technique::aligned_pair_exclusion);
       return found.has_value();
     });
