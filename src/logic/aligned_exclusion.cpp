@@ -33,28 +33,10 @@ CellSet cells_holding(const CandidateBoard& board, int low, int high) {
   return cells;
 }
 
-// What two cells rule out of each other: out[d], the digits the second cannot
-// take when the first takes d (and the other way, as it is symmetric), by
-// their seeing each other and by the cells of two candidates that see both.
+// What the cells of two candidates that see two cells rule out of them:
+// out[d], the digits the second cannot take when the first takes d (and the
+// other way, as it is symmetric). Seeing each other is left out.
 using Ruled = std::array<std::uint16_t, 10>;
-
-Ruled ruled_out(const CandidateBoard& board, int x, int y, const CellSet& twos) {
-  Ruled out{};
-  if (are_peers(x, y)) {
-    for (int digit = 1; digit <= 9; ++digit)
-      out[static_cast<std::size_t>(digit)] = static_cast<std::uint16_t>(1u << digit);
-  }
-  for_each_cell(
-      peer_sets[static_cast<std::size_t>(x)] & peer_sets[static_cast<std::size_t>(y)] & twos,
-      [&](int cell) {
-        const unsigned digits = board.candidates(cell);
-        const int p = lowest_bit(digits);
-        const int q = lowest_bit(digits & (digits - 1));
-        out[static_cast<std::size_t>(p)] |= static_cast<std::uint16_t>(1u << q);
-        out[static_cast<std::size_t>(q)] |= static_cast<std::uint16_t>(1u << p);
-      });
-  return out;
-}
 
 // What the cells of two candidates rule out of the open cells (those of two
 // candidates or more) taken two at a time, made at once for a triple search,
@@ -171,23 +153,32 @@ bool fills(unsigned digits, unsigned x, unsigned y, unsigned z) {
 }
 
 // Whether two cells that see each other leave out a candidate through the
-// cells of two candidates that see both (`excluders`): the full search's
-// answer, found with masks.
+// cells of two candidates that see both (`excluders`, whose digits are
+// `held`): the full search's answer, found with masks.
 bool pair_leaves_some_out(const CandidateBoard& board, int a, int b, const CellSet& excluders,
-                          const CellSet& twos) {
+                          unsigned held) {
   const unsigned ma = board.candidates(a);
   const unsigned mb = board.candidates(b);
   // A candidate of a goes only when each digit of b but its own is ruled
   // out with it, each by another cell; the same for b.
   if (!excluders.has_at_least(std::min(bit_count(ma), bit_count(mb)) - 1)) return false;
-  const Ruled out = ruled_out(board, a, b, twos);
-  for (unsigned rest = ma; rest != 0; rest &= rest - 1) {
-    if ((mb & ~unsigned{out[static_cast<std::size_t>(lowest_bit(rest))]}) == 0) return true;
-  }
-  for (unsigned rest = mb; rest != 0; rest &= rest - 1) {
-    if ((ma & ~unsigned{out[static_cast<std::size_t>(lowest_bit(rest))]}) == 0) return true;
-  }
-  return false;
+  Ruled out{};
+  for_each_cell(excluders, [&](int cell) {
+    const unsigned digits = board.candidates(cell);
+    const int p = lowest_bit(digits);
+    const int q = lowest_bit(digits & (digits - 1));
+    out[static_cast<std::size_t>(p)] |= static_cast<std::uint16_t>(1u << q);
+    out[static_cast<std::size_t>(q)] |= static_cast<std::uint16_t>(1u << p);
+  });
+  const auto loses_one = [&out](unsigned from, unsigned other) {
+    for (unsigned rest = from; rest != 0; rest &= rest - 1) {
+      const int digit = lowest_bit(rest);
+      if ((other & ~unsigned{out[static_cast<std::size_t>(digit)]} & ~(1u << digit)) == 0)
+        return true;
+    }
+    return false;
+  };
+  return ((mb & ~held) == 0 && loses_one(ma, mb)) || ((ma & ~held) == 0 && loses_one(mb, ma));
 }
 
 // The ways of filling two cells, a and b, that neither their seeing each
@@ -456,7 +447,7 @@ std::optional<Step> find_aligned_pair_exclusion(const CandidateBoard& board) {
       for_each_cell(could_exclude, [&](int cell) { held |= board.candidates(cell); });
       const unsigned mb = board.candidates(b);
       if ((ma & ~held) != 0 && (mb & ~held) != 0) return false;
-      if (!pair_leaves_some_out(board, a, b, could_exclude, twos)) return false;
+      if (!pair_leaves_some_out(board, a, b, could_exclude, held)) return false;
       found = exclusion_step<2>(board, {a, b}, could_exclude, Technique::aligned_pair_exclusion);
       return found.has_value();
     });
