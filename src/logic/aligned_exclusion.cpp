@@ -23,13 +23,22 @@ struct Excluder {
   unsigned sees;
 };
 
-// The cells with `low` to `high` candidates.
-CellSet cells_holding(const CandidateBoard& board, int low, int high) {
-  CellSet cells;
-  for (int cell = 0; cell < cell_count; ++cell) {
+// The empty cells of two candidates or more (the open ones), and those of
+// two and of three among them.
+struct OpenCells {
+  CellSet open;
+  CellSet twos;
+  CellSet threes;
+};
+
+OpenCells open_cells_of(const CandidateBoard& board) {
+  OpenCells cells;
+  for_each_cell(board.empty_cells(), [&](int cell) {
     const int n = bit_count(board.candidates(cell));
-    if (n >= low && n <= high) cells.add(cell);
-  }
+    if (n >= 2) cells.open.add(cell);
+    if (n == 2) cells.twos.add(cell);
+    if (n == 3) cells.threes.add(cell);
+  });
   return cells;
 }
 
@@ -431,8 +440,7 @@ std::optional<Step> exclusion_step(const CandidateBoard& board, const std::array
 std::optional<Step> find_aligned_pair_exclusion(const CandidateBoard& board) {
   // A way of filling two cells is excluded through a cell of two candidates
   // that sees both.
-  const CellSet twos = cells_holding(board, 2, 2);
-  const CellSet open_cells = cells_holding(board, 2, 9);
+  const auto [open_cells, twos, threes] = open_cells_of(board);
   std::optional<Step> found;
   find_cell(open_cells, [&](int a) {
     const CellSet twos_a = peer_sets[static_cast<std::size_t>(a)] & twos;
@@ -458,9 +466,7 @@ std::optional<Step> find_aligned_pair_exclusion(const CandidateBoard& board) {
 std::optional<Step> find_aligned_triple_exclusion(const CandidateBoard& board) {
   // A way of filling three cells can only be excluded through a cell of two
   // candidates that sees two of them or a cell of three that sees all three.
-  const CellSet twos = cells_holding(board, 2, 2);
-  const CellSet threes = cells_holding(board, 3, 3);
-  const CellSet open_cells = cells_holding(board, 2, 9);
+  const auto [open_cells, twos, threes] = open_cells_of(board);
   const PairRules rules(board, open_cells, twos);
   std::optional<Step> found;
   PairWays ab_ways;  // made for the first third cell of a and b that needs them
