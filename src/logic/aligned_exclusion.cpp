@@ -440,7 +440,9 @@ std::optional<Step> exclusion_step(const CandidateBoard& board, const std::array
 std::optional<Step> find_aligned_pair_exclusion(const CandidateBoard& board) {
   // A way of filling two cells is excluded through a cell of two candidates
   // that sees both.
-  const auto [open_cells, twos, threes] = open_cells_of(board);
+  const OpenCells cells = open_cells_of(board);
+  const CellSet& open_cells = cells.open;
+  const CellSet& twos = cells.twos;
   std::optional<Step> found;
   find_cell(open_cells, [&](int a) {
     const CellSet twos_a = peer_sets[static_cast<std::size_t>(a)] & twos;
@@ -466,7 +468,10 @@ std::optional<Step> find_aligned_pair_exclusion(const CandidateBoard& board) {
 std::optional<Step> find_aligned_triple_exclusion(const CandidateBoard& board) {
   // A way of filling three cells can only be excluded through a cell of two
   // candidates that sees two of them or a cell of three that sees all three.
-  const auto [open_cells, twos, threes] = open_cells_of(board);
+  const OpenCells cells = open_cells_of(board);
+  const CellSet& open_cells = cells.open;
+  const CellSet& twos = cells.twos;
+  const CellSet& threes = cells.threes;
   const PairRules rules(board, open_cells, twos);
   std::optional<Step> found;
   PairWays ab_ways;  // made for the first third cell of a and b that needs them
@@ -490,12 +495,13 @@ std::optional<Step> find_aligned_triple_exclusion(const CandidateBoard& board) {
       CellSet thirds = (ab ? sees_a | sees_b : sees_a & sees_b) & after_b;
       const CellSet threes_ab = threes_a & sees_b;
       if (!losing_a.has(b)) {
-        // Without a cell of three, the three cells are tied by a way ruled
-        // out in all three pairs, or they lose only what one of the pairs
-        // does: a, b and c tied as a chain, each candidate of the middle one
-        // has a way with each end, which has one with the middle.
+        // Without a cell of three, three cells tied (seeing each other or
+        // with a way ruled out) in only two of their pairs lose only what one
+        // of those pairs loses alone: each candidate of the middle cell has a
+        // way with each end, and each of an end's with the middle. So only
+        // the thirds tied to both, or in a pair that loses, are looked at.
         CellSet tied_to_a_or_b = losing_a | rules.losing(ordinal_b);
-        if (ab || reach_a.has(b) /* a way ruled out with b */)
+        if (reach_a.has(b))  // seeing b or with a way ruled out
           tied_to_a_or_b = tied_to_a_or_b | (reach_a & (sees_b | rules.biting(ordinal_b)));
         for_each_cell(threes_ab, [&](int three) {
           tied_to_a_or_b = tied_to_a_or_b | peer_sets[static_cast<std::size_t>(three)];
