@@ -23,38 +23,29 @@ struct Excluder {
   unsigned sees;
 };
 
-// The cells with `low` to `high` candidates.
-CellSet cells_holding(const CandidateBoard& board, int low, int high) {
-  CellSet cells;
-  for (int cell = 0; cell < cell_count; ++cell) {
+// The empty cells of two candidates or more (the open ones), and those of
+// two and of three among them.
+struct OpenCells {
+  CellSet open;
+  CellSet twos;
+  CellSet threes;
+};
+
+OpenCells open_cells_of(const CandidateBoard& board) {
+  OpenCells cells;
+  for_each_cell(board.empty_cells(), [&](int cell) {
     const int n = bit_count(board.candidates(cell));
-    if (n >= low && n <= high) cells.add(cell);
-  }
+    if (n >= 2) cells.open.add(cell);
+    if (n == 2) cells.twos.add(cell);
+    if (n == 3) cells.threes.add(cell);
+  });
   return cells;
 }
 
-// What two cells rule out of each other: out[d], the digits the second cannot
-// take when the first takes d (and the other way, as it is symmetric), by
-// their seeing each other and by the cells of two candidates that see both.
+// What the cells of two candidates that see two cells rule out of them:
+// out[d], the digits the second cannot take when the first takes d (and the
+// other way, as it is symmetric). Seeing each other is left out.
 using Ruled = std::array<std::uint16_t, 10>;
-
-Ruled ruled_out(const CandidateBoard& board, int x, int y, const CellSet& twos) {
-  Ruled out{};
-  if (are_peers(x, y)) {
-    for (int digit = 1; digit <= 9; ++digit)
-      out[static_cast<std::size_t>(digit)] = static_cast<std::uint16_t>(1u << digit);
-  }
-  for_each_cell(
-      peer_sets[static_cast<std::size_t>(x)] & peer_sets[static_cast<std::size_t>(y)] & twos,
-      [&](int cell) {
-        const unsigned digits = board.candidates(cell);
-        const int p = lowest_bit(digits);
-        const int q = lowest_bit(digits & (digits - 1));
-        out[static_cast<std::size_t>(p)] |= static_cast<std::uint16_t>(1u << q);
-        out[static_cast<std::size_t>(q)] |= static_cast<std::uint16_t>(1u << p);
-      });
-  return out;
-}
 
 // What the cells of two candidates rule out of the open cells (those of two
 // candidates or more) taken two at a time, made at once for a triple search,
@@ -65,6 +56,7 @@ class PairRules {
     int count = 0;
     for_each_cell(open_cells, [&](int cell) {
       ordinal_[static_cast<std::size_t>(cell)] = static_cast<std::uint8_t>(count);
+      open_[static_cast<std::size_t>(count)] = cell;
       candidates_[static_cast<std::size_t>(count++)] = board.candidates(cell);
     });
     std::fill_n(tables_.begin(), count * (count - 1) / 2, Ruled{});
@@ -88,11 +80,45 @@ class PairRules {
           out[static_cast<std::size_t>(p)] |= static_cast<std::uint16_t>(1u << q);
           out[static_cast<std::size_t>(q)] |= static_cast<std::uint16_t>(1u << p);
           // Whether it rules out a way the two cells could be filled.
-          if ((((mx >> p & my >> q) | (mx >> q & my >> p)) & 1u) != 0)
+          if ((((mx >> p & my >> q) | (mx >> q & my >> p)) & 1u) != 0) {
             bites_[index / 64] |= std::uint64_t{1} << (index % 64);
+            biting_[static_cast<std::size_t>(x)].add(open_[static_cast<std::size_t>(y)]);
+            biting_[static_cast<std::size_t>(y)].add(open_[static_cast<std::size_t>(x)]);
+          }
         }
       }
     });
+    // Only such a pair can leave a candidate out: seeing each other alone
+    // takes at most one of the two or more digits the other cell has.
+    for (int y = 1; y < count; ++y) {
+      for_each_cell(biting_[static_cast<std::size_t>(y)], [&](int other) {
+        const int x = ordinal(other);
+        if (x >= y) return;
+        const unsigned mx = candidates_[static_cast<std::size_t>(x)];
+        const unsigned my = candidates_[static_cast<std::size_t>(y)];
+        const int cell_x = open_[static_cast<std::size_t>(x)];
+        const int cell_y = open_[static_cast<std::size_t>(y)];
+        const unsigned peers = are_peers(cell_x, cell_y) ? ~0u : 0u;
+        const std::size_t index = pair_index(x, y);
+        const Ruled& out = tables_[index];
+        const auto most_taken = [&](unsigned from, unsigned into) {
+          int most = 0;
+          for (unsigned rest = from; rest != 0; rest &= rest - 1) {
+            const int digit = lowest_bit(rest);
+            most = std::max(most, bit_count(into & (unsigned{out[static_cast<std::size_t>(digit)]} |
+                                                    (peers & 1u << digit))));
+          }
+          return most;
+        };
+        const int into_y = most_taken(mx, my);
+        const int into_x = most_taken(my, mx);
+        reach_[index] = {static_cast<std::uint8_t>(into_y), static_cast<std::uint8_t>(into_x)};
+        if (into_y == bit_count(my) || into_x == bit_count(mx)) {
+          losing_[static_cast<std::size_t>(x)].add(cell_y);
+          losing_[static_cast<std::size_t>(y)].add(cell_x);
+        }
+      });
+    }
   }
   // The place of an open cell among them.
   int ordinal(int cell) const { return ordinal_[static_cast<std::size_t>(cell)]; }
@@ -102,14 +128,28 @@ class PairRules {
     return high * (high - 1) / 2 + static_cast<std::size_t>(x);
   }
   const Ruled& of(std::size_t index) const { return tables_[index]; }
+  // At most how many digits a digit of the cell of ordinal x rules out of
+  // that of y, and the other way; `peers` whether they see each other.
+  std::pair<int, int> reach(std::size_t index, bool peers) const {
+    if (!bites(index)) return {int{peers}, int{peers}};
+    return {reach_[index].first, reach_[index].second};
+  }
   bool bites(std::size_t index) const { return (bites_[index / 64] >> (index % 64) & 1u) != 0; }
+  // The open cells with which the one of ordinal x has a way ruled out.
+  const CellSet& biting(int x) const { return biting_[static_cast<std::size_t>(x)]; }
+  // Those with which, taken two, it leaves a candidate in no way.
+  const CellSet& losing(int x) const { return losing_[static_cast<std::size_t>(x)]; }
 
  private:
   static constexpr std::size_t pair_count = cell_count * (cell_count - 1) / 2;
   std::array<std::uint8_t, cell_count> ordinal_{};
   std::array<unsigned, cell_count> candidates_{};
+  std::array<int, cell_count> open_{};  // the cell of each ordinal
+  std::array<CellSet, cell_count> biting_{};
+  std::array<CellSet, cell_count> losing_{};
   std::array<std::uint64_t, (pair_count + 63) / 64> bites_{};
   std::array<Ruled, pair_count> tables_;  // those of the open cells cleared, then made
+  std::array<std::pair<std::uint8_t, std::uint8_t>, pair_count> reach_;  // those that bite
 };
 
 // Whether three digit sets give each its own digit of `digits`, three.
@@ -122,69 +162,58 @@ bool fills(unsigned digits, unsigned x, unsigned y, unsigned z) {
 }
 
 // Whether two cells that see each other leave out a candidate through the
-// cells of two candidates that see both (`excluders`): the full search's
-// answer, found with masks.
+// cells of two candidates that see both (`excluders`, whose digits are
+// `held`): the full search's answer, found with masks.
 bool pair_leaves_some_out(const CandidateBoard& board, int a, int b, const CellSet& excluders,
-                          const CellSet& twos) {
+                          unsigned held) {
   const unsigned ma = board.candidates(a);
   const unsigned mb = board.candidates(b);
   // A candidate of a goes only when each digit of b but its own is ruled
   // out with it, each by another cell; the same for b.
   if (!excluders.has_at_least(std::min(bit_count(ma), bit_count(mb)) - 1)) return false;
-  const Ruled out = ruled_out(board, a, b, twos);
-  for (unsigned rest = ma; rest != 0; rest &= rest - 1) {
-    if ((mb & ~unsigned{out[static_cast<std::size_t>(lowest_bit(rest))]}) == 0) return true;
-  }
-  for (unsigned rest = mb; rest != 0; rest &= rest - 1) {
-    if ((ma & ~unsigned{out[static_cast<std::size_t>(lowest_bit(rest))]}) == 0) return true;
-  }
-  return false;
+  Ruled out{};
+  for_each_cell(excluders, [&](int cell) {
+    const unsigned digits = board.candidates(cell);
+    const int p = lowest_bit(digits);
+    const int q = lowest_bit(digits & (digits - 1));
+    out[static_cast<std::size_t>(p)] |= static_cast<std::uint16_t>(1u << q);
+    out[static_cast<std::size_t>(q)] |= static_cast<std::uint16_t>(1u << p);
+  });
+  const auto loses_one = [&out](unsigned from, unsigned other) {
+    for (unsigned rest = from; rest != 0; rest &= rest - 1) {
+      const int digit = lowest_bit(rest);
+      if ((other & ~unsigned{out[static_cast<std::size_t>(digit)]} & ~(1u << digit)) == 0)
+        return true;
+    }
+    return false;
+  };
+  return ((mb & ~held) == 0 && loses_one(ma, mb)) || ((ma & ~held) == 0 && loses_one(mb, ma));
 }
 
 // The ways of filling two cells, a and b, that neither their seeing each
 // other nor a cell of two that sees both rules out.
 struct PairWays {
-  struct Way {
-    int a_digit;
-    int b_digit;
-  };
-  std::array<Way, 81> ways;  // the first `count` made
-  int count = 0;
-  int first_count = 0;  // those that take every digit
-  bool loses = false;   // whether some candidate of a or b is in no way
-  unsigned in_all = 0;  // the digits that every way takes
+  std::array<unsigned, 10> with_a{};  // [d]: the digits b takes in a way with a taking d
+  bool loses = false;                 // whether some candidate of a or b is in no way
+  unsigned in_all = 0;                // the digits that every way takes
+  std::pair<int, int> reach;          // that of PairRules for a and b
 
   void make(unsigned ma, unsigned mb, bool ab, const Ruled& by_ab) {
-    count = 0;
     in_all = ma | mb;
     unsigned taken_a = 0;
     unsigned taken_b = 0;
     for (unsigned rest_a = ma; rest_a != 0; rest_a &= rest_a - 1) {
       const int va = lowest_bit(rest_a);
-      for (unsigned rest_b =
-               mb & ~unsigned{by_ab[static_cast<std::size_t>(va)]} & ~(ab ? 1u << va : 0u);
-           rest_b != 0; rest_b &= rest_b - 1) {
-        const int vb = lowest_bit(rest_b);
-        ways[static_cast<std::size_t>(count++)] = {va, vb};
-        taken_a |= 1u << va;
-        taken_b |= 1u << vb;
-        in_all &= (1u << va) | (1u << vb);
-      }
+      const unsigned bit_a = 1u << va;
+      const unsigned bs = mb & ~unsigned{by_ab[static_cast<std::size_t>(va)]} & ~(ab ? bit_a : 0u);
+      with_a[static_cast<std::size_t>(va)] = bs;
+      if (bs == 0) continue;
+      taken_a |= bit_a;
+      taken_b |= bs;
+      // Each way with a taking va takes va, and b's digit when it has one.
+      in_all &= bit_a | ((bs & (bs - 1)) == 0 ? bs : 0u);
     }
     loses = taken_a != ma || taken_b != mb;
-    // First a few ways that take every digit either cell has a way with: a
-    // third cell that leaves them all and all its own digits with them keeps
-    // every candidate, whatever the others do.
-    taken_a = 0;
-    taken_b = 0;
-    first_count = 0;
-    for (int w = 0; w < count; ++w) {
-      const auto [va, vb] = ways[static_cast<std::size_t>(w)];
-      if ((taken_a >> va & taken_b >> vb & 1u) != 0) continue;
-      taken_a |= 1u << va;
-      taken_b |= 1u << vb;
-      std::swap(ways[static_cast<std::size_t>(w)], ways[static_cast<std::size_t>(first_count++)]);
-    }
   }
 };
 
@@ -221,28 +250,58 @@ bool triple_leaves_some_out(const CandidateBoard& board, const std::array<int, 3
     if ((ac & bc) == 0) return false;
     if (bit_count(mc) >= 3) return (mc & ab_ways.in_all) != 0;
   }
+  // Every candidate keeps a way when, whatever digit one cell takes, the
+  // other two keep enough digits for a way between them: each takes at most
+  // its reach from the others, and a cell of three at most one more.
+  {
+    const auto [ab_to_b, ab_to_a] = ab_ways.reach;
+    const auto [ac_to_c, ac_to_a] = rules.reach(index_ac, ac != 0);
+    const auto [bc_to_c, bc_to_b] = rules.reach(index_bc, bc != 0);
+    const int na = bit_count(ma);
+    const int nb = bit_count(mb);
+    const int nc = bit_count(mc);
+    const int t = static_cast<int>(three_count);
+    const auto keeps_a_way = [t](int nx, int ny, int zx, int zy, int xy, int yx) {
+      return (nx > zx && ny > zy + xy + t) || (ny > zy && nx > zx + yx + t);
+    };
+    if (keeps_a_way(nb, nc, ab_to_b, ac_to_c, bc_to_c, bc_to_b) &&
+        keeps_a_way(na, nc, ab_to_a, bc_to_c, ac_to_c, ac_to_a) &&
+        keeps_a_way(na, nb, ac_to_a, bc_to_b, ab_to_b, ab_to_a))
+      return false;
+  }
+  // Each digit of c in turn, with the digits of a and of b it leaves (the
+  // tables are symmetric), and the ways of a and b among those.
   const Ruled& by_ac = rules.of(index_ac);
   const Ruled& by_bc = rules.of(index_bc);
   unsigned kept_a = 0;
   unsigned kept_b = 0;
-  unsigned kept_c = 0;
-  for (int w = 0; w < ab_ways.count; ++w) {
-    if (w == ab_ways.first_count && kept_a == ma && kept_b == mb && kept_c == mc) return false;
-    const auto [va, vb] = ab_ways.ways[static_cast<std::size_t>(w)];
-    const unsigned bit_a = 1u << va;
-    const unsigned bit_b = 1u << vb;
-    unsigned left = mc & ~unsigned{by_ac[static_cast<std::size_t>(va)]} &
-                    ~unsigned{by_bc[static_cast<std::size_t>(vb)]} & ~(bit_a & ac) & ~(bit_b & bc);
-    const unsigned both = bit_a | bit_b;
+  for (unsigned rest_c = mc; rest_c != 0; rest_c &= rest_c - 1) {
+    const int vc = lowest_bit(rest_c);
+    const unsigned bit_c = 1u << vc;
+    const unsigned as = ma & ~unsigned{by_ac[static_cast<std::size_t>(vc)]} & ~(bit_c & ac);
+    const unsigned bs = mb & ~unsigned{by_bc[static_cast<std::size_t>(vc)]} & ~(bit_c & bc);
+    // A cell of three holding vc rules out the ways of a and b that take
+    // its other two digits.
+    std::array<unsigned, 10> with_a = ab_ways.with_a;
     for (std::size_t t = 0; t < three_count; ++t) {
-      if (va != vb && (threes[t] & both) == both) left &= ~(threes[t] & ~both);
+      if ((threes[t] & bit_c) == 0) continue;
+      const unsigned others = threes[t] & ~bit_c;
+      const unsigned x = others & (0u - others);
+      const unsigned y = others & ~x;
+      with_a[static_cast<std::size_t>(std::countr_zero(x))] &= ~y;
+      with_a[static_cast<std::size_t>(std::countr_zero(y))] &= ~x;
     }
-    const unsigned stands = 0u - unsigned{left != 0};
-    kept_a |= bit_a & stands;
-    kept_b |= bit_b & stands;
-    kept_c |= left;
+    unsigned taken_b = 0;
+    for (unsigned rest_a = as; rest_a != 0; rest_a &= rest_a - 1) {
+      const int va = lowest_bit(rest_a);
+      const unsigned left_b = with_a[static_cast<std::size_t>(va)] & bs;
+      kept_a |= left_b != 0 ? 1u << va : 0u;
+      taken_b |= left_b;
+    }
+    if (taken_b == 0) return true;
+    kept_b |= taken_b;
   }
-  return kept_a != ma || kept_b != mb || kept_c != mc;
+  return kept_a != ma || kept_b != mb;
 }
 
 // The candidates of the chosen cells that some way of filling them keeps,
@@ -381,16 +440,24 @@ std::optional<Step> exclusion_step(const CandidateBoard& board, const std::array
 std::optional<Step> find_aligned_pair_exclusion(const CandidateBoard& board) {
   // A way of filling two cells is excluded through a cell of two candidates
   // that sees both.
-  const CellSet twos = cells_holding(board, 2, 2);
-  const CellSet open_cells = cells_holding(board, 2, 9);
+  const OpenCells cells = open_cells_of(board);
+  const CellSet& open_cells = cells.open;
+  const CellSet& twos = cells.twos;
   std::optional<Step> found;
   find_cell(open_cells, [&](int a) {
     const CellSet twos_a = peer_sets[static_cast<std::size_t>(a)] & twos;
     if (twos_a.empty()) return false;
+    const unsigned ma = board.candidates(a);
     return find_cell(peer_sets[static_cast<std::size_t>(a)] & open_cells.after(a), [&](int b) {
       const CellSet could_exclude = twos_a & peer_sets[static_cast<std::size_t>(b)];
-      if (could_exclude.empty() || !pair_leaves_some_out(board, a, b, could_exclude, twos))
-        return false;
+      if (could_exclude.empty()) return false;
+      // A digit of a goes only when the excluders hold every digit of b (the
+      // others each with it), and the other way round.
+      unsigned held = 0;
+      for_each_cell(could_exclude, [&](int cell) { held |= board.candidates(cell); });
+      const unsigned mb = board.candidates(b);
+      if ((ma & ~held) != 0 && (mb & ~held) != 0) return false;
+      if (!pair_leaves_some_out(board, a, b, could_exclude, held)) return false;
       found = exclusion_step<2>(board, {a, b}, could_exclude, Technique::aligned_pair_exclusion);
       return found.has_value();
     });
@@ -401,36 +468,59 @@ std::optional<Step> find_aligned_pair_exclusion(const CandidateBoard& board) {
 std::optional<Step> find_aligned_triple_exclusion(const CandidateBoard& board) {
   // A way of filling three cells can only be excluded through a cell of two
   // candidates that sees two of them or a cell of three that sees all three.
-  const CellSet twos = cells_holding(board, 2, 2);
-  const CellSet threes = cells_holding(board, 3, 3);
-  const CellSet open_cells = cells_holding(board, 2, 9);
+  const OpenCells cells = open_cells_of(board);
+  const CellSet& open_cells = cells.open;
+  const CellSet& twos = cells.twos;
+  const CellSet& threes = cells.threes;
   const PairRules rules(board, open_cells, twos);
   std::optional<Step> found;
+  PairWays ab_ways;  // made for the first third cell of a and b that needs them
   // Each of the three sees another: c sees a or b when a and b see each other,
-  // else both.
-  find_cell(open_cells, [&](int a) {
+  // else both. The cells left after a and after b are kept as they go.
+  for (CellSet after_a = open_cells; !after_a.empty();) {
+    const int a = after_a.first();
+    after_a.remove_first();
     const CellSet& sees_a = peer_sets[static_cast<std::size_t>(a)];
     const CellSet twos_a = sees_a & twos;
+    const CellSet threes_a = sees_a & threes;
     const int ordinal_a = rules.ordinal(a);
-    return find_cell(open_cells.after(a), [&](int b) {
+    const CellSet& losing_a = rules.losing(ordinal_a);
+    const CellSet reach_a = sees_a | rules.biting(ordinal_a);
+    for (CellSet after_b = after_a; !after_b.empty();) {
+      const int b = after_b.first();
+      after_b.remove_first();
       const int ordinal_b = rules.ordinal(b);
       const CellSet& sees_b = peer_sets[static_cast<std::size_t>(b)];
-      const bool ab = are_peers(a, b);
-      const CellSet thirds = (ab ? sees_a | sees_b : sees_a & sees_b) & open_cells.after(b);
-      if (thirds.empty()) return false;
+      const bool ab = sees_a.has(b);
+      CellSet thirds = (ab ? sees_a | sees_b : sees_a & sees_b) & after_b;
+      const CellSet threes_ab = threes_a & sees_b;
+      if (!losing_a.has(b)) {
+        // Without a cell of three, three cells tied (seeing each other or
+        // with a way ruled out) in only two of their pairs lose only what one
+        // of those pairs loses alone: each candidate of the middle cell has a
+        // way with each end, and each of an end's with the middle. So only
+        // the thirds tied to both, or in a pair that loses, are looked at.
+        CellSet tied_to_a_or_b = losing_a | rules.losing(ordinal_b);
+        if (reach_a.has(b))  // seeing b or with a way ruled out
+          tied_to_a_or_b = tied_to_a_or_b | (reach_a & (sees_b | rules.biting(ordinal_b)));
+        for_each_cell(threes_ab, [&](int three) {
+          tied_to_a_or_b = tied_to_a_or_b | peer_sets[static_cast<std::size_t>(three)];
+        });
+        thirds = thirds & tied_to_a_or_b;
+      }
+      if (thirds.empty()) continue;
       const CellSet twos_ab = twos_a & sees_b;
       const CellSet twos_a_or_b = twos_a | (sees_b & twos);
-      const CellSet threes_ab = sees_a & sees_b & threes;
-      PairWays ab_ways;  // made for the first third cell that needs them
       bool ways_made = false;
-      return find_cell(thirds, [&](int c) {
+      const bool done = find_cell(thirds, [&](int c) {
         const CellSet& sees_c = peer_sets[static_cast<std::size_t>(c)];
         const CellSet threes_abc = threes_ab & sees_c;
         const CellSet could_exclude = twos_ab | (sees_c & twos_a_or_b) | threes_abc;
         if (could_exclude.empty()) return false;
         if (!ways_made) {
-          ab_ways.make(board.candidates(a), board.candidates(b), ab,
-                       rules.of(PairRules::pair_index(ordinal_a, ordinal_b)));
+          const std::size_t index_ab = PairRules::pair_index(ordinal_a, ordinal_b);
+          ab_ways.make(board.candidates(a), board.candidates(b), ab, rules.of(index_ab));
+          ab_ways.reach = rules.reach(index_ab, ab);
           ways_made = true;
         }
         const int ordinal_c = rules.ordinal(c);
@@ -442,8 +532,9 @@ std::optional<Step> find_aligned_triple_exclusion(const CandidateBoard& board) {
             exclusion_step<3>(board, {a, b, c}, could_exclude, Technique::aligned_triple_exclusion);
         return found.has_value();
       });
-    });
-  });
+      if (done) return found;
+    }
+  }
   return found;
 }
 
