@@ -1,6 +1,7 @@
 #include "logic/logic_solver.hpp"
 
 #include <array>
+#include <limits>
 
 #include "logic/aligned_exclusion.hpp"
 #include "logic/bug.hpp"
@@ -95,53 +96,73 @@ void apply_step(CandidateBoard& board, const Step& step) {
   for (const auto& gone : step.eliminations) board.eliminate(gone.cell, gone.digit);
 }
 
-LogicRating rating_of(const std::vector<Step>& steps) {
-  LogicRating rating;
-  bool placed = false;
-  for (const auto& step : steps) {
-    if (step.value_tenths > rating.er_tenths) {
-      rating.er_tenths = step.value_tenths;
-      rating.er_technique = step.technique;
-    }
-    if (!placed) rating.ep_tenths = rating.er_tenths;
-    placed = placed || !step.placements.empty();
-  }
-  if (!steps.empty()) rating.ed_tenths = steps.front().value_tenths;
-  return rating;
-}
+namespace {
 
-LogicSolve solve_by_logic(const CandidateBoard& board) {
+// A solve's rating, taken a step at a time as the steps come.
+class RatingTally {
+ public:
+  void take(const Step& step) {
+    if (!taken_) rating_.ed_tenths = step.value_tenths;
+    taken_ = true;
+    if (step.value_tenths > rating_.er_tenths) {
+      rating_.er_tenths = step.value_tenths;
+      rating_.er_technique = step.technique;
+    }
+    if (!placed_) rating_.ep_tenths = rating_.er_tenths;
+    placed_ = placed_ || !step.placements.empty();
+  }
+  const LogicRating& rating() const { return rating_; }
+
+ private:
+  LogicRating rating_;
+  bool taken_ = false;
+  bool placed_ = false;
+};
+
+// Solves step by step until solved, no row up to `most_tenths` applies, or
+// the next step is worth more; keeps the steps when asked to.
+LogicSolve solve_from(const CandidateBoard& board, int most_tenths, bool keep_steps) {
   LogicSolve solve;
   solve.board = board;
   // Most solves take fewer steps than the cells, so the steps are rarely moved.
-  solve.steps.reserve(cell_count);
+  if (keep_steps) solve.steps.reserve(cell_count);
+  RatingTally tally;
   while (!solve.board.is_solved()) {
-    auto step = next_step(solve.board);
-    if (!step) break;
+    auto step = next_step_up_to(solve.board, most_tenths);
+    if (!step || step->value_tenths > most_tenths) break;
     apply_step(solve.board, *step);
-    solve.steps.push_back(std::move(*step));
+    tally.take(*step);
+    if (keep_steps) solve.steps.push_back(std::move(*step));
   }
   solve.solved = solve.board.is_solved();
-  solve.rating = rating_of(solve.steps);
+  solve.rating = tally.rating();
   return solve;
+}
+
+constexpr int no_ceiling = std::numeric_limits<int>::max();
+
+}  // namespace
+
+LogicRating rating_of(const std::vector<Step>& steps) {
+  RatingTally tally;
+  for (const auto& step : steps) tally.take(step);
+  return tally.rating();
+}
+
+LogicSolve solve_by_logic(const CandidateBoard& board) {
+  return solve_from(board, no_ceiling, true);
 }
 
 LogicSolve solve_by_logic(const Grid& puzzle) {
   return solve_by_logic(CandidateBoard::from_grid(puzzle));
 }
 
+LogicSolve rate_by_logic(const Grid& puzzle) {
+  return solve_from(CandidateBoard::from_grid(puzzle), no_ceiling, false);
+}
+
 LogicSolve solve_by_logic_up_to(const Grid& puzzle, int most_tenths) {
-  LogicSolve solve;
-  solve.board = CandidateBoard::from_grid(puzzle);
-  while (!solve.board.is_solved()) {
-    auto step = next_step_up_to(solve.board, most_tenths);
-    if (!step || step->value_tenths > most_tenths) break;
-    apply_step(solve.board, *step);
-    solve.steps.push_back(std::move(*step));
-  }
-  solve.solved = solve.board.is_solved();
-  solve.rating = rating_of(solve.steps);
-  return solve;
+  return solve_from(CandidateBoard::from_grid(puzzle), most_tenths, true);
 }
 
 }  // namespace nuperika

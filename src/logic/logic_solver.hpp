@@ -50,6 +50,10 @@ LogicSolve solve_by_logic(const Grid& puzzle);
 // The same from a board already worked on.
 LogicSolve solve_by_logic(const CandidateBoard& board);
 
+// The same solve without its steps (`steps` left empty): the rating, whether
+// it solved the puzzle and the board, for the rater, which keeps no more.
+LogicSolve rate_by_logic(const Grid& puzzle);
+
 // The same, stopping unsolved before any step above `most_tenths`: the rows
 // are tried in the order of their values, which never fall, so a puzzle it
 // solves has the steps solve_by_logic takes, and one it cannot an ER above

@@ -55,7 +55,7 @@ void rate_batch(Batch& batch, const FileSystem& files, bool logic) {
     const GridRating rating = rate_grid(parsed.grid);
     CsvRecord record = rated_record(batch.file, number, parsed.grid, rating);
     if (logic && has_one_answer(rating)) {
-      const LogicSolve solve = solve_by_logic(parsed.grid);
+      const LogicSolve solve = rate_by_logic(parsed.grid);
       add_logic_rating(record, solve);
       batch.tally.add(solve);
     }
