@@ -38,8 +38,9 @@
 #include <string>
 #include <variant>
 
-#include "logic/logic_solver.hpp"
-#include "logic/step_text.hpp"
+#include "logic/solve/logic_solver.hpp"
+#include "logic/solve/rating_text.hpp"
+#include "logic/text/step_text.hpp"
 #include "puzzles.hpp"
 #include "rating/grid_rating.hpp"
 #include "reading/puzzle_file.hpp"

@@ -9,7 +9,7 @@
 #include "common/file_path.hpp"
 #include "common/title.hpp"
 #include "common/unicode_text.hpp"
-#include "logic/step_text.hpp"
+#include "logic/text/step_text.hpp"
 #include "rating/rating.hpp"
 #include "rating/rating_text.hpp"
 #include "solver/search.hpp"

@@ -7,7 +7,7 @@
 
 #include "book/grade.hpp"
 #include "common/grid.hpp"
-#include "logic/se_band.hpp"
+#include "logic/solve/se_band.hpp"
 #include "rating/grid_rating.hpp"
 
 namespace nuperika {

@@ -9,7 +9,7 @@
 #include "common/exit_status.hpp"
 #include "common/unicode_text.hpp"
 #include "common/work_frame.hpp"
-#include "logic/logic_solver.hpp"
+#include "logic/solve/logic_solver.hpp"
 #include "make/make_puzzles.hpp"
 #include "make/make_screens.hpp"
 #include "rating/grid_rating.hpp"

@@ -7,7 +7,7 @@
 #include "cli/command_line.hpp"
 #include "common/unicode_text.hpp"
 #include "common/word_list.hpp"
-#include "logic/step_text.hpp"
+#include "logic/text/step_text.hpp"
 #include "make/se_aim.hpp"
 
 namespace nuperika {

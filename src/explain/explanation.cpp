@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "logic/step_text.hpp"
+#include "logic/solve/rating_text.hpp"
+#include "logic/text/step_text.hpp"
 #include "report/console_blocks.hpp"
 
 namespace nuperika {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "common/grid.hpp"
-#include "logic/candidate_board.hpp"
-#include "logic/logic_solver.hpp"
-#include "logic/step.hpp"
+#include "logic/board/candidate_board.hpp"
+#include "logic/board/step.hpp"
+#include "logic/solve/logic_solver.hpp"
 #include "rating/grid_rating.hpp"
 
 namespace nuperika {

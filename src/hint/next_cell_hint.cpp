@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "explain/explanation.hpp"
-#include "logic/logic_solver.hpp"
-#include "logic/step_text.hpp"
+#include "logic/solve/logic_solver.hpp"
+#include "logic/text/step_text.hpp"
 #include "rating/grid_rating.hpp"
 #include "report/stop_text.hpp"
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "common/grid.hpp"
-#include "logic/candidate_board.hpp"
-#include "logic/step.hpp"
+#include "logic/board/candidate_board.hpp"
+#include "logic/board/step.hpp"
 
 namespace nuperika {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/message_text.hpp"
-#include "logic/step_text.hpp"
+#include "logic/text/step_text.hpp"
 #include "make/digging.hpp"
 
 namespace nuperika {

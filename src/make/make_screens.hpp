@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "logic/se_band.hpp"
+#include "logic/solve/se_band.hpp"
 #include "make/puzzle_maker.hpp"
 
 namespace nuperika {

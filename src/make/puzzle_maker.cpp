@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "logic/logic_solver.hpp"
+#include "logic/solve/logic_solver.hpp"
 #include "make/digging.hpp"
 #include "make/full_grid.hpp"
 #include "make/random_stream.hpp"

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "common/unicode_text.hpp"
-#include "logic/step_text.hpp"
+#include "logic/text/step_text.hpp"
 #include "make/make_target.hpp"
 
 namespace nuperika {

@@ -6,8 +6,8 @@
 #include <variant>
 #include <vector>
 
-#include "logic/se_band.hpp"
-#include "logic/technique.hpp"
+#include "logic/board/technique.hpp"
+#include "logic/solve/se_band.hpp"
 
 namespace nuperika {
 

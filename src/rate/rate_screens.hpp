@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "logic/logic_solver.hpp"
+#include "logic/solve/logic_solver.hpp"
 #include "rating/grid_rating.hpp"
 #include "reading/collection_inputs.hpp"
 #include "reading/puzzle_line.hpp"

@@ -2,7 +2,8 @@
 
 #include <iterator>
 
-#include "logic/step_text.hpp"
+#include "logic/solve/rating_text.hpp"
+#include "logic/text/step_text.hpp"
 #include "rate/rate_screens.hpp"
 #include "rating/rating_text.hpp"
 #include "report/stop_text.hpp"

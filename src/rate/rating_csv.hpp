@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "common/grid.hpp"
-#include "logic/logic_solver.hpp"
+#include "logic/solve/logic_solver.hpp"
 #include "rating/grid_rating.hpp"
 #include "reading/puzzle_line.hpp"
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "logic/chain_graph.hpp"
-#include "logic/chain_loops.hpp"
-#include "logic/chain_step.hpp"
-#include "logic/chain_walk.hpp"
+#include "logic/static_chains/chain_graph.hpp"
+#include "logic/static_chains/chain_loops.hpp"
+#include "logic/static_chains/chain_step.hpp"
+#include "logic/static_chains/chain_walk.hpp"
 
 namespace nuperika::testing {
 

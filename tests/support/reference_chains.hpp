@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "logic/candidate_board.hpp"
-#include "logic/step.hpp"
+#include "logic/board/candidate_board.hpp"
+#include "logic/board/step.hpp"
 
 namespace nuperika::testing {
 

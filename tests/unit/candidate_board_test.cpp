@@ -3,7 +3,7 @@
 // quickest, so every way must agree after every change. And the set of cells
 // they are read as, across the seam between its two words.
 
-#include "logic/candidate_board.hpp"
+#include "logic/board/candidate_board.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "logic/cell_set.hpp"
-#include "logic/logic_solver.hpp"
+#include "logic/board/cell_set.hpp"
+#include "logic/solve/logic_solver.hpp"
 #include "puzzles.hpp"
 
 namespace nuperika {

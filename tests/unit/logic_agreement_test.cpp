@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "logic/logic_solver.hpp"
+#include "logic/solve/logic_solver.hpp"
 #include "rated_puzzles.hpp"
 
 namespace nuperika {

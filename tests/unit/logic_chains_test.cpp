@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "logic/candidate_board.hpp"
-#include "logic/chains.hpp"
+#include "logic/board/candidate_board.hpp"
+#include "logic/static_chains/static_chains.hpp"
 #include "puzzles.hpp"
 #include "reference_chains.hpp"
 #include "solver/answer_counter.hpp"

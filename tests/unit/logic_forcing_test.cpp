@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "logic/forcing_chains.hpp"
-#include "logic/logic_solver.hpp"
-#include "logic/step_text.hpp"
+#include "logic/forcing_chains/forcing_chains.hpp"
+#include "logic/solve/logic_solver.hpp"
+#include "logic/text/step_text.hpp"
 #include "rated_puzzles.hpp"
 #include "solver/answer_counter.hpp"
 

@@ -1,7 +1,7 @@
 // The solver's order, its determinism, the texts of its steps, and the
 // techniques whose boards are taken from real puzzles.
 
-#include "logic/logic_solver.hpp"
+#include "logic/solve/logic_solver.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "logic/aligned_exclusion.hpp"
-#include "logic/bug.hpp"
-#include "logic/intersections.hpp"
-#include "logic/singles.hpp"
-#include "logic/step_text.hpp"
+#include "logic/solve/rating_text.hpp"
+#include "logic/techniques/aligned_exclusion.hpp"
+#include "logic/techniques/bug.hpp"
+#include "logic/techniques/intersections.hpp"
+#include "logic/techniques/singles.hpp"
+#include "logic/text/step_text.hpp"
 #include "puzzles.hpp"
 #include "rated_puzzles.hpp"
 #include "solver/answer_counter.hpp"

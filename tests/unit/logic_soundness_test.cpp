@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "logic/logic_solver.hpp"
+#include "logic/solve/logic_solver.hpp"
 #include "rated_puzzles.hpp"
 #include "solver/answer_counter.hpp"
 

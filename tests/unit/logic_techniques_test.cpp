@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "logic/aligned_exclusion.hpp"
-#include "logic/bug.hpp"
-#include "logic/fish.hpp"
-#include "logic/intersections.hpp"
-#include "logic/logic_solver.hpp"
-#include "logic/singles.hpp"
-#include "logic/step_text.hpp"
-#include "logic/subsets.hpp"
-#include "logic/uniqueness.hpp"
-#include "logic/wings.hpp"
+#include "logic/solve/logic_solver.hpp"
+#include "logic/techniques/aligned_exclusion.hpp"
+#include "logic/techniques/bug.hpp"
+#include "logic/techniques/fish.hpp"
+#include "logic/techniques/intersections.hpp"
+#include "logic/techniques/singles.hpp"
+#include "logic/techniques/subsets.hpp"
+#include "logic/techniques/uniqueness.hpp"
+#include "logic/techniques/wings.hpp"
+#include "logic/text/step_text.hpp"
 #include "puzzles.hpp"
 #include "rated_puzzles.hpp"
 

@@ -13,7 +13,7 @@
 
 #include "cli/run_command_line.hpp"
 #include "fake_platform.hpp"
-#include "logic/logic_solver.hpp"
+#include "logic/solve/logic_solver.hpp"
 #include "make/digging.hpp"
 #include "make/make_puzzles.hpp"
 #include "make/se_aim.hpp"

@@ -11,7 +11,8 @@
 
 #include "common/message_text.hpp"
 #include "fake_platform.hpp"
-#include "logic/step_text.hpp"
+#include "logic/solve/rating_text.hpp"
+#include "logic/text/step_text.hpp"
 #include "placement_rule.hpp"
 #include "puzzles.hpp"
 #include "random_grids.hpp"

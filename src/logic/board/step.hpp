@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "logic/board/technique.hpp"
+
+namespace nuperika {
+
+// One candidate: a digit in a cell (0..80).
+struct Candidate {
+  int cell = 0;
+  int digit = 0;
+  friend bool operator==(const Candidate&, const Candidate&) = default;
+};
+
+// A candidate of a chain, and whether the chain takes it as true ("＝") or as
+// false ("≠") at that point.
+struct ChainNode {
+  Candidate candidate;
+  bool is_on = false;
+  friend bool operator==(const ChainNode&, const ChainNode&) = default;
+};
+
+// One branch of a step of several (a multiple, dynamic or nested forcing
+// chain): its candidates in the order they follow, the first its assumption,
+// the last what it concludes; the chains it takes inside, each under the
+// candidate of `nodes` it serves (`serves`, its place there).
+struct ChainBranch {
+  std::vector<ChainNode> nodes;
+  std::vector<ChainBranch> nested;
+  int serves = -1;  // for a nested branch: its candidate's place in the outer branch
+};
+
+// One step of solving as a person solves: which technique, what it looks at,
+// what it concludes and what it is worth on the SE scale.
+struct Step {
+  Technique technique = Technique::full_house;
+  int value_tenths = 0;  // the step's SE value, in tenths
+
+  // What the step looks at, for its reason and for the candidates shown before
+  // it: the cells, the digits (a mask, bit v for digit v) and the units.
+  std::vector<int> cells;
+  unsigned digits = 0;
+  std::vector<int> units;
+  // For the reasons that tell which digit of a cell leads where, the digits of
+  // each of `cells` in their order when the step was found: its candidates,
+  // or for a cell beyond the bivalue grave, its digits beyond it. Empty for
+  // the techniques whose reasons need no more than `digits`.
+  std::vector<unsigned> cell_digits;
+
+  // For a chain or cycle: its candidates in order, first to last.
+  std::vector<ChainNode> chain;
+  // For the forcing chains of several branches: each branch, shown one a line.
+  std::vector<ChainBranch> branches;
+
+  // What it concludes. A direct step concludes its placement; the eliminations
+  // that lead to it stay in `reason_eliminations`.
+  std::vector<Candidate> placements;
+  std::vector<Candidate> eliminations;
+  std::vector<Candidate> reason_eliminations;
+
+  // The size of the step's set or loop where the technique has one (a unique
+  // loop's cells, a BUG type 3's naked set, ...), for its reason; 0 otherwise.
+  int size = 0;
+  int type = 0;  // the technique's type where it has several (unique rectangle, BUG)
+};
+
+}  // namespace nuperika

@@ -1,0 +1,489 @@
+#include "logic/forcing_chains/forcing_trace.hpp"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "logic/board/board_scan.hpp"
+
+namespace nuperika {
+
+namespace {
+
+void set_bit(ForcingTrace::CandidateBits& bits, int candidate) {
+  bits[static_cast<std::size_t>(candidate >> 6)] |= std::uint64_t{1} << (candidate & 63);
+}
+
+}  // namespace
+
+ForcingBoard::ForcingBoard(const CandidateBoard& on) : board(on) {
+  for (int cell = 0; cell < cell_count; ++cell)
+    candidates[static_cast<std::size_t>(cell)] = static_cast<std::uint16_t>(on.candidates(cell));
+  places = unit_places(on);
+  for (int digit = 1; digit <= 9; ++digit)
+    digit_cells[static_cast<std::size_t>(digit)] = on.cells_with(digit);
+}
+
+void StaticLinks::link(const ForcingBoard& board) {
+  int count = 0;
+  const auto push = [&](int state) {
+    to[static_cast<std::size_t>(count++)] = static_cast<std::int16_t>(state);
+  };
+  for (int state = 0; state < forcing_states; ++state) {
+    first[static_cast<std::size_t>(state)] = static_cast<std::uint16_t>(count);
+    const int cell = state_cell(state);
+    const int digit = state_digit(state);
+    const auto at = static_cast<std::size_t>(cell);
+    const unsigned digits = board.candidates[at];
+    if ((digits >> digit & 1u) == 0) continue;
+    if (state_on(state)) {
+      for (unsigned rest = digits & ~(1u << digit); rest != 0; rest &= rest - 1)
+        push(state_of(cell, lowest_bit(rest), false));
+      for_each_cell(peer_sets[at] & board.digit_cells[static_cast<std::size_t>(digit)],
+                    [&](int peer) { push(state_of(peer, digit, false)); });
+      continue;
+    }
+    if (bit_count(digits) == 2) push(state_of(cell, lowest_bit(digits & ~(1u << digit)), true));
+    for (std::size_t i = 0; i < 3; ++i) {
+      const int unit = cell_units[at][i];
+      const unsigned places =
+          board.places[static_cast<std::size_t>(unit)][static_cast<std::size_t>(digit)];
+      if (bit_count(places) != 2) continue;
+      push(
+          state_of(unit_cell(unit, lowest_bit(places & ~(1u << cell_places[at][i]))), digit, true));
+    }
+  }
+  first[forcing_states] = static_cast<std::uint16_t>(count);
+}
+
+bool ForcingTrace::one_digit_may_clash(const ForcingBoard& board, int state, CellSet& implied) {
+  // Every consequence at once: the peers of every true cell false, and the
+  // last place of a unit that lost one true. Whatever the trace finds is among
+  // them, so when none is both true and false and no unit loses every place,
+  // the trace cannot clash.
+  const CellSet cells = board.digit_cells[static_cast<std::size_t>(state_digit(state))];
+  CellSet on;
+  CellSet off;
+  CellSet fresh = CellSet::of(state_cell(state));
+  while (!fresh.empty()) {
+    on = on | fresh;
+    for_each_cell(
+        fresh, [&](int cell) { off = off | (peer_sets[static_cast<std::size_t>(cell)] & cells); });
+    if (!(on & off).empty()) return true;
+    fresh = {};
+    for (const CellSet unit : unit_sets) {
+      if ((unit & off).empty()) continue;
+      const CellSet left = (unit & cells) - off;
+      if (left.empty()) return true;
+      if (left.is_single()) fresh = fresh | (left - on);
+    }
+  }
+  implied = on;
+  return false;
+}
+
+void ForcingTrace::run(TraceStore& store, const ForcingBoard& board, int state,
+                       Propagation propagation, const InnerChains* inner) {
+  store_ = &store;
+  first_ = static_cast<int>(store.implications.size());
+  size_ = 0;
+  nested_.clear();
+  nested_length_.clear();
+  nested_of_.clear();
+  inner_ = inner;
+  on_bits_ = {};
+  off_bits_ = {};
+  clash_ = -1;
+  clashed_with_ = -1;
+  propagation_ = propagation;
+  board_ = &board;
+  if (propagation == Propagation::static_links) {
+    run_static(state);
+    return;
+  }
+  left_ = board.candidates;
+  places_ = board.places;
+  digit_cells_ = board.digit_cells;
+
+  add(state, nullptr, 0);
+  for (int next = 0; clash_ < 0; ++next) {
+    if (next == size()) {
+      if (propagation_ < Propagation::dynamic_plus) break;
+      if (!follow_plus() && (propagation_ < Propagation::nested || !follow_nested())) break;
+      if (next == size()) break;
+    }
+    follow(next);
+  }
+}
+
+void ForcingTrace::run_static(int start) {
+  auto& implications = store_->implications;
+  const auto& links = *board_->links;
+  implications.push_back({static_cast<std::int16_t>(start), 0, 0});
+  size_ = 1;
+  index_of_[static_cast<std::size_t>(start >> 1)] = 0;
+  set_bit(state_on(start) ? on_bits_ : off_bits_, start >> 1);
+  for (int next = 0; next < size_; ++next) {
+    const int from = implication(next).state;
+    // A true state links to false ones only, a false one to true ones.
+    auto& same = state_on(from) ? off_bits_ : on_bits_;
+    const auto& other = state_on(from) ? on_bits_ : off_bits_;
+    const auto end = links.first[static_cast<std::size_t>(from) + 1];
+    for (auto link = links.first[static_cast<std::size_t>(from)]; link < end; ++link) {
+      const int state = links.to[link];
+      const int candidate = state >> 1;
+      const auto word = static_cast<std::size_t>(candidate >> 6);
+      const std::uint64_t bit = std::uint64_t{1} << (candidate & 63);
+      if ((same[word] & bit) != 0) continue;
+      implications.push_back({static_cast<std::int16_t>(state), 1, next});
+      const int index = size_++;
+      if ((other[word] & bit) != 0) {
+        clash_ = index;
+        clashed_with_ = index_of_[static_cast<std::size_t>(candidate)];
+        return;
+      }
+      index_of_[static_cast<std::size_t>(candidate)] = static_cast<std::int16_t>(index);
+      same[word] |= bit;
+    }
+  }
+}
+
+void ForcingTrace::add(int state, const int* parents, int count) {
+  if (index_of(state) >= 0) return;
+  const int index = size();
+  const int first_parent = count == 1 ? parents[0] : static_cast<int>(store_->parents.size());
+  store_->implications.push_back({static_cast<std::int16_t>(state),
+                                  static_cast<std::uint16_t>(count),
+                                  static_cast<std::int32_t>(first_parent)});
+  ++size_;
+  if (count != 1) {
+    for (int i = 0; i < count; ++i)
+      store_->parents.push_back(static_cast<std::int16_t>(parents[i]));
+  }
+  if (index_of(state ^ 1) >= 0) {
+    clash_ = index;
+    clashed_with_ = index_of(state ^ 1);
+    return;
+  }
+  index_of_[static_cast<std::size_t>(state >> 1)] = static_cast<std::int16_t>(index);
+  const int cell = state_cell(state);
+  const int digit = state_digit(state);
+  if (state_on(state)) {
+    set_bit(on_bits_, state >> 1);
+    return;
+  }
+  set_bit(off_bits_, state >> 1);
+  const auto at = static_cast<std::size_t>(cell);
+  const auto d = static_cast<std::size_t>(digit);
+  left_[at] &= static_cast<std::uint16_t>(~(1u << digit));
+  digit_cells_[d].remove(cell);
+  for (std::size_t i = 0; i < 3; ++i)
+    places_[cell_units[at][i]][d] &= static_cast<std::uint16_t>(~(1u << cell_places[at][i]));
+}
+
+void ForcingTrace::follow(int index) {
+  const int state = implication(index).state;
+  const int cell = state_cell(state);
+  const int digit = state_digit(state);
+  const auto at = static_cast<std::size_t>(cell);
+  if (state_on(state)) {
+    // A true candidate makes the cell's other digits and the digit's other
+    // places around it false.
+    if (propagation_ != Propagation::one_digit) {
+      for (unsigned rest = left_[at] & ~(1u << digit); rest != 0; rest &= rest - 1) {
+        add(state_of(cell, lowest_bit(rest), false), index);
+        if (clash_ >= 0) return;
+      }
+    }
+    // The peers in reading order, those that still hold the digit.
+    for (CellSet rest = peer_sets[at] & digit_cells_[static_cast<std::size_t>(digit)];
+         !rest.empty(); rest.remove_first()) {
+      add(state_of(rest.first(), digit, false), index);
+      if (clash_ >= 0) return;
+    }
+    return;
+  }
+
+  // A false candidate makes true the last digit of its cell, and the last
+  // place of its digit in a unit, on what is left in the branch (static links
+  // have their own run).
+  std::array<int, 9> parents{};
+  if (propagation_ != Propagation::one_digit && bit_count(left_[at]) == 1 &&
+      !implies(state_of(cell, lowest_bit(left_[at]), true))) {
+    const int last = lowest_bit(left_[at]);
+    int count = 0;
+    for (unsigned rest = board_->candidates[at] & ~(1u << last); rest != 0; rest &= rest - 1)
+      parents[static_cast<std::size_t>(count++)] =
+          index_of(state_of(cell, lowest_bit(rest), false));
+    add(state_of(cell, last, true), parents.data(), count);
+  }
+  for (const auto unit : cell_units[at]) {
+    if (clash_ >= 0) return;
+    const unsigned places = places_[unit][static_cast<std::size_t>(digit)];
+    if (bit_count(places) != 1) continue;
+    const int last = lowest_bit(places);
+    const int implied = state_of(unit_cell(unit, last), digit, true);
+    // Most often the true candidate whose peers these are: nothing to add.
+    if (implies(implied)) continue;
+    int count = 0;
+    for (unsigned rest = board_->places[unit][static_cast<std::size_t>(digit)] & ~(1u << last);
+         rest != 0; rest &= rest - 1) {
+      parents[static_cast<std::size_t>(count++)] =
+          index_of(state_of(unit_cell(unit, lowest_bit(rest)), digit, false));
+    }
+    add(implied, parents.data(), count);
+  }
+}
+
+void ForcingTrace::pattern_parent(int cell, int digit) {
+  const int parent = index_of(state_of(cell, digit, false));
+  if (parent >= 0) pattern_parents_.push_back(static_cast<std::int16_t>(parent));
+}
+
+void ForcingTrace::eliminate_by_pattern(int cell, int digit) {
+  if (clash_ >= 0 || pattern_parents_.empty()) return;
+  std::array<int, 96> parents{};
+  const auto count = std::min(pattern_parents_.size(), parents.size());
+  std::copy_n(pattern_parents_.begin(), count, parents.begin());
+  add(state_of(cell, digit, false), parents.data(), static_cast<int>(count));
+}
+
+bool ForcingTrace::follow_plus() {
+  const int before = size();
+  std::array<bool, cell_count> decided{};
+  for (int i = 0; i < size(); ++i) {
+    const int done = state(i);
+    if (state_on(done)) decided[static_cast<std::size_t>(state_cell(done))] = true;
+  }
+  // Intersections: a digit of one unit confined to another is gone from the
+  // rest of that one.
+  for (int unit = 0; unit < unit_count && clash_ < 0; ++unit) {
+    for (int digit = 1; digit <= 9; ++digit) {
+      const unsigned places =
+          places_[static_cast<std::size_t>(unit)][static_cast<std::size_t>(digit)];
+      if (bit_count(places) < 2) continue;
+      for (const auto other : cell_units[unit_cell(unit, lowest_bit(places))]) {
+        if (static_cast<int>(other) == unit) continue;
+        if (unit_kind(unit) != UnitKind::block && unit_kind(other) != UnitKind::block) continue;
+        bool confined = true;
+        for (unsigned rest = places; rest != 0; rest &= rest - 1)
+          confined = confined && in_unit(unit_cell(unit, lowest_bit(rest)), other);
+        if (!confined) continue;
+        std::vector<int> gone;
+        for (const auto cell : unit_cells[other]) {
+          if (!in_unit(cell, unit) && (left_[cell] >> digit & 1u) != 0) gone.push_back(cell);
+        }
+        if (gone.empty()) continue;
+        pattern_parents_.clear();
+        for (const auto cell : unit_cells[static_cast<std::size_t>(unit)]) {
+          if (!in_unit(cell, other)) pattern_parent(cell, digit);
+        }
+        for (const int cell : gone) eliminate_by_pattern(cell, digit);
+      }
+    }
+  }
+  // Naked and hidden sets of two to four.
+  for (int unit = 0; unit < unit_count && clash_ < 0; ++unit) {
+    std::array<int, 9> open{};
+    int open_count = 0;
+    unsigned open_digits = 0;
+    for (const auto cell : unit_cells[static_cast<std::size_t>(unit)]) {
+      if (decided[cell] || left_[cell] == 0) continue;
+      open[static_cast<std::size_t>(open_count++)] = cell;
+      open_digits |= left_[cell];
+    }
+    std::array<int, 9> digits{};
+    int digit_total = 0;
+    for (unsigned rest = open_digits; rest != 0; rest &= rest - 1)
+      digits[static_cast<std::size_t>(digit_total++)] = lowest_bit(rest);
+    for (int size = 2; size <= 4 && size < open_count && clash_ < 0; ++size) {
+      for_each_choice(open_count, size, [&](const std::array<int, 4>& chosen) {
+        unsigned set_digits = 0;
+        for (int i = 0; i < size; ++i)
+          set_digits |= left_[static_cast<std::size_t>(
+              open[static_cast<std::size_t>(chosen[static_cast<std::size_t>(i)])])];
+        if (bit_count(set_digits) != size) return false;
+        bool any = false;
+        for (int i = 0; i < open_count; ++i) {
+          const bool in_set =
+              std::find(chosen.begin(), chosen.begin() + size, i) != chosen.begin() + size;
+          any = any ||
+                (!in_set && (left_[static_cast<std::size_t>(open[static_cast<std::size_t>(i)])] &
+                             set_digits) != 0);
+        }
+        if (!any) return false;
+        pattern_parents_.clear();
+        for (int i = 0; i < size; ++i) {
+          const int cell = open[static_cast<std::size_t>(chosen[static_cast<std::size_t>(i)])];
+          for (unsigned rest = board_->candidates[static_cast<std::size_t>(cell)] & ~set_digits;
+               rest != 0; rest &= rest - 1)
+            pattern_parent(cell, lowest_bit(rest));
+        }
+        for (int i = 0; i < open_count; ++i) {
+          const int cell = open[static_cast<std::size_t>(i)];
+          if (std::find(chosen.begin(), chosen.begin() + size, i) != chosen.begin() + size)
+            continue;
+          for (unsigned rest = left_[static_cast<std::size_t>(cell)] & set_digits; rest != 0;
+               rest &= rest - 1)
+            eliminate_by_pattern(cell, lowest_bit(rest));
+        }
+        return clash_ >= 0;
+      });
+      if (clash_ >= 0) break;
+      for_each_choice(digit_total, size, [&](const std::array<int, 4>& chosen) {
+        unsigned set_places = 0;
+        unsigned set_digits = 0;
+        for (int i = 0; i < size; ++i) {
+          const int digit = digits[static_cast<std::size_t>(chosen[static_cast<std::size_t>(i)])];
+          set_places |= places_[static_cast<std::size_t>(unit)][static_cast<std::size_t>(digit)];
+          set_digits |= 1u << digit;
+        }
+        if (bit_count(set_places) != size) return false;
+        bool any = false;
+        for (unsigned rest = set_places; rest != 0; rest &= rest - 1)
+          any = any || (left_[unit_cell(unit, lowest_bit(rest))] & ~set_digits) != 0;
+        if (!any) return false;
+        pattern_parents_.clear();
+        for (unsigned rest = set_digits; rest != 0; rest &= rest - 1) {
+          const int digit = lowest_bit(rest);
+          for (unsigned at =
+                   board_->places[static_cast<std::size_t>(unit)][static_cast<std::size_t>(digit)] &
+                   ~set_places;
+               at != 0; at &= at - 1)
+            pattern_parent(unit_cell(unit, lowest_bit(at)), digit);
+        }
+        for (unsigned rest = set_places; rest != 0; rest &= rest - 1) {
+          const int cell = unit_cell(unit, lowest_bit(rest));
+          for (unsigned gone = left_[static_cast<std::size_t>(cell)] & ~set_digits; gone != 0;
+               gone &= gone - 1)
+            eliminate_by_pattern(cell, lowest_bit(gone));
+        }
+        return clash_ >= 0;
+      });
+    }
+  }
+  return size() > before || clash_ >= 0;
+}
+
+bool ForcingTrace::follow_nested() {
+  if (inner_ == nullptr) return false;
+  CandidateBoard left = board_->board;
+  for (int cell = 0; cell < cell_count; ++cell) {
+    if (board_->board.is_empty(cell))
+      left.set_candidates(cell, left_[static_cast<std::size_t>(cell)]);
+  }
+  const int before = size();
+  for (auto& found : inner_->conclusions(left)) {
+    if (clash_ >= 0) break;
+    if (index_of(found.state) >= 0) continue;
+    // What the inner chains rest on: the candidates this branch took from the
+    // cells they pass through, and from the units where they take a digit as
+    // true. Never nothing: at least the assumption.
+    std::vector<bool> rests(std::size_t{cell_count} * 9, false);
+    const auto rest_on = [&](int cell, unsigned digits) {
+      for (unsigned rest = digits & board_->candidates[static_cast<std::size_t>(cell)] &
+                           ~left_[static_cast<std::size_t>(cell)];
+           rest != 0; rest &= rest - 1)
+        rests[static_cast<std::size_t>(cell * 9 + lowest_bit(rest) - 1)] = true;
+    };
+    for (const auto& branch : found.branches) {
+      for (const auto& node : branch.nodes) {
+        rest_on(node.candidate.cell, all_digits);
+        if (!node.is_on) continue;
+        for (const auto unit : cell_units[static_cast<std::size_t>(node.candidate.cell)]) {
+          for (const auto cell : unit_cells[unit]) rest_on(cell, 1u << node.candidate.digit);
+        }
+      }
+    }
+    std::vector<int> parents;
+    for (int candidate = 0; candidate < cell_count * 9; ++candidate) {
+      if (!rests[static_cast<std::size_t>(candidate)]) continue;
+      const int parent = index_of(candidate * 2);
+      if (parent >= 0) parents.push_back(parent);
+    }
+    if (parents.empty()) parents.push_back(0);
+    const int index = size();
+    add(found.state, parents.data(), static_cast<int>(parents.size()));
+    if (size() == index) continue;
+    nested_of_.resize(static_cast<std::size_t>(index) + 1, -1);
+    nested_of_.back() = static_cast<std::int32_t>(nested_.size());
+    nested_.push_back(std::move(found.branches));
+    nested_length_.push_back(found.length);
+  }
+  return size() > before;
+}
+
+const std::vector<ChainBranch>* ForcingTrace::nested_at(int index) const {
+  if (static_cast<std::size_t>(index) >= nested_of_.size()) return nullptr;
+  const int at = nested_of_[static_cast<std::size_t>(index)];
+  return at < 0 ? nullptr : &nested_[static_cast<std::size_t>(at)];
+}
+
+void ForcingTrace::start_walk() const {
+  auto& seen = store_->seen;
+  if (seen.size() < static_cast<std::size_t>(size_))
+    seen.resize(static_cast<std::size_t>(size_) + 256, 0);
+  if (++store_->seen_mark == 0) {
+    std::fill(seen.begin(), seen.end(), 0);
+    store_->seen_mark = 1;
+  }
+}
+
+std::vector<int> ForcingTrace::chain_to(int index) const {
+  std::vector<int> chain;
+  start_walk();
+  auto& seen = store_->seen;
+  auto& stack = store_->stack;
+  const std::uint32_t mark = store_->seen_mark;
+  stack.clear();
+  stack.push_back(index);
+  seen[static_cast<std::size_t>(index)] = mark;
+  while (!stack.empty()) {
+    const int at = stack.back();
+    stack.pop_back();
+    chain.push_back(at);
+    const auto& here = implication(at);
+    for (int i = 0; i < here.parent_count; ++i) {
+      const int from = parent(here, i);
+      if (seen[static_cast<std::size_t>(from)] == mark) continue;
+      seen[static_cast<std::size_t>(from)] = mark;
+      stack.push_back(from);
+    }
+  }
+  std::sort(chain.begin(), chain.end());
+  return chain;
+}
+
+int ForcingTrace::chain_length(int index) const {
+  auto& lengths = store_->lengths;
+  if (lengths.size() < store_->implications.size()) lengths.resize(store_->implications.size(), 0);
+  auto& known = lengths[static_cast<std::size_t>(first_) + static_cast<std::size_t>(index)];
+  if (known != 0) return known;
+  start_walk();
+  auto& seen = store_->seen;
+  auto& stack = store_->stack;
+  const std::uint32_t mark = store_->seen_mark;
+  int count = 0;
+  stack.clear();
+  stack.push_back(index);
+  seen[static_cast<std::size_t>(index)] = mark;
+  while (!stack.empty()) {
+    const int at = stack.back();
+    stack.pop_back();
+    const auto& here = implication(at);
+    ++count;
+    if (static_cast<std::size_t>(at) < nested_of_.size()) {
+      const int inner = nested_of_[static_cast<std::size_t>(at)];
+      if (inner >= 0) count += nested_length_[static_cast<std::size_t>(inner)];
+    }
+    for (int i = 0; i < here.parent_count; ++i) {
+      const int from = parent(here, i);
+      if (seen[static_cast<std::size_t>(from)] == mark) continue;
+      seen[static_cast<std::size_t>(from)] = mark;
+      stack.push_back(from);
+    }
+  }
+  known = count;
+  return count;
+}
+
+}  // namespace nuperika
