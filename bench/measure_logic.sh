@@ -107,3 +107,6 @@ awk -F, '
   NR == 1 {for (i = 1; i <= NF; i++) if ($i == "technique") column = i; next}
   {rows++; if ($column == "この版の技では解けません" || $column == "") unfinished++}
   END {printf "  %d of %d rows finished by the techniques%s\n", rows - unfinished, rows, (unfinished ? ": failed" : "")}' "$work/puzzles17.csv"
+
+# Against the build before the logic was laid out in rooms.
+bash bench/measure_logic_before.sh
