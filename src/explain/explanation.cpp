@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "explain/mending_text.hpp"
 #include "logic/solve/rating_text.hpp"
 #include "logic/text/step_text.hpp"
 #include "report/console_blocks.hpp"
@@ -110,6 +111,11 @@ std::string explanation_text(const Grid& puzzle, const GridRating& rating) {
     text += search_stop_message(rating);
     text += search_stop_prompt(rating);
     text += '\n';
+    // Which digit of a puzzle without an answer is the wrong one, where one will do.
+    if (rating.verdict == Verdict::conflict || rating.answers == 0) {
+      text += '\n';
+      text += mending_text(puzzle);
+    }
     return text;
   }
   text += solve_text(puzzle, solve_by_logic(puzzle), *answer);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "explain/explanation.hpp"
+#include "explain/mending_text.hpp"
 #include "logic/solve/logic_solver.hpp"
 #include "logic/text/step_text.hpp"
 #include "rating/grid_rating.hpp"
@@ -29,6 +30,7 @@ NextCellHint next_cell_hint(const Grid& grid) {
   if (rating.verdict == Verdict::conflict) {
     hint.verdict = line_of(no_answer_on_board_text);
     if (rating.conflict) hint.verdict += given_conflict_text(*rating.conflict) + "。\n";
+    hint.verdict += mending_text(grid);
     return hint;
   }
   if (is_full(grid)) {
@@ -36,7 +38,7 @@ NextCellHint next_cell_hint(const Grid& grid) {
     return hint;
   }
   if (rating.answers == 0) {
-    hint.verdict = line_of(no_answer_on_board_text);
+    hint.verdict = line_of(no_answer_on_board_text) + mending_text(grid);
     return hint;
   }
   if (has_several_answers(rating)) {

@@ -22,7 +22,8 @@ inline constexpr std::string_view show_steps_prompt = "Enterで答えを表示�
 // the givens. Each text ends with its line end.
 struct NextCellHint {
   // A board that gives no hint: no answer (and the clash, where two digits
-  // clash), two or more answers, a full grid. Empty when there is a hint.
+  // clash, and which single digit to take away), two or more answers, a full
+  // grid. Empty when there is a hint.
   std::string verdict;
   // The technique of the first step and where to look.
   std::string clue;

@@ -87,8 +87,11 @@ TEST(Hint, BoardsWithoutAHintAreSaidSoWithStatusZero) {
       {"full", nine_rows(testing::typical_answer), "もう解けています\n"},
       {"clash", nine_rows(clash),
        "この盤面には答えがありません。入れた数字のどれかが違います。\n"
-       "1行1列と1行5列に同じ数字1があります。\n"},
-      {"wrong", nine_rows(wrong), "この盤面には答えがありません。入れた数字のどれかが違います。\n"},
+       "1行1列と1行5列に同じ数字1があります。\n"
+       "1行5列の1を消すと答えが1つに決まります。\n"},
+      {"wrong", nine_rows(wrong),
+       "この盤面には答えがありません。入れた数字のどれかが違います。\n"
+       "1行5列の9を消すと答えが1つに決まります。\n"},
       {"several", nine_rows(several),
        "この盤面には答えが2つ以上あるので、次の一手は決まりません。\n"},
   };
