@@ -17,6 +17,11 @@ std::string rows_text(const Grid& grid) {
   return text;
 }
 
+// The answer's heading and rows, an empty line before them.
+std::string answer_rows(const Grid& answer) {
+  return "\n\u3000\u3000\u3000\u3000■\u3000解答\u3000■\n" + rows_text(answer);
+}
+
 bool is_c0_control(unsigned char byte) { return byte < 0x20 || byte == 0x7F; }
 
 // "☆text☆": a line of the report that the console showed as a notice.
@@ -69,8 +74,7 @@ std::string result_file_head(std::string_view qname, const Grid& puzzle, std::st
 }
 
 std::string result_file_tail(const Grid& answer, const Rating& rating, bool several_answers) {
-  std::string text = "\n\u3000\u3000\u3000\u3000■\u3000解答\u3000■\n" + rows_text(answer) +
-                     rating_file_lines(rating);
+  std::string text = answer_rows(answer) + rating_file_lines(rating);
   if (several_answers) {
     text += '\n';
     text += starred(several_answers_text);
@@ -78,10 +82,16 @@ std::string result_file_tail(const Grid& answer, const Rating& rating, bool seve
   return text;
 }
 
-std::string result_file_stop(std::string_view reason, std::string_view verdict) {
+std::string result_file_stop(std::string_view reason, std::string_view verdict,
+                             const Grid* answer) {
   std::string text(1, '\n');
   text += starred(reason);
   text += '\n';
+  if (answer) {
+    // Where the rating would stand, an empty line before it.
+    text += answer_rows(*answer);
+    text += '\n';
+  }
   text += starred(verdict);
   return text;
 }
@@ -100,8 +110,8 @@ bool ResultFile::finish(const Grid& answer, const Rating& rating, bool several_a
   return close_with(result_file_tail(answer, rating, several_answers));
 }
 
-bool ResultFile::stop(std::string_view reason, std::string_view verdict) {
-  return close_with(result_file_stop(reason, verdict));
+bool ResultFile::stop(std::string_view reason, std::string_view verdict, const Grid* answer) {
+  return close_with(result_file_stop(reason, verdict, answer));
 }
 
 bool ResultFile::close_with(const std::string& tail) {

@@ -25,8 +25,11 @@ std::string result_file_head(std::string_view qname, const Grid& puzzle,
 std::string result_file_tail(const Grid& answer, const Rating& rating,
                              bool several_answers = false);
 
-// The tail of a stop: why, and what to make of it, as the console said them.
-std::string result_file_stop(std::string_view reason, std::string_view verdict);
+// The tail of a stop: why, and what to make of it, as the console said them;
+// between the two the answer, when the puzzle's one answer is known all the
+// same (past the search's limit).
+std::string result_file_stop(std::string_view reason, std::string_view verdict,
+                             const Grid* answer = nullptr);
 
 // The report of one run, begun before the search and complete once the rating
 // is in. The head is written before the search starts, into a file that takes
@@ -48,7 +51,7 @@ class ResultFile {
 
   // Writes the tail and puts the file in its place; false if it is not there whole.
   bool finish(const Grid& answer, const Rating& rating, bool several_answers);
-  bool stop(std::string_view reason, std::string_view verdict);
+  bool stop(std::string_view reason, std::string_view verdict, const Grid* answer = nullptr);
 
  private:
   bool close_with(const std::string& tail);

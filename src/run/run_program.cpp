@@ -76,11 +76,17 @@ int run_program(Platform& platform, const std::string& puzzle_path) {
   // A stop of the search is a verdict on the puzzle, not a failure of the
   // run; a report that is not written is.
   if (rating.verdict != Verdict::solved) {
+    // Past the limit, a puzzle of one answer has it from the counter: the
+    // search gave up, the puzzle is sound, and its answer is no secret.
+    const Grid* answer = known_answer(rating);
     // The report keeps what the console says: on Windows the window closes
     // soon after, and the report is then all the user has.
-    const bool reported = result_file.stop(stop_reason_text(rating), stop_verdict_text(rating));
+    const bool reported =
+        result_file.stop(stop_reason_text(rating), stop_verdict_text(rating), answer);
     if (!reported && created) console.write(result_file_failure_message(result_file.fname()));
-    return stop(platform, search_stop_message(rating), search_stop_prompt(rating),
+    std::string message = search_stop_message(rating);
+    if (answer) message += std::string(answer_heading) + grid_block(*answer);
+    return stop(platform, message, search_stop_prompt(rating),
                 reported ? exit_success : exit_unreadable_input);
   }
 

@@ -74,7 +74,7 @@ TEST(Screens, search_stops_say_why_and_what_to_do) {
     return rating;
   };
   const std::string check = "\n\n ☆解答不能、問題をチェックしてください！☆";
-  const std::string beyond = "\n\n ☆解答不能、マニアを超える難問です！☆";
+  const std::string beyond = "\n\n ☆マニアを超える難問です！☆";
   const std::string cut = "試行が200000回を超えたので打ち切りました：";
   const std::tuple<GridRating, std::string, std::string> cases[] = {
       {clash, "1行1列と1行5列に同じ数字5があります！", check},
