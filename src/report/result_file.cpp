@@ -56,7 +56,8 @@ std::string result_file_name(std::string_view qname, std::string_view reserved) 
   return "Solqbu_" + safe + ".txt";
 }
 
-std::string result_file_head(std::string_view qname, const Grid& puzzle, std::string_view notice) {
+std::string result_file_head(std::string_view qname, const Grid& puzzle,
+                             const std::vector<std::string>& notices) {
   std::string text = "\n ";
   text += edition_title("）");
   text += "\n                \u3000\u3000\u3000";
@@ -65,8 +66,8 @@ std::string result_file_head(std::string_view qname, const Grid& puzzle, std::st
   text += qname;
   text += "\n\n\u3000\u3000\u3000\u3000■\u3000問題\u3000■ \n";
   text += rows_text(puzzle);
-  if (!notice.empty()) {
-    text += '\n';
+  if (!notices.empty()) text += '\n';
+  for (const std::string& notice : notices) {
     text += starred(notice);
     text += '\n';
   }
@@ -97,13 +98,13 @@ std::string result_file_stop(std::string_view reason, std::string_view verdict,
 }
 
 ResultFile::ResultFile(FileSystem& files, const std::string& puzzle_path, std::string_view qname,
-                       const Grid& puzzle, std::string_view notice)
+                       const Grid& puzzle, const std::vector<std::string>& notices)
     : fname_(result_file_name(qname, files.reserved_file_name_characters())) {
   const std::string path = path_in(folder_of(puzzle_path), fname_);
   is_puzzle_file_ = files.is_same_file(path, puzzle_path);
   if (is_puzzle_file_) return;
   writer_ = files.create_text_file(path);
-  ok_ = writer_ && writer_->write(result_file_head(qname, puzzle, notice)) && writer_->flush();
+  ok_ = writer_ && writer_->write(result_file_head(qname, puzzle, notices)) && writer_->flush();
 }
 
 bool ResultFile::finish(const Grid& answer, const Rating& rating, bool several_answers) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/grid.hpp"
 #include "common/platform.hpp"
@@ -16,9 +17,9 @@ namespace nuperika {
 std::string result_file_name(std::string_view qname, std::string_view reserved);
 
 // The head, on disk before the search: title, version, problem name, puzzle,
-// and the notice of fields read as empty when there is one (its text alone).
+// and the notes of the puzzle read, if any (their texts alone).
 std::string result_file_head(std::string_view qname, const Grid& puzzle,
-                             std::string_view notice = {});
+                             const std::vector<std::string>& notices = {});
 
 // The tail of a solved puzzle: answer and rating, and the note of a second
 // answer; the file ends with the coefficient's last digit or that note.
@@ -40,7 +41,7 @@ class ResultFile {
   // The file goes beside the puzzle file, and never in its place: a name that
   // leads to the puzzle file itself makes no file at all.
   ResultFile(FileSystem& files, const std::string& puzzle_path, std::string_view qname,
-             const Grid& puzzle, std::string_view notice = {});
+             const Grid& puzzle, const std::vector<std::string>& notices = {});
 
   // The file's name, without its folder.
   const std::string& fname() const { return fname_; }

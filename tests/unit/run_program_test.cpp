@@ -208,7 +208,7 @@ TEST(RunProgram, points_to_the_rater_for_a_collection) {
        " ☆1行1問の問題集なら nuperika --rate Solq.txt で判定できます！☆\n"},
       // Other rows of the wrong size are no collection.
       {"Solq.txt", "12345678\n123456789\n",
-       " ☆Solq.txtの1行目：マスが8個あります、9個にしてください！☆\n"},
+       " ☆Solq.txtの1行目：マスが8個あります、空きのマスも0か.か・で書いて9個にしてください！☆\n"},
       {"Solq.txt", std::string(testing::typical_puzzle.substr(1)) + "\n",
        " ☆Solq.txtの1行目：マスが80個あります、81個にしてください！☆\n"},
   };
