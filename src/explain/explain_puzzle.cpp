@@ -20,9 +20,8 @@ std::optional<Grid> read_puzzle_saying_why(Platform& platform, const std::string
     return std::nullopt;
   }
   const PuzzleRead& read = std::get<PuzzleRead>(puzzle);
-  if (read.first_non_number) {
-    platform.errors.write(message_line(non_number_field_text(
-        *read.first_non_number, read.other_non_numbers, file_name_of(puzzle_path))));
+  for (const std::string& notice : puzzle_read_notices(read, file_name_of(puzzle_path))) {
+    platform.errors.write(message_line(notice));
   }
   return read.grid;
 }

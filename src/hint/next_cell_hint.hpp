@@ -16,7 +16,8 @@ inline constexpr std::string_view several_answers_on_board_text =
     "この盤面には答えが2つ以上あるので、次の一手は決まりません。";
 inline constexpr std::string_view board_solved_text = "もう解けています";
 inline constexpr std::string_view no_technique_text = "この版の技では次の一手が見つかりません";
-inline constexpr std::string_view show_steps_prompt = "Enterで答えを表示します";
+inline constexpr std::string_view show_steps_prompt =
+    "Enterで次の数字が決まるまでの手順を表示します";
 
 // What --hint says of a board, which may hold a person's own digits beside
 // the givens. Each text ends with its line end.

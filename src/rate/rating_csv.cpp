@@ -10,6 +10,13 @@
 
 namespace nuperika {
 
+namespace {
+
+// The word of the run's line for a puzzle of several answers.
+constexpr std::string_view several_answers_note = "別解あり";
+
+}  // namespace
+
 const CsvColumn csv_columns[14] = {
     {"file", "問題集のファイル（- は標準入力）", &CsvRecord::file},
     {"line", "行の番号（1から）", &CsvRecord::line},
@@ -19,7 +26,7 @@ const CsvColumn csv_columns[14] = {
     {"level", "レベル（解けたとき。limit で答えが1つなら難問）", &CsvRecord::level},
     {"coefficient", "試行係数（解けたとき）", &CsvRecord::coefficient},
     {"answers", "答えの数（0、1、2は2つ以上）", &CsvRecord::answers},
-    {"note", "invalid, conflict, unreadable のわけ", &CsvRecord::note},
+    {"note", "invalid, conflict, unreadable のわけ、答えが2つ以上なら別解あり", &CsvRecord::note},
     {"answer", "答え（81文字の1-9、答えが1つに決まるか解けたとき）", &CsvRecord::answer},
     {"se", "SE の難しさ（--logic、答えが1つで技で解けたとき）", &CsvRecord::se, true},
     {"ep", "最初に数字が決まる手までで最も高い SE（同じとき）", &CsvRecord::ep, true},
@@ -74,6 +81,8 @@ CsvRecord rated_record(std::string_view file, std::size_t line, const Grid& puzz
   }
   record.answers = std::to_string(rating.answers);
   if (rating.conflict) record.note = given_conflict_text(*rating.conflict);
+  // "solved" and a level alone would pass a puzzle of two answers for a good one.
+  if (has_several_answers(rating)) record.note = several_answers_note;
   if (const Grid* answer = known_answer(rating)) record.answer = compact_text(*answer);
   return record;
 }

@@ -22,7 +22,7 @@ struct CsvRecord {
   std::string level;
   std::string coefficient;
   std::string answers;
-  std::string note;    // why a line holds no rated puzzle, or a file was not read
+  std::string note;    // why a line holds no rated puzzle, or a file was not read; or 別解あり
   std::string answer;  // 81 digits: the run's answer, or the one answer past the limit
   // With --logic, of a puzzle of one answer: the SE rating by technique.
   std::string se;

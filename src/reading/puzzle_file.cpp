@@ -20,6 +20,10 @@ constexpr int saturated_magnitude = 10;
 constexpr std::size_t puzzle_cells = std::size_t{grid_size} * grid_size;
 constexpr std::size_t shown_length = 10;
 constexpr std::u32string_view spreadsheet_empty_row = U"\t\t\t\t\t\t\t\t";
+constexpr char32_t ideographic_space = U'\u3000';
+// What a Japanese IME types for a row of nine blanks.
+constexpr std::u32string_view ideographic_empty_row =
+    U"\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000";
 
 bool is_line_end(char32_t c) { return c == U'\n' || c == U'\r'; }
 bool is_comma(char32_t c) { return c == U',' || c == U'\uFF0C' || c == U'\u3001'; }
@@ -161,7 +165,7 @@ struct Record {
   Form form;
   std::size_t line = 0;
   std::vector<Field> fields{};       // separated
-  std::u32string_view characters{};  // compact: the line as it stands
+  std::u32string_view characters{};  // compact, and an empty row of ideographic spaces
 };
 
 std::vector<Record> read_records(std::u32string_view text) {
@@ -172,8 +176,8 @@ std::vector<Record> read_records(std::u32string_view text) {
     const std::u32string_view line = cursor.rest_of_line();
     // What a spreadsheet copies for a row of nine empty cells; whether it is
     // one is known only once the rows around it are.
-    if (line == spreadsheet_empty_row) {
-      records.push_back({Form::empty_row, cursor.line});
+    if (line == spreadsheet_empty_row || line == ideographic_empty_row) {
+      records.push_back({Form::empty_row, cursor.line, {}, line});
       cursor.pos += line.size();
       cursor.take_line_end();
       continue;
@@ -240,17 +244,34 @@ std::optional<PuzzleProblem> read_separated_row(const Record& record, std::size_
 std::optional<PuzzleProblem> read_compact_row(const Record& record, std::size_t wanted,
                                               std::size_t y, PuzzleRead& read) {
   std::array<int, puzzle_cells> cells{};
+  // The same row with its ideographic spaces as empty cells, as an IME types
+  // a blank; spaced digits (１　２　３…) have their nine cells without them.
+  Row spaced{};
   std::size_t count = 0;
+  std::size_t spaced_count = 0;
   std::size_t place = 0;
   for (const char32_t c : record.characters) {
     ++place;
+    if (c == ideographic_space) {
+      if (spaced_count < spaced.size()) spaced[spaced_count] = 0;
+      ++spaced_count;
+    }
     if (is_white_space(c) || c == U'|') continue;
     const std::optional<int> value = cell_value(c);
     if (!value) {
       return PuzzleProblem{Kind::bad_character, record.line, place, 0, 0, shown_text({&c, 1})};
     }
     if (count < cells.size()) cells[count] = *value;
+    if (spaced_count < spaced.size()) spaced[spaced_count] = *value;
     ++count;
+    ++spaced_count;
+  }
+  // Only in a row of nine: in the line of the whole puzzle, a space may be
+  // no more than a space.
+  if (count != wanted && wanted == grid_size && spaced_count == grid_size) {
+    read.grid[y] = spaced;
+    read.ideographic_blank_lines.push_back(record.line);
+    return std::nullopt;
   }
   if (count != wanted) return PuzzleProblem{Kind::wrong_cell_count, record.line, 0, count, wanted};
   for (std::size_t i = 0; i < wanted; ++i) read.grid[y + i / grid_size][i % grid_size] = cells[i];
@@ -314,7 +335,12 @@ std::variant<PuzzleRead, PuzzleProblem> parse_puzzle(std::string_view text) {
     }
     if (record.form == Record::Form::empty_row) {
       // Past the puzzle it stays blank, as it always was: no file read today stops.
-      if (rows < grid_size && !whole_puzzle_line) read.grid[rows++] = Row{};
+      if (rows < grid_size && !whole_puzzle_line) {
+        read.grid[rows++] = Row{};
+        if (record.characters == ideographic_empty_row) {
+          read.ideographic_blank_lines.push_back(record.line);
+        }
+      }
       continue;
     }
     if (rows == grid_size) return PuzzleProblem{Kind::too_many_rows, record.line};

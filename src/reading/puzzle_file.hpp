@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "common/grid.hpp"
 
@@ -50,6 +51,9 @@ struct PuzzleRead {
   Grid grid;
   std::optional<NonNumberField> first_non_number{};
   std::size_t other_non_numbers = 0;
+  // The lines of compact rows whose ideographic spaces were read as empty
+  // cells, as a Japanese IME types a blank, for the note that says so.
+  std::vector<std::size_t> ideographic_blank_lines{};
   friend bool operator==(const PuzzleRead&, const PuzzleRead&) = default;
 };
 
@@ -66,7 +70,10 @@ std::optional<int> field_number(std::u32string_view field);
 // number, or empty (blank, an empty mark alone, or any text that is no number, which is
 // noted). Blank fields past the ninth are dropped. Any other line is a compact
 // row: its white space and | dropped, each character left a cell (see
-// cell_value); 9 of them, or 81 when it is the file's only line. A line of
+// cell_value); 9 of them, or 81 when it is the file's only line. A row of
+// nine that has nine cells only with its ideographic spaces taken for empty
+// cells is read so, and noted; nine ideographic spaces alone are a row of
+// empty cells, as eight TABs are. A line of
 // exactly eight TABs, as a spreadsheet copies an empty row, is a row of nine
 // empty cells among the nine rows, and blank past them or beside a line of 81.
 std::variant<PuzzleRead, PuzzleProblem> parse_puzzle(std::string_view text);

@@ -39,9 +39,14 @@ std::string puzzle_problem_text(const PuzzleProblem& problem, std::string_view f
       return at_line + "：数が" + number(problem.count) + "個あります、9個にしてください";
     case Kind::value_out_of_range:
       return at_line + "の" + number(problem.field) + "番目：数は0から9にしてください";
-    case Kind::wrong_cell_count:
+    case Kind::wrong_cell_count: {
+      // A row of nine short of cells most often lost its blanks: typed as
+      // spaces, or stripped at the line's end by an editor.
+      const bool row_short = problem.wanted == grid_size && problem.count < problem.wanted;
       return at_line + "：マスが" + number(problem.count) + "個あります、" +
-             number(problem.wanted) + "個にしてください";
+             (row_short ? "空きのマスも0か.か・で書いて" : "") + number(problem.wanted) +
+             "個にしてください";
+    }
     case Kind::bad_character:
       return at_line + "の" + number(problem.field) + "文字目「" + problem.character +
              "」：マスは数字か.にしてください";
@@ -64,6 +69,26 @@ std::string non_number_field_text(const NonNumberField& field, std::size_t other
                      number(field.place) + "番目「" + field.shown + "」";
   if (others > 0) text += "ほか" + number(others) + "個";
   return text + "は数ではないので空きにしました！";
+}
+
+std::string ideographic_blanks_text(const std::vector<std::size_t>& lines,
+                                    std::string_view file_name) {
+  if (lines.empty()) return "";
+  std::string text = std::string(file_name) + "の" + number(lines.front()) + "行目";
+  if (lines.size() > 1) text += "ほか" + number(lines.size() - 1) + "行";
+  return text + "の全角スペースを空きのマスにしました！";
+}
+
+std::vector<std::string> puzzle_read_notices(const PuzzleRead& read, std::string_view file_name) {
+  std::vector<std::string> notices;
+  if (read.first_non_number) {
+    notices.push_back(
+        non_number_field_text(*read.first_non_number, read.other_non_numbers, file_name));
+  }
+  if (!read.ideographic_blank_lines.empty()) {
+    notices.push_back(ideographic_blanks_text(read.ideographic_blank_lines, file_name));
+  }
+  return notices;
 }
 
 }  // namespace nuperika

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "reading/puzzle_file.hpp"
 
@@ -26,5 +27,14 @@ std::string collection_hint_text(const PuzzleProblem& problem, std::string_view 
 // The first field read as empty for being no number, and how many more there are.
 std::string non_number_field_text(const NonNumberField& field, std::size_t others,
                                   std::string_view file_name);
+
+// The first row whose ideographic spaces were read as empty cells, and how
+// many more there are: "Solq.txtの1行目の全角スペースを空きのマスにしました！".
+std::string ideographic_blanks_text(const std::vector<std::size_t>& lines,
+                                    std::string_view file_name);
+
+// Every note of a puzzle read, in the order the run shows them; none for a
+// file read as it stands.
+std::vector<std::string> puzzle_read_notices(const PuzzleRead& read, std::string_view file_name);
 
 }  // namespace nuperika

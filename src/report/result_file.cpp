@@ -17,6 +17,11 @@ std::string rows_text(const Grid& grid) {
   return text;
 }
 
+// The answer's heading and rows, an empty line before them.
+std::string answer_rows(const Grid& answer) {
+  return "\n\u3000\u3000\u3000\u3000■\u3000解答\u3000■\n" + rows_text(answer);
+}
+
 bool is_c0_control(unsigned char byte) { return byte < 0x20 || byte == 0x7F; }
 
 // "☆text☆": a line of the report that the console showed as a notice.
@@ -51,7 +56,8 @@ std::string result_file_name(std::string_view qname, std::string_view reserved) 
   return "Solqbu_" + safe + ".txt";
 }
 
-std::string result_file_head(std::string_view qname, const Grid& puzzle, std::string_view notice) {
+std::string result_file_head(std::string_view qname, const Grid& puzzle,
+                             const std::vector<std::string>& notices) {
   std::string text = "\n ";
   text += edition_title("）");
   text += "\n                \u3000\u3000\u3000";
@@ -60,8 +66,8 @@ std::string result_file_head(std::string_view qname, const Grid& puzzle, std::st
   text += qname;
   text += "\n\n\u3000\u3000\u3000\u3000■\u3000問題\u3000■ \n";
   text += rows_text(puzzle);
-  if (!notice.empty()) {
-    text += '\n';
+  if (!notices.empty()) text += '\n';
+  for (const std::string& notice : notices) {
     text += starred(notice);
     text += '\n';
   }
@@ -69,8 +75,7 @@ std::string result_file_head(std::string_view qname, const Grid& puzzle, std::st
 }
 
 std::string result_file_tail(const Grid& answer, const Rating& rating, bool several_answers) {
-  std::string text = "\n\u3000\u3000\u3000\u3000■\u3000解答\u3000■\n" + rows_text(answer) +
-                     rating_file_lines(rating);
+  std::string text = answer_rows(answer) + rating_file_lines(rating);
   if (several_answers) {
     text += '\n';
     text += starred(several_answers_text);
@@ -78,30 +83,36 @@ std::string result_file_tail(const Grid& answer, const Rating& rating, bool seve
   return text;
 }
 
-std::string result_file_stop(std::string_view reason, std::string_view verdict) {
+std::string result_file_stop(std::string_view reason, std::string_view verdict,
+                             const Grid* answer) {
   std::string text(1, '\n');
   text += starred(reason);
   text += '\n';
+  if (answer) {
+    // Where the rating would stand, an empty line before it.
+    text += answer_rows(*answer);
+    text += '\n';
+  }
   text += starred(verdict);
   return text;
 }
 
 ResultFile::ResultFile(FileSystem& files, const std::string& puzzle_path, std::string_view qname,
-                       const Grid& puzzle, std::string_view notice)
+                       const Grid& puzzle, const std::vector<std::string>& notices)
     : fname_(result_file_name(qname, files.reserved_file_name_characters())) {
   const std::string path = path_in(folder_of(puzzle_path), fname_);
   is_puzzle_file_ = files.is_same_file(path, puzzle_path);
   if (is_puzzle_file_) return;
   writer_ = files.create_text_file(path);
-  ok_ = writer_ && writer_->write(result_file_head(qname, puzzle, notice)) && writer_->flush();
+  ok_ = writer_ && writer_->write(result_file_head(qname, puzzle, notices)) && writer_->flush();
 }
 
 bool ResultFile::finish(const Grid& answer, const Rating& rating, bool several_answers) {
   return close_with(result_file_tail(answer, rating, several_answers));
 }
 
-bool ResultFile::stop(std::string_view reason, std::string_view verdict) {
-  return close_with(result_file_stop(reason, verdict));
+bool ResultFile::stop(std::string_view reason, std::string_view verdict, const Grid* answer) {
+  return close_with(result_file_stop(reason, verdict, answer));
 }
 
 bool ResultFile::close_with(const std::string& tail) {

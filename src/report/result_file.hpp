@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/grid.hpp"
 #include "common/platform.hpp"
@@ -16,17 +17,20 @@ namespace nuperika {
 std::string result_file_name(std::string_view qname, std::string_view reserved);
 
 // The head, on disk before the search: title, version, problem name, puzzle,
-// and the notice of fields read as empty when there is one (its text alone).
+// and the notes of the puzzle read, if any (their texts alone).
 std::string result_file_head(std::string_view qname, const Grid& puzzle,
-                             std::string_view notice = {});
+                             const std::vector<std::string>& notices = {});
 
 // The tail of a solved puzzle: answer and rating, and the note of a second
 // answer; the file ends with the coefficient's last digit or that note.
 std::string result_file_tail(const Grid& answer, const Rating& rating,
                              bool several_answers = false);
 
-// The tail of a stop: why, and what to make of it, as the console said them.
-std::string result_file_stop(std::string_view reason, std::string_view verdict);
+// The tail of a stop: why, and what to make of it, as the console said them;
+// between the two the answer, when the puzzle's one answer is known all the
+// same (past the search's limit).
+std::string result_file_stop(std::string_view reason, std::string_view verdict,
+                             const Grid* answer = nullptr);
 
 // The report of one run, begun before the search and complete once the rating
 // is in. The head is written before the search starts, into a file that takes
@@ -37,7 +41,7 @@ class ResultFile {
   // The file goes beside the puzzle file, and never in its place: a name that
   // leads to the puzzle file itself makes no file at all.
   ResultFile(FileSystem& files, const std::string& puzzle_path, std::string_view qname,
-             const Grid& puzzle, std::string_view notice = {});
+             const Grid& puzzle, const std::vector<std::string>& notices = {});
 
   // The file's name, without its folder.
   const std::string& fname() const { return fname_; }
@@ -48,7 +52,7 @@ class ResultFile {
 
   // Writes the tail and puts the file in its place; false if it is not there whole.
   bool finish(const Grid& answer, const Rating& rating, bool several_answers);
-  bool stop(std::string_view reason, std::string_view verdict);
+  bool stop(std::string_view reason, std::string_view verdict, const Grid* answer = nullptr);
 
  private:
   bool close_with(const std::string& tail);

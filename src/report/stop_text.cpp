@@ -56,9 +56,10 @@ std::string not_one_answer_text(const GridRating& rating) {
 }
 
 std::string stop_verdict_text(const GridRating& rating) {
+  // Its answer is known, shown with it: nothing about it is 解答不能.
   if (rating.verdict == Verdict::limit && rating.answers == 1) {
-    return "解答不能、" + std::string(level_name(Level::expert)) + "を超える" +
-           std::string(beyond_limit_name) + "です！";
+    return std::string(level_name(Level::expert)) + "を超える" + std::string(beyond_limit_name) +
+           "です！";
   }
   return "解答不能、問題をチェックしてください！";
 }

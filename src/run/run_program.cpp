@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "common/exit_status.hpp"
 #include "common/farewell.hpp"
@@ -46,17 +47,13 @@ int run_program(Platform& platform, const std::string& puzzle_path) {
   const std::string qname = console.read_line().value_or("");
   console.write(puzzle_heading);
   console.write(grid_block(input_grid));
-  std::string notice;
-  if (read.first_non_number) {
-    notice = non_number_field_text(*read.first_non_number, read.other_non_numbers, file_name);
-    console.write(
-        non_number_field_message(*read.first_non_number, read.other_non_numbers, file_name));
-  }
+  const std::vector<std::string> notices = puzzle_read_notices(read, file_name);
+  if (!notices.empty()) console.write(puzzle_notices_message(notices));
 
   // The measured time takes in the result file's creation, the search and the
   // answer block, and nothing before; the answers are counted after it.
   const double start = platform.clock.now_seconds();
-  ResultFile result_file(platform.files, puzzle_path, qname, input_grid, notice);
+  ResultFile result_file(platform.files, puzzle_path, qname, input_grid, notices);
   if (result_file.is_puzzle_file()) {
     // The run stops here rather than ask again, as at its other stops, and the puzzle stays.
     return stop(platform, report_is_puzzle_file_message(result_file.fname()), puzzle_file_prompt,
@@ -76,11 +73,17 @@ int run_program(Platform& platform, const std::string& puzzle_path) {
   // A stop of the search is a verdict on the puzzle, not a failure of the
   // run; a report that is not written is.
   if (rating.verdict != Verdict::solved) {
+    // Past the limit, a puzzle of one answer has it from the counter: the
+    // search gave up, the puzzle is sound, and its answer is no secret.
+    const Grid* answer = known_answer(rating);
     // The report keeps what the console says: on Windows the window closes
     // soon after, and the report is then all the user has.
-    const bool reported = result_file.stop(stop_reason_text(rating), stop_verdict_text(rating));
+    const bool reported =
+        result_file.stop(stop_reason_text(rating), stop_verdict_text(rating), answer);
     if (!reported && created) console.write(result_file_failure_message(result_file.fname()));
-    return stop(platform, search_stop_message(rating), search_stop_prompt(rating),
+    std::string message = search_stop_message(rating);
+    if (answer) message += std::string(answer_heading) + grid_block(*answer);
+    return stop(platform, message, search_stop_prompt(rating),
                 reported ? exit_success : exit_unreadable_input);
   }
 

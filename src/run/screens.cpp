@@ -38,9 +38,11 @@ std::string puzzle_problem_message(const PuzzleProblem& problem, std::string_vie
   return puzzle_file_stop_message({puzzle_problem_text(problem, file_name), ""});
 }
 
-std::string non_number_field_message(const NonNumberField& field, std::size_t others,
-                                     std::string_view file_name) {
-  return "\n ☆" + non_number_field_text(field, others, file_name) + "☆\n";
+std::string puzzle_notices_message(const std::vector<std::string>& notices) {
+  if (notices.empty()) return "";
+  std::string message = "\n";
+  for (const std::string& notice : notices) message += " ☆" + notice + "☆\n";
+  return message;
 }
 
 std::string several_puzzle_files_message(std::size_t count) {

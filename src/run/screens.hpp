@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/grid.hpp"
 #include "rating/grid_rating.hpp"
@@ -27,10 +28,9 @@ std::string missing_file_message(std::string_view file_name);
 std::string puzzle_problem_message(const PuzzleProblem& problem, std::string_view file_name);
 inline constexpr std::string_view puzzle_file_prompt = "\n                                OK？";
 
-// Shown after the puzzle block: the first field read as empty for being no
-// number, and how many more there are; the report keeps non_number_field_text.
-std::string non_number_field_message(const NonNumberField& field, std::size_t others,
-                                     std::string_view file_name);
+// Shown after the puzzle block: the notes of the puzzle read (puzzle_read_notices),
+// after an empty line and each on a line of its own; nothing when there are none.
+std::string puzzle_notices_message(const std::vector<std::string>& notices);
 
 std::string result_file_failure_message(std::string_view fname);
 // The report's name leads to the puzzle file itself, which the report would replace.

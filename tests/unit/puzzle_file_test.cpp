@@ -146,6 +146,10 @@ Outcome typical() { return PuzzleRead{grid_from(testing::typical_puzzle)}; }
 Outcome noted(NonNumberField first, std::size_t others) {
   return PuzzleRead{grid_from(testing::typical_puzzle), std::move(first), others};
 }
+// The typical puzzle, the compact rows of these lines read with their ideographic spaces as blanks.
+Outcome blanks_noted(std::vector<std::size_t> lines) {
+  return PuzzleRead{grid_from(testing::typical_puzzle), std::nullopt, 0, std::move(lines)};
+}
 Outcome stop(Kind kind, std::size_t line, std::size_t field = 0, std::size_t count = 0,
              std::size_t wanted = 0, std::string character = "") {
   return PuzzleProblem{kind, line, field, count, wanted, std::move(character)};
@@ -162,6 +166,8 @@ std::string describe(const Outcome& outcome) {
       text += " note " + std::to_string(note.line) + ":" + std::to_string(note.place) + " [" +
               note.shown + "] +" + std::to_string(read->other_non_numbers);
     }
+    if (!read->ideographic_blank_lines.empty()) text += " blanks at";
+    for (const std::size_t line : read->ideographic_blank_lines) text += " " + std::to_string(line);
     return text;
   }
   const auto& problem = std::get<PuzzleProblem>(outcome);
@@ -239,6 +245,28 @@ TEST(PuzzleFile, reads_each_file_to_its_grid_or_the_stop_naming_its_line) {
        typical()},
       {"81 with spaces, | and rule lines around",
        "---\n" + typical_rows(" | ", " ", as_is) + "\n- -\n", typical()},
+      // Ideographic spaces for blanks, as a Japanese IME types them: read so
+      // only where a row has its nine cells with them, and not in the line of 81.
+      {"ideographic spaces for blanks", replaced(packed_full_width, "\uFF10", "\u3000"),
+       blanks_noted({1, 2, 3, 4, 5, 6, 7, 8, 9})},
+      {"ideographic blanks in one row",
+       replaced(packed_full_width, "\uFF18\uFF10\uFF10\uFF10\uFF10\uFF10\uFF10\uFF10\uFF10",
+                "\uFF18\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000"),
+       blanks_noted({6})},
+      {"nine ideographic spaces are a row of empty cells",
+       eight_rows + "\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\n",
+       Outcome{PuzzleRead{Grid{}, std::nullopt, 0, {9}}}},
+      {"an ideographic blank at the line's end only",
+       replaced(packed_full_width, "\uFF10\n", "\u3000\n"), blanks_noted({1, 2, 4, 6, 7, 8, 9})},
+      {"ideographic blanks stripped at the line's end",
+       replaced(packed_full_width, "\uFF10", "\u3000").replace(27 - 3, 3, ""),
+       stop(Kind::wrong_cell_count, 1, 0, 5, 9)},
+      {"spaces between ideographic blanks stay spaces",
+       replaced(replaced(packed_full_width, "\uFF10", "\u3000"), "\u3000\u3000", "\u3000 \u3000"),
+       blanks_noted({1, 2, 3, 4, 5, 6, 7, 8, 9})},
+      {"ideographic spaces in the line of 81 are spaces",
+       replaced(typical_rows("", "", dotted), "4...", "4\u3000..") + "\n",
+       stop(Kind::wrong_cell_count, 1, 0, 80, 81)},
       {"compact and separated rows mixed", replaced(typical_csv, "0,8,0,0,0,3,4,5,6", ".8...3456"),
        typical()},
       // Fields that are no number: empty cells, the first of them noted.

@@ -94,6 +94,30 @@ TEST(RatingCsv, gives_a_level_to_the_solved_and_to_a_limit_row_of_one_answer) {
   }
 }
 
+// A puzzle of two answers or more is said so in the note, solved or past the
+// limit, lest its level pass it for a good puzzle; the note of a clash stays its own.
+TEST(RatingCsv, notes_a_second_answer_beside_the_level) {
+  const std::string two_answers =
+      "1234...8..5....1...8...3456234567.9.56...1..48...........67.....789.234.9..3.....";
+  const std::pair<std::string, std::string_view> cases[] = {
+      {two_answers, "別解あり"},
+      {limit_two_answers, "別解あり"},
+      {typical, ""},
+      {limit, ""},
+      {limit_no_answer, ""},
+      {clash, "1行1列と1行5列に同じ数字5があります"},
+  };
+  for (const auto& [puzzle, note] : cases) {
+    const Grid grid = testing::grid_from(puzzle);
+    EXPECT_EQ(rated_record("c.txt", 1, grid, rate_grid(grid)).note, note) << puzzle;
+  }
+  const Grid grid = testing::grid_from(two_answers);
+  const CsvRecord solved = rated_record("c.txt", 1, grid, rate_grid(grid));
+  EXPECT_EQ(solved.result, "solved");
+  EXPECT_EQ(solved.level, "初級");
+  EXPECT_EQ(solved.answers, "2");
+}
+
 // A field is quoted when it holds a comma, a quote or a line end, CR alone
 // too: a file's name on Linux may hold any of them.
 TEST(RatingCsv, quotes_a_field_that_holds_a_comma_a_quote_or_a_line_end) {

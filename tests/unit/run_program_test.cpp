@@ -208,7 +208,7 @@ TEST(RunProgram, points_to_the_rater_for_a_collection) {
        " ☆1行1問の問題集なら nuperika --rate Solq.txt で判定できます！☆\n"},
       // Other rows of the wrong size are no collection.
       {"Solq.txt", "12345678\n123456789\n",
-       " ☆Solq.txtの1行目：マスが8個あります、9個にしてください！☆\n"},
+       " ☆Solq.txtの1行目：マスが8個あります、空きのマスも0か.か・で書いて9個にしてください！☆\n"},
       {"Solq.txt", std::string(testing::typical_puzzle.substr(1)) + "\n",
        " ☆Solq.txtの1行目：マスが80個あります、81個にしてください！☆\n"},
   };
@@ -256,7 +256,8 @@ TEST(RunProgram, refuses_a_solq_txt_past_the_size_limit) {
 }
 
 // Each stop of the search: the reason and the prompt on the console, and the
-// report with its head, the puzzle and the same two lines.
+// report with its head, the puzzle and the same two lines; past the limit with
+// one answer, that answer between them, unrated.
 TEST(RunProgram, stops_the_search_and_the_report_says_why) {
   const std::string conflicting = "5...5" + std::string(76, '.');
   std::string no_answer = "12345678." + std::string(72, '.');
@@ -264,30 +265,40 @@ TEST(RunProgram, stops_the_search_and_the_report_says_why) {
   // Past the limit, with one answer, none, and two.
   const std::string limit =
       "52...6.........7.13...........4..8..6......5...........418.........3..2...87.....";
+  const std::string limit_answer =
+      "527316489896542731314987562172453896689271354453698217941825673765134928238769145";
   const std::string limit_no_answer =
       "52...6...4.....7.13...........4..8..6......5...........418.........3..2...87.....";
   const std::string limit_two_answers =
       "8..7....4.5....6............3.97...8....43..5....2.9....6......2...6...7..1..83.2";
   const std::string check = "解答不能、問題をチェックしてください！";
   const std::string cut = "試行が200000回を超えたので打ち切りました：";
-  const std::tuple<std::string, std::string, std::string> cases[] = {
-      {conflicting, "1行1列と1行5列に同じ数字5があります！", check},
-      {no_answer, "この問題には答えがありません！", check},
-      // Sound: nothing in it needs checking.
-      {limit, cut + "答えが1つに決まる正しい問題です！", "解答不能、マニアを超える難問です！"},
-      {limit_no_answer, cut + "この問題には答えがありません！", check},
-      {limit_two_answers, cut + "答えが2つ以上ある問題です！", check},
+  const std::tuple<std::string, std::string, std::string, std::string> cases[] = {
+      {conflicting, "1行1列と1行5列に同じ数字5があります！", "", check},
+      {no_answer, "この問題には答えがありません！", "", check},
+      // Sound: nothing in it needs checking, and its answer is known.
+      {limit, cut + "答えが1つに決まる正しい問題です！", limit_answer, "マニアを超える難問です！"},
+      {limit_no_answer, cut + "この問題には答えがありません！", "", check},
+      {limit_two_answers, cut + "答えが2つ以上ある問題です！", "", check},
   };
-  for (const auto& [puzzle, reason, verdict] : cases) {
+  for (const auto& [puzzle, reason, answer, verdict] : cases) {
     DrivenRun run(csv_of(puzzle), {"q", ""});
     run.go();
+    std::string shown_answer;
+    std::string reported_answer;
+    if (!answer.empty()) {
+      shown_answer = std::string(answer_heading) + grid_block(grid_from(answer));
+      reported_answer = "\n\u3000\u3000\u3000\u3000■\u3000解答\u3000■\n";
+      for (const Row& row : grid_from(answer)) reported_answer += row_text(row) + "\n";
+      reported_answer += "\n";
+    }
     const std::string expected_end = grid_block(grid_from(puzzle)) + "\n ☆" + reason + "☆\n" +
-                                     "\n\n ☆" + verdict + "☆" + farewell;
+                                     shown_answer + "\n\n ☆" + verdict + "☆" + farewell;
     EXPECT_TRUE(run.shown().ends_with(expected_end)) << puzzle << "\n" << run.shown();
     const std::string& report = run.file("Solqbu_q.txt");
     EXPECT_TRUE(report.starts_with("\n ヌペリカ(C++版）\n")) << puzzle;
-    EXPECT_TRUE(report.ends_with(row_text(grid_from(puzzle)[8]) + "\n\n☆" + reason + "☆\n☆" +
-                                 verdict + "☆"))
+    EXPECT_TRUE(report.ends_with(row_text(grid_from(puzzle)[8]) + "\n\n☆" + reason + "☆\n" +
+                                 reported_answer + "☆" + verdict + "☆"))
         << puzzle << "\n"
         << report;
     expect_farewell(run);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "puzzles.hpp"
+#include "reading/puzzle_file_notices.hpp"
 #include "report/result_file.hpp"
 #include "run/screens.hpp"
 
@@ -51,6 +52,9 @@ TEST(Screens, stop_messages_say_where_the_puzzle_is_wrong) {
        "Solq.txtの1行目：マスが80個あります、81個にしてください"},
       {{Kind::wrong_cell_count, 5, 0, 10, 9},
        "Solq.txtの5行目：マスが10個あります、9個にしてください"},
+      // Short: its blanks were typed as spaces, or stripped at the line's end.
+      {{Kind::wrong_cell_count, 5, 0, 8, 9},
+       "Solq.txtの5行目：マスが8個あります、空きのマスも0か.か・で書いて9個にしてください"},
       {{Kind::bad_character, 3, 12, 0, 0, "ｘ"},
        "Solq.txtの3行目の12文字目「ｘ」：マスは数字か.にしてください"},
   };
@@ -74,7 +78,7 @@ TEST(Screens, search_stops_say_why_and_what_to_do) {
     return rating;
   };
   const std::string check = "\n\n ☆解答不能、問題をチェックしてください！☆";
-  const std::string beyond = "\n\n ☆解答不能、マニアを超える難問です！☆";
+  const std::string beyond = "\n\n ☆マニアを超える難問です！☆";
   const std::string cut = "試行が200000回を超えたので打ち切りました：";
   const std::tuple<GridRating, std::string, std::string> cases[] = {
       {clash, "1行1列と1行5列に同じ数字5があります！", check},
@@ -91,10 +95,27 @@ TEST(Screens, search_stops_say_why_and_what_to_do) {
 
 TEST(Screens, the_note_names_the_first_field_read_as_empty_and_counts_the_rest) {
   const NonNumberField field{4, 2, "7.0"};
-  EXPECT_EQ(non_number_field_message(field, 0, qfile),
+  EXPECT_EQ(puzzle_notices_message({non_number_field_text(field, 0, qfile)}),
             "\n ☆Solq.txtの4行目の2番目「7.0」は数ではないので空きにしました！☆\n");
-  EXPECT_EQ(non_number_field_message(field, 3, qfile),
+  EXPECT_EQ(puzzle_notices_message({non_number_field_text(field, 3, qfile)}),
             "\n ☆Solq.txtの4行目の2番目「7.0」ほか3個は数ではないので空きにしました！☆\n");
+}
+
+// Rows typed with an IME's ideographic spaces for blanks: the first named, the rest counted.
+TEST(Screens, the_note_names_the_first_row_of_ideographic_blanks_and_counts_the_rest) {
+  EXPECT_EQ(ideographic_blanks_text({3}, qfile),
+            "Solq.txtの3行目の全角スペースを空きのマスにしました！");
+  EXPECT_EQ(ideographic_blanks_text({3, 5, 9}, qfile),
+            "Solq.txtの3行目ほか2行の全角スペースを空きのマスにしました！");
+}
+
+// Both notes of one file, each on its line after one empty line; none, nothing.
+TEST(Screens, the_notes_under_the_puzzle_stand_on_lines_of_their_own) {
+  const PuzzleRead read{Grid{}, NonNumberField{2, 1, "l"}, 0, {7}};
+  EXPECT_EQ(puzzle_notices_message(puzzle_read_notices(read, qfile)),
+            "\n ☆Solq.txtの2行目の1番目「l」は数ではないので空きにしました！☆\n"
+            " ☆Solq.txtの7行目の全角スペースを空きのマスにしました！☆\n");
+  EXPECT_EQ(puzzle_notices_message(puzzle_read_notices(PuzzleRead{}, qfile)), "");
 }
 
 // Another file's run names that file instead, wherever the name stands.
@@ -103,7 +124,8 @@ TEST(Screens, messages_about_the_puzzle_file_name_the_file_given) {
   const std::string other = "問題2.csv";
   std::vector<std::string> texts = {
       missing_file_message(other),
-      non_number_field_message({1, 1, "x"}, 1, other),
+      puzzle_notices_message(
+          puzzle_read_notices({Grid{}, NonNumberField{1, 1, "x"}, 1, {1}}, other)),
   };
   for (const Kind kind : {Kind::undecodable, Kind::too_large, Kind::unclosed_quote,
                           Kind::too_many_rows, Kind::too_few_rows, Kind::wrong_field_count,
