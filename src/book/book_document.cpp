@@ -4,15 +4,13 @@
 #include <cstddef>
 
 #include "book/book_layout.hpp"
+#include "book/book_mark.hpp"
 #include "book/grid_svg.hpp"
 #include "book/html_text.hpp"
 #include "common/file_path.hpp"
 #include "common/title.hpp"
 #include "common/unicode_text.hpp"
 #include "logic/text/step_text.hpp"
-#include "rating/rating.hpp"
-#include "rating/rating_text.hpp"
-#include "solver/search.hpp"
 
 namespace nuperika {
 
@@ -159,15 +157,10 @@ std::string style(const Pages& pages, bool long_title) {
   css += ".cover th{font-weight:700;border-bottom-width:0.5mm}\n";
   css += ".cover td:first-child{text-align:left}\n.cover td:last-child{text-align:right}\n";
   css += ".cover .total td{font-weight:700;border-bottom:none}\n";
-  // Rated by technique, the counts by band of SE stand beside those by grade.
-  css += ".cover .counts{display:flex;align-items:flex-start;gap:" + mm(cover.width / 30) +
-         ";margin-top:" + mm(cover.height / 12) + "}\n";
-  css += ".cover .counts table{margin-top:0}\n";
-  css += ".cover .counts th,.cover .counts td{padding:0.4em 0.8em}\n";
   css +=
       ".cover .made{margin-top:auto;max-width:100%;font-size:" + mm(type_size(cover.width / 55)) +
       ";line-height:1.6;overflow-wrap:anywhere}\n";
-  // A puzzle: its number and grade over the grid, its origin under it.
+  // A puzzle: its number, its SE and its mark over the grid, its origin under it.
   css +=
       "figure h3{display:flex;justify-content:space-between;line-height:1.25;"
       "font-weight:700;white-space:nowrap}\n";
@@ -195,11 +188,6 @@ std::string head(const BookOptions& options, const Pages& pages) {
          "</head>\n<body>\n" + grid_lines_svg();
 }
 
-// Whether the entries are rated by technique, as a book rates all or none.
-bool rated_by_technique(std::span<const BookEntry> entries) {
-  return !entries.empty() && entries.front().se().has_value();
-}
-
 // "SE 4.2　XYウィング", or "SE 不明" for a puzzle the techniques cannot finish.
 std::string se_words(const SeRating& se) {
   if (!se.known) return std::string(se_band_name(SeBand::unknown));
@@ -210,52 +198,24 @@ std::string folio(std::size_t page) {
   return "<p class=\"folio\">" + std::to_string(page) + "</p>\n";
 }
 
-// The counts by band of SE, as page 1 shows them beside those by grade.
-std::string se_band_rows(std::span<const BookEntry> entries) {
-  std::array<std::size_t, all_se_bands.size()> counts{};
-  for (const BookEntry& entry : entries) {
-    if (const std::optional<SeRating> se = entry.se()) {
-      ++counts[static_cast<std::size_t>(se_band_of(*se))];
-    }
-  }
-  std::string rows = "<table>\n<tr><th>SE</th><th>問題数</th></tr>\n";
-  for (const SeBand band : all_se_bands) {
-    rows += "<tr><td>" + std::string(se_band_name(band)) + "</td><td>" +
-            std::to_string(counts[static_cast<std::size_t>(band)]) + "問</td></tr>\n";
-  }
-  return rows + "</table>\n";
-}
-
 std::string cover_page(const BookOptions& options, std::span<const BookEntry> entries) {
-  std::array<std::size_t, all_grades.size()> counts{};
-  for (const BookEntry& entry : entries) ++counts[static_cast<std::size_t>(entry.grade())];
+  std::array<std::size_t, all_se_bands.size()> counts{};
+  for (const BookEntry& entry : entries) ++counts[static_cast<std::size_t>(entry.band())];
   std::string page = "<section class=\"page cover\">\n" +
                      std::string(is_long_title(options.title) ? "<h1 class=\"long\">" : "<h1>") +
                      html_text(cover_title(options.title)) + "</h1>\n";
-  const bool rated = rated_by_technique(entries);
-  if (rated) page += "<div class=\"counts\">\n";
-  page += "<table>\n<tr><th>レベル</th><th>問題数</th></tr>\n";
-  for (const Grade grade : all_grades) {
-    page += "<tr><td>" + grade_words(grade) + "</td><td>" +
-            std::to_string(counts[static_cast<std::size_t>(grade)]) + "問</td></tr>\n";
+  page += "<table>\n<tr><th>難しさ</th><th>問題数</th></tr>\n";
+  for (const SeBand band : all_se_bands) {
+    page += "<tr><td>" + book_mark_words(band) + "</td><td>" +
+            std::to_string(counts[static_cast<std::size_t>(band)]) + "問</td></tr>\n";
   }
   page += "<tr class=\"total\"><td>合計</td><td>" + std::to_string(entries.size()) +
           "問</td></tr>\n</table>\n";
-  if (rated) page += se_band_rows(entries) + "</div>\n";
   page += "<p class=\"made\">作成：" + html_text(edition_title(")") + " " + version_words());
   if (!options.remake_command.empty()) {
     page += "<br>\nコマンド：" + html_text(options.remake_command);
   }
   return page + "</p>\n" + folio(1) + "</section>\n";
-}
-
-// The backtracks and the trial coefficient, as the small type gives them.
-std::string rating_words(const BookEntry& entry) {
-  if (entry.grade() == Grade::beyond_limit) {
-    return "手戻り " + std::to_string(backtrack_limit) + "回超\u3000試行係数 ―";
-  }
-  return "手戻り " + std::to_string(entry.backtracks()) + "回\u3000試行係数 " +
-         coefficient_text(difficulty_of(entry.backtracks()).ebacktracks);
 }
 
 // " 12行目": a file's line, after its name.
@@ -270,15 +230,14 @@ std::string line_words(std::uint64_t line) {
 std::string foot_words(const BookSources& sources, const BookEntry& entry,
                        const PageLayout& layout) {
   const BookOrigin origin = entry.origin();
-  const std::string rating = "\u3000" + rating_words(entry);
-  std::string words = origin_words(sources, origin) + rating;
+  std::string words = origin_words(sources, origin);
   const int room = grid_side(layout.cell) * 10 / layout.foot_font;
   const Utf8DecodeResult decoded = decode_utf8(words);
   if (sources.seed || origin.file >= sources.file_names.size() || decoded.error_offset ||
       estimated_width(decoded.text) <= room) {
     return words;
   }
-  const std::string after_name = line_words(origin.place) + rating;
+  const std::string after_name = line_words(origin.place);
   const std::u32string_view ellipsis = U"…";
   const int name_room =
       room - estimated_width(decode_utf8(after_name).text) - estimated_width(ellipsis);
@@ -293,12 +252,9 @@ std::string foot_words(const BookSources& sources, const BookEntry& entry,
 
 std::string puzzle_figure(const BookSources& sources, const BookEntry& entry, std::size_t number,
                           const PageLayout& layout) {
-  std::string se;
-  if (const std::optional<SeRating> rating = entry.se()) {
-    se = "<span class=\"se\">" + html_text(se_words(*rating)) + "</span>";
-  }
-  return "<figure><h3><span>第" + std::to_string(number) + "問</span>" + se + "<span>" +
-         grade_words(entry.grade()) + "</span></h3>" + puzzle_svg(entry.puzzle()) + "<p>" +
+  return "<figure><h3><span>第" + std::to_string(number) + "問</span><span class=\"se\">" +
+         html_text(se_words(entry.se())) + "</span><span>" + book_mark(entry.band()) +
+         "</span></h3>" + puzzle_svg(entry.puzzle()) + "<p>" +
          html_text(foot_words(sources, entry, layout)) + "</p></figure>\n";
 }
 

@@ -16,8 +16,7 @@ namespace nuperika {
 // A book of puzzles to print: one HTML5 document in UTF-8 with "\n" line ends,
 // the same bytes on every build, that holds all it shows (its CSS, its SVG
 // grids: no script, font, image or outside address). Page 1 holds the title,
-// the count of puzzles by grade (and by band of SE, when the entries are
-// rated by technique) and what made them; then the puzzles, k a page; then,
+// the count of puzzles by band of SE and what made them; then the puzzles, k a page; then,
 // from a page of their own, the answers. Every page has its number at its foot.
 
 struct BookOptions {

@@ -1,7 +1,7 @@
 #include "book/book_entry.hpp"
 
 #include <algorithm>
-#include <limits>
+#include <cstddef>
 
 namespace nuperika {
 
@@ -36,33 +36,19 @@ Grid BookEntry::puzzle() const {
   return grid;
 }
 
-std::optional<SeRating> BookEntry::se() const {
-  if (se_tenths_ == 0) return std::nullopt;
-  return SeRating{se_known_, se_tenths_, se_technique_};
-}
-
 bool easier_than(const BookEntry& a, const BookEntry& b) {
-  const std::optional<SeRating> a_se = a.se();
-  const std::optional<SeRating> b_se = b.se();
-  if (a_se && b_se) {
-    if (a_se->known != b_se->known) return a_se->known;
-    if (a_se->er_tenths != b_se->er_tenths) return a_se->er_tenths < b_se->er_tenths;
-  }
-  const auto hardness = [](const BookEntry& entry) {
-    return entry.grade() == Grade::beyond_limit ? std::numeric_limits<std::int64_t>::max()
-                                                : entry.backtracks();
-  };
-  return hardness(a) < hardness(b);
+  const SeRating a_se = a.se();
+  const SeRating b_se = b.se();
+  if (a_se.known != b_se.known) return a_se.known;
+  if (a_se.er_tenths != b_se.er_tenths) return a_se.er_tenths < b_se.er_tenths;
+  return a_se.ep_tenths < b_se.ep_tenths;
 }
 
 std::optional<BookEntry> book_entry(const Grid& puzzle, const GridRating& rating, BookOrigin origin,
-                                    const std::optional<SeRating>& se) {
+                                    const SeRating& se) {
   if (!has_one_answer(rating)) return {};
   const Grid* answer = known_answer(rating);
   if (answer == nullptr) return {};
-  if (rating.backtracks < 0 || rating.backtracks > std::numeric_limits<std::uint32_t>::max()) {
-    return {};
-  }
   BookEntry entry;
   for (std::size_t i = 0; i < cells; ++i) {
     const int given = puzzle[i / grid_size][i % grid_size];
@@ -72,16 +58,12 @@ std::optional<BookEntry> book_entry(const Grid& puzzle, const GridRating& rating
     entry.answer_[i / 2] |= static_cast<std::uint8_t>(i % 2 == 0 ? digit : digit << 4);
     if (given != 0) entry.givens_[i / 8] |= static_cast<std::uint8_t>(1U << (i % 8));
   }
-  entry.grade_ = grade_of(rating);
-  entry.backtracks_ = static_cast<std::uint32_t>(rating.backtracks);
   entry.file_ = origin.file;
   entry.place_ = origin.place;
-  if (se) {
-    // A solve by technique that took no step rates nothing: an ER is at least 1.0.
-    entry.se_tenths_ = static_cast<std::uint8_t>(std::clamp(se->er_tenths, 1, 255));
-    entry.se_known_ = se->known;
-    entry.se_technique_ = se->technique;
-  }
+  entry.se_tenths_ = static_cast<std::uint8_t>(std::clamp(se.er_tenths, 0, 255));
+  entry.se_ep_tenths_ = static_cast<std::uint8_t>(std::clamp(se.ep_tenths, 0, 255));
+  entry.se_known_ = se.known;
+  entry.se_technique_ = se.technique;
   return entry;
 }
 

@@ -12,6 +12,7 @@
 #include "logic/solve/logic_solver.hpp"
 #include "make/make_puzzles.hpp"
 #include "make/make_screens.hpp"
+#include "make/se_aim.hpp"
 #include "rating/grid_rating.hpp"
 #include "reading/collection_feed.hpp"
 #include "reading/collection_inputs.hpp"
@@ -29,13 +30,10 @@ struct Batch : LineBatch {
   BookTally tally;
 };
 
-// The rating by technique of a puzzle of one answer, when the book asks for it.
-std::optional<SeRating> se_if(bool logic, const Grid& puzzle) {
-  if (!logic) return std::nullopt;
-  return se_rating_of(solve_by_logic(puzzle));
-}
+// How a person solves it, which is what a book marks: its steps are not kept.
+SeRating se_of(const Grid& puzzle) { return se_rating_of(rate_by_logic(puzzle)); }
 
-void book_batch(Batch& batch, const FileSystem& files, bool logic) {
+void book_batch(Batch& batch, const FileSystem& files) {
   batch.entries.clear();
   batch.messages.clear();
   batch.tally = {};
@@ -48,9 +46,10 @@ void book_batch(Batch& batch, const FileSystem& files, bool logic) {
     const GridRating rating = rate_grid(parsed.grid);
     const bool goes_in = has_one_answer(rating) && known_answer(rating) != nullptr;
     if (std::optional<BookEntry> entry =
-            book_entry(parsed.grid, rating, file_origin(batch.file_index, number),
-                       se_if(logic && goes_in, parsed.grid))) {
-      ++batch.tally.in_book[static_cast<std::size_t>(entry->grade())];
+            goes_in ? book_entry(parsed.grid, rating, file_origin(batch.file_index, number),
+                                 se_of(parsed.grid))
+                    : std::nullopt) {
+      ++batch.tally.in_book[static_cast<std::size_t>(entry->band())];
       batch.entries.push_back(*entry);
       return;
     }
@@ -81,19 +80,45 @@ void sort_if_asked(const BookRequest& request, std::vector<BookEntry>& entries) 
   if (request.sort) std::stable_sort(entries.begin(), entries.end(), easier_than);
 }
 
+// "SE 1.2-4.4": the band of SE the entries span, as a book made to an SE band
+// is titled; "・SE 不明" after it when some are past the techniques.
+std::string se_span_words(const std::vector<BookEntry>& entries) {
+  std::optional<SeBandAsked> span;
+  bool unknown = false;
+  for (const BookEntry& entry : entries) {
+    const SeRating se = entry.se();
+    if (!se.known) {
+      unknown = true;
+      continue;
+    }
+    if (!span) span = SeBandAsked{se.er_tenths, se.er_tenths};
+    span->least_tenths = std::min(span->least_tenths, se.er_tenths);
+    span->most_tenths = std::max(span->most_tenths, se.er_tenths);
+  }
+  std::string words;
+  if (span) words = "SE " + se_band_text(*span);
+  if (unknown) words += (words.empty() ? "" : "・") + std::string(se_band_name(SeBand::unknown));
+  return words;
+}
+
 // Keeps the made puzzles for the book, which is written once the last is in.
+// A book made to a level of the search, which says how long a machine
+// guesses, is titled by the SE its puzzles span, which says how hard they are
+// for a person: `title_by_span`.
 class BookWriter : public MadeWriter {
  public:
-  BookWriter(BookRequest request, BookOptions options, BookSources sources)
-      : request_(std::move(request)), options_(std::move(options)), sources_(std::move(sources)) {}
+  BookWriter(BookRequest request, BookOptions options, BookSources sources, bool title_by_span)
+      : request_(std::move(request)),
+        options_(std::move(options)),
+        sources_(std::move(sources)),
+        title_by_span_(title_by_span) {}
 
   void take(std::uint64_t first, std::span<const MadePuzzle> made,
             const MadeOutput& /*output*/) override {
     for (std::size_t k = 0; k < made.size(); ++k) {
       // A made puzzle has one answer and holds its target: it always goes in.
       // Made to an aim of the rating by technique, it is rated already.
-      const std::optional<SeRating> se =
-          made[k].se ? made[k].se : se_if(request_.logic, *made[k].puzzle);
+      const SeRating se = made[k].se ? *made[k].se : se_of(*made[k].puzzle);
       if (std::optional<BookEntry> entry =
               book_entry(*made[k].puzzle, made[k].rating, made_origin(first + k), se)) {
         entries_.push_back(*entry);
@@ -102,13 +127,16 @@ class BookWriter : public MadeWriter {
   }
   void finish(const MadeOutput& output) override {
     sort_if_asked(request_, entries_);
-    if (!entries_.empty()) write_book(options_, sources_, entries_, output.bytes);
+    if (entries_.empty()) return;
+    if (title_by_span_) options_.title = se_span_words(entries_);
+    write_book(options_, sources_, entries_, output.bytes);
   }
 
  private:
   BookRequest request_;
   BookOptions options_;
   BookSources sources_;
+  bool title_by_span_;
   std::vector<BookEntry> entries_;
 };
 
@@ -119,9 +147,7 @@ int book_collections(Platform& platform, const BookRequest& request,
   BookTally tally;
   std::vector<BookEntry> entries;
   CollectionSteps<Batch> steps;
-  steps.work = [logic = request.logic](Batch& batch, const FileSystem& files) {
-    book_batch(batch, files, logic);
-  };
+  steps.work = [](Batch& batch, const FileSystem& files) { book_batch(batch, files); };
   steps.deliver = [&](Batch& batch, WorkFrame<Batch>& work) {
     work.message(batch.messages);
     entries.insert(entries.end(), batch.entries.begin(), batch.entries.end());
@@ -152,7 +178,10 @@ int book_made_puzzles(Platform& platform, const BookRequest& request, const Make
                       unsigned jobs) {
   BookSources sources;
   sources.seed = make.seed;
-  BookWriter writer(request, options_of(request, aim_text(make)), std::move(sources));
+  const bool titled = request.title && !is_blank(*request.title);
+  const std::string aim_title = make.se.any() ? se_aim_text(make.se) : std::string();
+  BookWriter writer(request, options_of(request, aim_title), std::move(sources),
+                    !titled && !make.se.any());
   return make_puzzles(platform, make, jobs, writer);
 }
 

@@ -16,7 +16,7 @@ struct BookRequest {
   int per_page = 0;                  // one of per_page_choices; 0 for the paper's default
   std::optional<std::string> title;  // nothing: the first file's name, or the level's word
   bool answers = true;               // false: no pages of answers
-  bool logic = false;                // rate each puzzle by technique too, and show its SE
+  bool logic = false;                // --logic given: every book rates by technique, so only named
   bool sort = false;                 // easiest first
   std::string command;               // what makes the same book again, for page 1
   friend bool operator==(const BookRequest&, const BookRequest&) = default;

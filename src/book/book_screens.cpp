@@ -37,9 +37,9 @@ std::string empty_book_message() {
 std::string book_summary_text(const BookTally& tally, double seconds) {
   std::string text = "\n";
   text += summary_row("本に載せた問題", tally.in_book_total());
-  for (const Grade grade : all_grades) {
-    text += summary_row("  " + std::string(grade_name(grade)),
-                        tally.in_book[static_cast<std::size_t>(grade)]);
+  for (const SeBand band : all_se_bands) {
+    text += summary_row("  " + std::string(se_band_name(band)),
+                        tally.in_book[static_cast<std::size_t>(band)]);
   }
   text += summary_row("載せなかった行", tally.lines() - tally.in_book_total());
   text += summary_row("  invalid", tally.invalid);

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "book/grade.hpp"
+#include "logic/solve/se_band.hpp"
 #include "rating/grid_rating.hpp"
 
 namespace nuperika {
@@ -13,10 +13,10 @@ namespace nuperika {
 // Everything the book writes on standard error, each text with its line end,
 // "nuperika: " before each message.
 
-// What the summary counts: the puzzles put in, by grade, and the lines left
-// out, by why.
+// What the summary counts: the puzzles put in, by band of SE as the book marks
+// them, and the lines left out, by why.
 struct BookTally {
-  std::array<std::size_t, all_grades.size()> in_book{};
+  std::array<std::size_t, all_se_bands.size()> in_book{};
   std::size_t invalid = 0;
   std::array<std::size_t, 4> left_out{};  // by Verdict: solved ones had two or more answers
   std::size_t unreadable = 0;             // files, or their rest, that could not be read
@@ -32,7 +32,7 @@ std::string left_out_message(std::string_view file, std::size_t line, std::strin
 // No line could go in, so no book was written.
 std::string empty_book_message();
 
-// The table at the end: the puzzles in the book by grade, the lines left out
+// The table at the end: the puzzles in the book by band of SE, the lines left out
 // by why, the unreadable files, the time and the rate.
 std::string book_summary_text(const BookTally& tally, double seconds);
 

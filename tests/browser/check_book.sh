@@ -7,7 +7,8 @@
 # puzzles' numbers, in order, and the pages of answers are headed 解答; the
 # first puzzle's givens stand in their rows and columns, read with their
 # positions, in cells no smaller than the paper and the puzzles a page ask;
-# every page has its number in the middle of its foot;
+# every page has its number in the middle of its foot; each puzzle is headed
+# by its SE and its mark, which agree, and page 1 counts the marks;
 # page 1 shows the command that makes the book again (COMMAND, when given).
 #   check_book.sh HTML WORK PAPER PER_PAGE PUZZLES ANSWERS TITLE FIRST_PUZZLE [COMMAND]
 # PAPER is A4, B5, A5 or letter; ANSWERS yes or no; FIRST_PUZZLE the first
@@ -152,6 +153,76 @@ for ((p = 1; p <= answer_pages; p++)); do
   shown=$(numbers_on "$page")
   [[ "$(page_text "$page")" == 解答* ]] || fail "page $page of answers is not headed 解答"
   [ "$shown" = "$expected" ] || fail "page $page shows the answers ${shown}instead of $expected"
+done
+
+# Each puzzle is headed by its SE and marked by its band of SE (★ for 2.5 or
+# less up to ★★★★★ for 7.5 or more, ？ for SE 不明), and page 1 counts them by
+# those bands; no page of puzzles names the search's levels or figures.
+# "N VALUE MARK" for each heading: the words on the row of its 第N問, from it
+# to the next heading on that row, read from the PDF with their positions.
+headings=$(awk -F'\t' -v last_page=$((1 + puzzle_pages)) '
+  $1 == 5 && $2 >= 2 && $2 <= last_page && $12 != "" {
+    n++; page[n] = $2; left[n] = $7; top[n] = $8; height[n] = $10; text[n] = $12
+  }
+  END {
+    for (h = 1; h <= n; h++) {
+      if (text[h] !~ /^第[0-9]+問$/) continue
+      # The words of its row to its right, short of the next heading.
+      stop = 1e9
+      for (i = 1; i <= n; i++) {
+        if (page[i] != page[h] || (top[i] - top[h]) ^ 2 >= (height[h] / 2) ^ 2) continue
+        if (text[i] ~ /^第[0-9]+問$/ && left[i] > left[h] && left[i] < stop) stop = left[i]
+      }
+      value = ""; mark = ""; after_se = 0; mark_left = -1
+      for (i = 1; i <= n; i++) {
+        if (page[i] != page[h] || (top[i] - top[h]) ^ 2 >= (height[h] / 2) ^ 2) continue
+        if (left[i] <= left[h] || left[i] >= stop) continue
+        if (text[i] == "SE") se_left = left[i]
+        if (text[i] ~ /^((★)+|？)$/ && left[i] > mark_left) { mark = text[i]; mark_left = left[i] }
+      }
+      for (i = 1; i <= n; i++) {
+        if (page[i] != page[h] || (top[i] - top[h]) ^ 2 >= (height[h] / 2) ^ 2) continue
+        if (left[i] <= left[h] || left[i] >= stop || left[i] <= se_left) continue
+        if ((value == "" || left[i] < value_left) && text[i] ~ /^([0-9]+\.[0-9]|不明)$/) {
+          value = text[i]; value_left = left[i]
+        }
+      }
+      number = text[h]; gsub(/[^0-9]/, "", number)
+      print number, (value == "" ? "-" : value), (mark == "" ? "-" : mark)
+    }
+  }' "$work/book.tsv")
+marks_said=$(awk -v puzzles="$puzzles" '
+  function band(value) {
+    if (value == "不明") return 6
+    return value <= 2.5 ? 1 : value <= 3.9 ? 2 : value <= 5.9 ? 3 : value <= 7.4 ? 4 : 5
+  }
+  {
+    n++; b = band($2); count[b]++
+    expected = "？"
+    if (b != 6) { expected = ""; for (i = 0; i < b; i++) expected = expected "★" }
+    if ($3 != expected) { printf "第%s問 of SE %s is marked %s, not %s\n", $1, $2, $3, expected; bad = 1 }
+  }
+  END {
+    if (n != puzzles) { printf "%d puzzles headed by their SE and mark, not %d\n", n, puzzles; bad = 1 }
+    for (b = 1; b <= 6; b++) printf "%d ", count[b] + 0
+    print ""
+    exit bad
+  }' <<<"$headings")
+marks_ok=$?
+counts_shown=$(tail -n 1 <<<"$marks_said")
+[ "$marks_ok" = 0 ] || fail "the marks: $(head -n -1 <<<"$marks_said")"
+cover_counts=$(perl -CSD -Mutf8 -ne '
+  my @rows = (qr/★SE2\.5以下(\d+)問/, qr/★★SE2\.6〜3\.9(\d+)問/, qr/★★★SE4\.0〜5\.9(\d+)問/,
+              qr/★★★★SE6\.0〜7\.4(\d+)問/, qr/★★★★★SE7\.5以上(\d+)問/, qr/？SE不明(\d+)問/);
+  my $line = $_;
+  print join(" ", map { $line =~ $_ ? $1 : "-" } @rows), " \n"' <<<"$cover")
+[ "$cover_counts" = "$counts_shown" ] ||
+  fail "page 1 counts the bands of SE as $cover_counts, the puzzles as $counts_shown"
+for ((p = 1; p <= puzzle_pages; p++)); do
+  text=$(page_text $((1 + p)))
+  for word in 初級 中級 上級 マニア 難問 手戻り 試行係数; do
+    [[ "$text" != *"$word"* ]] || fail "page $((1 + p)) names $word"
+  done
 done
 
 # The first puzzle's givens, read from page 2 with their positions: the

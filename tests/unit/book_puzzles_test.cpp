@@ -6,12 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "cli/run_command_line.hpp"
 #include "fake_platform.hpp"
+#include "logic/solve/logic_solver.hpp"
+#include "logic/text/step_text.hpp"
 #include "puzzles.hpp"
 #include "rate/rating_csv.hpp"
 #include "rating/grid_rating.hpp"
@@ -81,7 +84,11 @@ TEST(BookPuzzles, puts_in_the_puzzles_of_one_answer_and_names_every_line_left_ou
   EXPECT_NE(booked.html().find("<title>上級</title>"), std::string::npos);
   EXPECT_NE(errors.find("\n本に載せた問題         3\n"), std::string::npos) << errors;
   EXPECT_NE(errors.find("\n載せなかった行         5\n"), std::string::npos) << errors;
-  EXPECT_NE(errors.find("\n  難問                 1\n"), std::string::npos) << errors;
+  // By how a person solves them: SE 1.2, 2.6 (past the search's limit) and 8.8.
+  for (const char* row : {"\n  SE 2.5以下           1\n", "\n  SE 2.6〜3.9          1\n",
+                          "\n  SE 7.5以上           1\n", "\n  SE 不明              0\n"}) {
+    EXPECT_NE(errors.find(row), std::string::npos) << row << errors;
+  }
   EXPECT_TRUE(booked.fake.pause.waits.empty());
 }
 
@@ -115,7 +122,7 @@ TEST(BookPuzzles, takes_a_blank_title_as_none) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"--book", "上級.txt", "--title", ""}, "上級"},
       {{"--book", "上級.txt", "--title", " \u3000\t"}, "上級"},
-      {{"--make", "中級", "--count", "1", "--seed", "5", "--book", "--title", ""}, "中級"},
+      {{"--make", "中級", "--count", "1", "--seed", "5", "--book", "--title", ""}, "SE 2.0"},
       {{"--book", "上級.txt", "--title", " 題 "}, " 題 "},
   };
   for (const auto& [args, title] : cases) {
@@ -128,8 +135,9 @@ TEST(BookPuzzles, takes_a_blank_title_as_none) {
   }
 }
 
-// The same puzzles as the maker's lines for the seed, in their order: each
-// puzzle's backtracks in the small type are those of the line rated again.
+// The same puzzles as the maker's lines for the seed, in their order, each
+// headed by its SE as the line rated again gives it; a book made to a level
+// of the search is titled by the SE its puzzles span, not by that level.
 TEST(BookPuzzles, holds_the_makers_own_puzzles_for_a_seed_and_the_command_to_make_them) {
   Booked lines;
   lines.go({"--make", "中級", "--count", "7", "--seed", "5", "--symmetric", "mirror"});
@@ -139,23 +147,33 @@ TEST(BookPuzzles, holds_the_makers_own_puzzles_for_a_seed_and_the_command_to_mak
            "--no-answers"});
   ASSERT_EQ(book.status, 0);
   std::vector<std::string> expected;
+  int least = 1000;
+  int most = 0;
   std::size_t from = 0;
   for (std::size_t end = lines.html().find('\n'); end != std::string::npos;
        from = end + 1, end = lines.html().find('\n', from)) {
-    const GridRating rating = rate_grid(testing::grid_from(lines.html().substr(from, end - from)));
-    expected.push_back("種 5 の" + std::to_string(expected.size() + 1) + "問目\u3000手戻り " +
-                       std::to_string(rating.backtracks) + "回");
+    const LogicSolve solve =
+        solve_by_logic(testing::grid_from(lines.html().substr(from, end - from)));
+    ASSERT_TRUE(solve.solved);
+    least = std::min(least, solve.rating.er_tenths);
+    most = std::max(most, solve.rating.er_tenths);
+    expected.push_back("<span class=\"se\">SE " + se_value_text(solve.rating.er_tenths) + "\u3000" +
+                       std::string(technique_name(solve.rating.er_technique)) + "</span>");
+    expected.push_back("<p>種 5 の" + std::to_string(expected.size() / 2 + 1) + "問目</p>");
   }
-  ASSERT_EQ(expected.size(), 7u);
+  ASSERT_EQ(expected.size(), 14u);
   std::size_t at = 0;
-  for (const std::string& small_type : expected) {
-    at = book.html().find(small_type, at);
-    EXPECT_NE(at, std::string::npos) << small_type;
+  for (const std::string& shown : expected) {
+    at = book.html().find(shown, at);
+    EXPECT_NE(at, std::string::npos) << shown;
   }
   EXPECT_NE(book.html().find(
                 "nuperika --make 中級 --book --count 7 --seed 5 --symmetric mirror --no-answers"),
             std::string::npos);
-  EXPECT_NE(book.html().find("<title>中級</title>"), std::string::npos);
+  std::string span = "SE " + se_value_text(least);
+  if (most != least) span += "-" + se_value_text(most);
+  EXPECT_NE(book.html().find("<title>" + span + "</title>"), std::string::npos) << span;
+  EXPECT_EQ(book.html().find("中級 ★"), std::string::npos);
   EXPECT_EQ(book.headings().size(), 7u);  // no answers
 }
 

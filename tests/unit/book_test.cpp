@@ -8,10 +8,12 @@
 #include "book/book_document.hpp"
 #include "book/book_entry.hpp"
 #include "book/book_layout.hpp"
+#include "book/book_mark.hpp"
 #include "book/grid_svg.hpp"
 #include "book/html_text.hpp"
 #include "book/paper.hpp"
 #include "common/unicode_text.hpp"
+#include "logic/solve/logic_solver.hpp"
 #include "puzzles.hpp"
 #include "rating/grid_rating.hpp"
 #include "solver/search.hpp"
@@ -23,9 +25,21 @@ using testing::grid_from;
 
 BookEntry entry_of(std::string_view compact, BookOrigin origin = file_origin(0, 1)) {
   const Grid puzzle = grid_from(compact);
-  const std::optional<BookEntry> entry = book_entry(puzzle, rate_grid(puzzle), origin);
+  const std::optional<BookEntry> entry =
+      book_entry(puzzle, rate_grid(puzzle), origin, se_rating_of(solve_by_logic(puzzle)));
   if (!entry) throw std::logic_error("a puzzle for the book has one answer");
   return *entry;
+}
+
+// The typical puzzle, marked as rated `se`: the mark and the order come from
+// the rating alone.
+BookEntry rated_entry(const SeRating& se, BookOrigin origin = file_origin(0, 1)) {
+  const Grid puzzle = grid_from(testing::typical_puzzle);
+  return *book_entry(puzzle, rate_grid(puzzle), origin, se);
+}
+
+SeRating known_se(int er_tenths, int ep_tenths = 12) {
+  return {true, er_tenths, Technique::x_wing, ep_tenths};
 }
 
 // Rated once: the limit puzzle takes the search's whole limit.
@@ -95,13 +109,15 @@ std::vector<int> one_to(std::size_t last, std::size_t first = 1) {
   return numbers;
 }
 
-TEST(BookEntry, keeps_the_puzzle_its_answer_its_grade_and_where_it_came_from) {
+TEST(BookEntry, keeps_the_puzzle_its_answer_its_rating_and_where_it_came_from) {
   const Grid puzzle = grid_from(testing::typical_puzzle);
   const BookEntry& entry = typical_entry();
   EXPECT_EQ(entry.puzzle(), puzzle);
   EXPECT_EQ(entry.answer(), grid_from(testing::typical_answer));
-  EXPECT_EQ(entry.grade(), Grade::beginner);
-  EXPECT_EQ(entry.backtracks(), 32);
+  EXPECT_EQ(entry.se(), se_rating_of(solve_by_logic(puzzle)));
+  const SeRating hard{true, 118, Technique::nested_forcing_chains_3, 105};
+  EXPECT_EQ(rated_entry(hard).se(), hard);
+  EXPECT_EQ(rated_entry(SeRating{}).se(), SeRating{});
   EXPECT_EQ(entry_of(testing::typical_puzzle, file_origin(3, 4000000000U)).origin().place,
             4000000000U);
   EXPECT_EQ(entry_of(testing::typical_puzzle, file_origin(3, 12)).origin().file, 3U);
@@ -111,11 +127,10 @@ TEST(BookEntry, keeps_the_puzzle_its_answer_its_grade_and_where_it_came_from) {
 TEST(BookEntry, keeps_the_counters_answer_for_a_puzzle_past_the_limit) {
   const Grid puzzle = grid_from(testing::beyond_limit_puzzle);
   const GridRating rating = rate_grid(puzzle);
+  ASSERT_EQ(rating.verdict, Verdict::limit);
   const BookEntry& entry = beyond_limit_entry();
-  EXPECT_EQ(entry.grade(), Grade::beyond_limit);
   EXPECT_EQ(entry.answer(), *rating.counted_answer);
   EXPECT_EQ(entry.puzzle(), puzzle);
-  EXPECT_GT(entry.backtracks(), backtrack_limit);
 }
 
 TEST(BookEntry, is_made_only_for_a_puzzle_of_one_answer) {
@@ -126,22 +141,38 @@ TEST(BookEntry, is_made_only_for_a_puzzle_of_one_answer) {
   };
   for (const std::string_view compact : left_out) {
     const Grid puzzle = grid_from(compact);
-    EXPECT_FALSE(book_entry(puzzle, rate_grid(puzzle), file_origin(0, 1))) << compact;
+    EXPECT_FALSE(book_entry(puzzle, rate_grid(puzzle), file_origin(0, 1), known_se(12))) << compact;
   }
 }
 
-TEST(BookEntry, grades_each_level_and_the_puzzle_past_the_limit_with_its_stars) {
-  const std::pair<std::string_view, std::string_view> cases[] = {
-      {testing::typical_puzzle, "初級 ★"},
-      {testing::intermediate_puzzle, "中級 ★★"},
-      {testing::advanced_puzzle, "上級 ★★★"},
-      {testing::expert_puzzle, "マニア ★★★★"},
+// The stars at both edges of each band, and a mark of its own for a puzzle
+// the techniques cannot finish.
+TEST(BookEntry, is_marked_by_its_band_of_se) {
+  const std::pair<SeRating, std::string_view> cases[] = {
+      {known_se(10), "★"},      {known_se(25), "★"},          {known_se(26), "★★"},
+      {known_se(39), "★★"},     {known_se(40), "★★★"},        {known_se(59), "★★★"},
+      {known_se(60), "★★★★"},   {known_se(74), "★★★★"},       {known_se(75), "★★★★★"},
+      {known_se(120), "★★★★★"}, {SeRating{false, 120}, "？"},
   };
-  for (const auto& [compact, words] : cases) {
-    const Grade grade = entry_of(compact).grade();
-    EXPECT_EQ(grade_words(grade), words) << compact;
+  for (const auto& [se, mark] : cases) {
+    EXPECT_EQ(book_mark(rated_entry(se).band()), mark) << se.er_tenths << " " << se.known;
   }
-  EXPECT_EQ(grade_words(beyond_limit_entry().grade()), "難問 ★★★★★");
+}
+
+// Easiest first by ER, a tie by EP, then in the order read; unknown last.
+TEST(BookEntry, goes_before_another_by_er_then_ep) {
+  std::vector<BookEntry> entries;
+  const std::pair<SeRating, int> read[] = {
+      {SeRating{false, 75}, 1}, {known_se(32, 23), 2}, {known_se(32, 12), 3},
+      {known_se(26), 4},        {known_se(32, 12), 5}, {known_se(120), 6},
+  };
+  for (const auto& [se, line] : read) {
+    entries.push_back(rated_entry(se, file_origin(0, static_cast<std::uint64_t>(line))));
+  }
+  std::stable_sort(entries.begin(), entries.end(), easier_than);
+  std::vector<std::uint64_t> lines;
+  for (const BookEntry& entry : entries) lines.push_back(entry.origin().place);
+  EXPECT_EQ(lines, (std::vector<std::uint64_t>{4, 3, 5, 2, 6, 1}));
 }
 
 TEST(Paper, reads_the_names_the_option_takes) {
@@ -280,18 +311,20 @@ TEST(BookDocument, holds_everything_it_shows_in_utf8_with_line_feeds_only) {
   }
 }
 
-TEST(BookDocument, counts_the_puzzles_by_grade_on_page_1_with_the_program_and_the_command) {
-  const std::vector<BookEntry> entries{typical_entry(), entry_of(testing::expert_puzzle),
-                                       typical_entry(), beyond_limit_entry()};
+TEST(BookDocument, counts_the_puzzles_by_band_of_se_on_page_1_with_the_program_and_the_command) {
+  const std::vector<BookEntry> entries{typical_entry(), rated_entry(known_se(74)), typical_entry(),
+                                       rated_entry(known_se(75)), rated_entry(SeRating{false, 75})};
   BookOptions options{Paper::a4, 6, "上級", true, "nuperika --make 上級 --count 24 --seed 7"};
   const std::string cover(pages_of(document_of(options, {{}, 7}, entries))[0]);
   const std::string_view rows[] = {
-      "<tr><td>初級 ★</td><td>2問</td></tr>",
-      "<tr><td>中級 ★★</td><td>0問</td></tr>",
-      "<tr><td>上級 ★★★</td><td>0問</td></tr>",
-      "<tr><td>マニア ★★★★</td><td>1問</td></tr>",
-      "<tr><td>難問 ★★★★★</td><td>1問</td></tr>",
-      "<tr class=\"total\"><td>合計</td><td>4問</td></tr>",
+      "<tr><th>難しさ</th><th>問題数</th></tr>",
+      "<tr><td>★ SE 2.5以下</td><td>2問</td></tr>",
+      "<tr><td>★★ SE 2.6〜3.9</td><td>0問</td></tr>",
+      "<tr><td>★★★ SE 4.0〜5.9</td><td>0問</td></tr>",
+      "<tr><td>★★★★ SE 6.0〜7.4</td><td>1問</td></tr>",
+      "<tr><td>★★★★★ SE 7.5以上</td><td>1問</td></tr>",
+      "<tr><td>？ SE 不明</td><td>1問</td></tr>",
+      "<tr class=\"total\"><td>合計</td><td>5問</td></tr>",
   };
   std::size_t at = 0;
   for (const std::string_view row : rows) {
@@ -306,24 +339,34 @@ TEST(BookDocument, counts_the_puzzles_by_grade_on_page_1_with_the_program_and_th
             std::string::npos);
 }
 
-TEST(BookDocument, heads_each_puzzle_with_its_number_its_grade_and_stars) {
+// The heading says how a person solves the puzzle, and nothing on any page
+// names the search's levels or figures, which tell how long a machine guesses.
+TEST(BookDocument, heads_each_puzzle_with_its_number_its_se_and_its_mark) {
   const std::vector<BookEntry> entries{typical_entry(), entry_of(testing::intermediate_puzzle),
-                                       entry_of(testing::advanced_puzzle),
-                                       entry_of(testing::expert_puzzle), beyond_limit_entry()};
-  const std::string document = document_of({}, one_file(), entries);
+                                       rated_entry(known_se(44)), beyond_limit_entry(),
+                                       rated_entry(SeRating{false, 75})};
+  const std::string document = document_of({Paper::a4, 6, "t", true, ""}, one_file(), entries);
   const std::string_view headings[] = {
-      "<h3><span>第1問</span><span>初級 ★</span></h3>",
-      "<h3><span>第2問</span><span>中級 ★★</span></h3>",
-      "<h3><span>第3問</span><span>上級 ★★★</span></h3>",
-      "<h3><span>第4問</span><span>マニア ★★★★</span></h3>",
-      "<h3><span>第5問</span><span>難問 ★★★★★</span></h3>",
+      "<h3><span>第1問</span><span class=\"se\">SE 1.2\u3000隠れたシングル</span>"
+      "<span>★</span></h3>",
+      "<h3><span>第2問</span><span class=\"se\">SE 7.5\u3000アライントリプル除外</span>"
+      "<span>★★★★★</span></h3>",
+      "<h3><span>第3問</span><span class=\"se\">SE 4.4\u3000Xウィング</span>"
+      "<span>★★★</span></h3>",
+      "<h3><span>第4問</span><span class=\"se\">SE 2.6\u3000ポインティング</span>"
+      "<span>★★</span></h3>",
+      "<h3><span>第5問</span><span class=\"se\">SE 不明</span><span>？</span></h3>",
   };
   for (const std::string_view heading : headings) {
     EXPECT_EQ(count_of(document, heading), 1U) << heading;
   }
+  for (const std::string_view search_word :
+       {"初級", "中級", "上級", "マニア", "難問", "手戻り", "試行係数"}) {
+    EXPECT_EQ(document.find(search_word), std::string::npos) << search_word;
+  }
 }
 
-TEST(BookDocument, says_under_each_puzzle_where_it_came_from_and_how_it_rated) {
+TEST(BookDocument, says_under_each_puzzle_where_it_came_from) {
   EXPECT_EQ(origin_words(one_file("上級.txt"), file_origin(0, 12)), "上級.txt 12行目");
   EXPECT_EQ(origin_words({{"a.txt", "標準入力"}, {}}, file_origin(1, 12)), "標準入力 12行目");
   EXPECT_EQ(origin_words({{}, 7}, made_origin(11)), "種 7 の12問目");
@@ -331,18 +374,14 @@ TEST(BookDocument, says_under_each_puzzle_where_it_came_from_and_how_it_rated) {
   const std::vector<BookEntry> entries{entry_of(testing::typical_puzzle, file_origin(0, 12)),
                                        entry_of(testing::beyond_limit_puzzle, file_origin(0, 3))};
   const std::string document = document_of({}, one_file("上級.txt"), entries);
-  EXPECT_NE(document.find("<p>上級.txt 12行目\u3000手戻り 32回\u3000試行係数 42</p>"),
-            std::string::npos);
-  EXPECT_NE(document.find("<p>上級.txt 3行目\u3000手戻り 200000回超\u3000試行係数 ―</p>"),
-            std::string::npos);
+  EXPECT_NE(document.find("<p>上級.txt 12行目</p>"), std::string::npos);
+  EXPECT_NE(document.find("<p>上級.txt 3行目</p>"), std::string::npos);
 
-  const std::vector<BookEntry> made{entry_of(testing::advanced_puzzle, made_origin(11))};
-  EXPECT_NE(document_of({}, {{}, 7}, made)
-                .find("<p>種 7 の12問目\u3000手戻り 5839回\u3000試行係数 5255</p>"),
-            std::string::npos);
+  const std::vector<BookEntry> made{rated_entry(known_se(88), made_origin(11))};
+  EXPECT_NE(document_of({}, {{}, 7}, made).find("<p>種 7 の12問目</p>"), std::string::npos);
 }
 
-TEST(BookDocument, cuts_a_long_file_name_from_its_start_to_keep_the_line_and_the_rating) {
+TEST(BookDocument, cuts_a_long_file_name_from_its_start_to_keep_the_line) {
   const std::string name = std::string(200, 'x') + "/上級.txt";
   const std::vector<BookEntry> entries{entry_of(testing::typical_puzzle, file_origin(0, 12))};
   for (const int per_page : per_page_choices) {
@@ -353,7 +392,7 @@ TEST(BookDocument, cuts_a_long_file_name_from_its_start_to_keep_the_line_and_the
     const std::string_view line(document.data() + foot, document.find("</p>", foot) - foot);
     // At 1 a page the grid is wide enough for some of the folder too.
     const std::string kept = per_page == 1 ? "xx/上級.txt" : "上級.txt";
-    EXPECT_TRUE(line.ends_with(kept + " 12行目\u3000手戻り 32回\u3000試行係数 42")) << line;
+    EXPECT_TRUE(line.ends_with(kept + " 12行目")) << line;
     EXPECT_LT(line.size(), name.size()) << per_page;
   }
 }

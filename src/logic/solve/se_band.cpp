@@ -23,7 +23,7 @@ constexpr std::array<BandRow, 5> known_bands{{
 }  // namespace
 
 SeRating se_rating_of(const LogicSolve& solve) {
-  return {solve.solved, solve.rating.er_tenths, solve.rating.er_technique};
+  return {solve.solved, solve.rating.er_tenths, solve.rating.er_technique, solve.rating.ep_tenths};
 }
 
 SeBand se_band_of(const SeRating& rating) {

@@ -16,12 +16,13 @@ inline constexpr std::array<SeBand, 6> all_se_bands{
     SeBand::singles, SeBand::basic, SeBand::middle, SeBand::hard, SeBand::chains, SeBand::unknown};
 
 // What a solve by technique says of a puzzle, small enough to keep for each
-// puzzle of a book: whether the techniques finished it, and then its ER and
-// the technique that gives it.
+// puzzle of a book: whether the techniques finished it, and then its ER, the
+// technique that gives it and its EP.
 struct SeRating {
   bool known = false;
   int er_tenths = 0;
   Technique technique = Technique::full_house;
+  int ep_tenths = 0;
 
   friend bool operator==(const SeRating&, const SeRating&) = default;
 };
