@@ -34,15 +34,11 @@ struct StaticLinks {
   std::array<std::int16_t, std::size_t{cell_count} * 9 * 32> to;
 };
 
-// What every assumption on one board starts from: its candidates, each
-// digit's places in each unit and each digit's cells, and for static
-// propagation the board's links.
+// What every assumption on one board starts from: the board, and for static
+// propagation its links.
 struct ForcingBoard {
-  explicit ForcingBoard(const CandidateBoard& on);
+  explicit ForcingBoard(const CandidateBoard& on) : board(on) {}
   const CandidateBoard& board;
-  std::array<std::uint16_t, cell_count> candidates{};
-  std::array<std::array<std::uint16_t, 10>, unit_count> places{};
-  std::array<CellSet, 10> digit_cells{};
   const StaticLinks* links = nullptr;
 };
 
@@ -190,11 +186,9 @@ class ForcingTrace {
   int clashed_with_ = -1;
   CandidateBits on_bits_{};
   CandidateBits off_bits_{};
-  // The candidates left in this branch, each digit's places in each unit and
-  // each digit's cells.
-  std::array<std::uint16_t, cell_count> left_{};
-  std::array<std::array<std::uint16_t, 10>, unit_count> places_{};
-  std::array<CellSet, 10> digit_cells_{};
+  // The candidates left in this branch: the board's, less those it made
+  // false (a true one is not placed).
+  CandidateBoard left_;
   std::vector<std::int16_t> pattern_parents_;
 };
 
