@@ -4,6 +4,8 @@
 #include <cstddef>
 
 #include "logic/board/board_scan.hpp"
+#include "logic/techniques/intersections.hpp"
+#include "logic/techniques/subsets.hpp"
 
 namespace nuperika {
 
@@ -236,113 +238,77 @@ void ForcingTrace::eliminate_by_pattern(int cell, int digit) {
 
 bool ForcingTrace::follow_plus() {
   const int before = size();
-  std::array<bool, cell_count> decided{};
-  for (int i = 0; i < size(); ++i) {
+  // The cells this branch has made true stay out of its sets.
+  CellSet decided;
+  for (int i = 0; i < before; ++i) {
     const int done = state(i);
-    if (state_on(done)) decided[static_cast<std::size_t>(state_cell(done))] = true;
+    if (state_on(done)) decided.add(state_cell(done));
   }
-  // Intersections: a digit of one unit confined to another is gone from the
-  // rest of that one.
-  for (int unit = 0; unit < unit_count && clash_ < 0; ++unit) {
-    for (int digit = 1; digit <= 9; ++digit) {
-      const unsigned places = left_.places(unit, digit);
-      if (bit_count(places) < 2) continue;
-      for (const auto other : cell_units[unit_cell(unit, lowest_bit(places))]) {
-        if (static_cast<int>(other) == unit) continue;
-        if (unit_kind(unit) != UnitKind::block && unit_kind(other) != UnitKind::block) continue;
-        bool confined = true;
-        for (unsigned rest = places; rest != 0; rest &= rest - 1)
-          confined = confined && in_unit(unit_cell(unit, lowest_bit(rest)), other);
-        if (!confined) continue;
-        std::vector<int> gone;
-        for (const auto cell : unit_cells[other]) {
-          if (!in_unit(cell, unit) && (left_.candidates(cell) >> digit & 1u) != 0)
-            gone.push_back(cell);
-        }
-        if (gone.empty()) continue;
-        pattern_parents_.clear();
-        for (const auto cell : unit_cells[static_cast<std::size_t>(unit)]) {
-          if (!in_unit(cell, other)) pattern_parent(cell, digit);
-        }
-        for (const int cell : gone) eliminate_by_pattern(cell, digit);
-      }
-    }
-  }
-  // Naked and hidden sets of two to four.
-  for (int unit = 0; unit < unit_count && clash_ < 0; ++unit) {
-    std::array<int, 9> open{};
-    int open_count = 0;
-    unsigned open_digits = 0;
-    for (const auto cell : unit_cells[static_cast<std::size_t>(unit)]) {
-      if (decided[cell] || left_.candidates(cell) == 0) continue;
-      open[static_cast<std::size_t>(open_count++)] = cell;
-      open_digits |= left_.candidates(cell);
-    }
-    std::array<int, 9> digits{};
-    int digit_total = 0;
-    for (unsigned rest = open_digits; rest != 0; rest &= rest - 1)
-      digits[static_cast<std::size_t>(digit_total++)] = lowest_bit(rest);
-    for (int size = 2; size <= 4 && size < open_count && clash_ < 0; ++size) {
-      for_each_choice(open_count, size, [&](const std::array<int, 4>& chosen) {
-        unsigned set_digits = 0;
-        for (int i = 0; i < size; ++i)
-          set_digits |=
-              left_.candidates(open[static_cast<std::size_t>(chosen[static_cast<std::size_t>(i)])]);
-        if (bit_count(set_digits) != size) return false;
-        bool any = false;
-        for (int i = 0; i < open_count; ++i) {
-          const bool in_set =
-              std::find(chosen.begin(), chosen.begin() + size, i) != chosen.begin() + size;
-          any = any || (!in_set &&
-                        (left_.candidates(open[static_cast<std::size_t>(i)]) & set_digits) != 0);
-        }
-        if (!any) return false;
-        pattern_parents_.clear();
-        for (int i = 0; i < size; ++i) {
-          const int cell = open[static_cast<std::size_t>(chosen[static_cast<std::size_t>(i)])];
-          for (unsigned rest = board_->board.candidates(cell) & ~set_digits; rest != 0;
-               rest &= rest - 1)
-            pattern_parent(cell, lowest_bit(rest));
-        }
-        for (int i = 0; i < open_count; ++i) {
-          const int cell = open[static_cast<std::size_t>(i)];
-          if (std::find(chosen.begin(), chosen.begin() + size, i) != chosen.begin() + size)
-            continue;
-          for (unsigned rest = left_.candidates(cell) & set_digits; rest != 0; rest &= rest - 1)
-            eliminate_by_pattern(cell, lowest_bit(rest));
-        }
-        return clash_ >= 0;
-      });
-      if (clash_ >= 0) break;
-      for_each_choice(digit_total, size, [&](const std::array<int, 4>& chosen) {
-        unsigned set_places = 0;
-        unsigned set_digits = 0;
-        for (int i = 0; i < size; ++i) {
-          const int digit = digits[static_cast<std::size_t>(chosen[static_cast<std::size_t>(i)])];
-          set_places |= left_.places(unit, digit);
-          set_digits |= 1u << digit;
-        }
-        if (bit_count(set_places) != size) return false;
-        bool any = false;
-        for (unsigned rest = set_places; rest != 0; rest &= rest - 1)
-          any = any || (left_.candidates(unit_cell(unit, lowest_bit(rest))) & ~set_digits) != 0;
-        if (!any) return false;
-        pattern_parents_.clear();
-        for (unsigned rest = set_digits; rest != 0; rest &= rest - 1) {
-          const int digit = lowest_bit(rest);
-          for (unsigned at = board_->board.places(unit, digit) & ~set_places; at != 0; at &= at - 1)
-            pattern_parent(unit_cell(unit, lowest_bit(at)), digit);
-        }
-        for (unsigned rest = set_places; rest != 0; rest &= rest - 1) {
-          const int cell = unit_cell(unit, lowest_bit(rest));
-          for (unsigned gone = left_.candidates(cell) & ~set_digits; gone != 0; gone &= gone - 1)
-            eliminate_by_pattern(cell, lowest_bit(gone));
-        }
-        return clash_ >= 0;
-      });
-    }
-  }
+  follow_intersections();
+  for (int unit = 0; unit < unit_count && clash_ < 0; ++unit) follow_sets(unit, decided);
   return size() > before || clash_ >= 0;
+}
+
+void ForcingTrace::follow_intersections() {
+  // Units in their own order (rows, columns, blocks), not the solver's.
+  for (int unit = 0; unit < unit_count; ++unit) {
+    const bool clashed = for_each_intersection(left_, unit, [&](const Intersection& found) {
+      // It rests on the digit taken from the rest of the base unit.
+      pattern_parents_.clear();
+      for_each_cell(unit_sets[found.base] - unit_sets[found.cover],
+                    [&](int cell) { pattern_parent(cell, found.digit); });
+      for_each_cell(found.removed, [&](int cell) { eliminate_by_pattern(cell, found.digit); });
+      return clash_ >= 0;
+    });
+    if (clashed) return;
+  }
+}
+
+void ForcingTrace::follow_sets(int unit, CellSet decided) {
+  // What the sets are chosen among: the unit's places open in this branch
+  // and their digits, as they are before any of its sets takes some away.
+  std::array<int, 9> open{};
+  int open_count = 0;
+  unsigned open_digits = 0;
+  for (int place = 0; place < 9; ++place) {
+    const int cell = unit_cell(unit, place);
+    if (decided.has(cell) || left_.candidates(cell) == 0) continue;
+    open[open_count++] = place;
+    open_digits |= left_.candidates(cell);
+  }
+  std::array<int, 9> digits{};
+  int digit_total = 0;
+  for (unsigned rest = open_digits; rest != 0; rest &= rest - 1)
+    digits[digit_total++] = lowest_bit(rest);
+  const auto naked = [&](unsigned set, unsigned set_digits) {
+    // It rests on the other digits taken from the set's cells.
+    pattern_parents_.clear();
+    for (unsigned rest = set; rest != 0; rest &= rest - 1) {
+      const int cell = unit_cell(unit, lowest_bit(rest));
+      for (unsigned gone = board_->board.candidates(cell) & ~set_digits; gone != 0;
+           gone &= gone - 1)
+        pattern_parent(cell, lowest_bit(gone));
+    }
+    for_each_naked_removal(left_, unit, set, set_digits,
+                           [&](int cell, int digit) { eliminate_by_pattern(cell, digit); });
+    return clash_ >= 0;
+  };
+  const auto hidden = [&](unsigned set, unsigned set_digits) {
+    // It rests on the set's digits taken from the unit's other cells.
+    pattern_parents_.clear();
+    for (unsigned rest = set_digits; rest != 0; rest &= rest - 1) {
+      const int digit = lowest_bit(rest);
+      for (unsigned at = board_->board.places(unit, digit) & ~set; at != 0; at &= at - 1)
+        pattern_parent(unit_cell(unit, lowest_bit(at)), digit);
+    }
+    for_each_hidden_removal(left_, unit, set, set_digits,
+                            [&](int cell, int digit) { eliminate_by_pattern(cell, digit); });
+    return clash_ >= 0;
+  };
+  for (int size = 2; size <= 4 && size < open_count; ++size) {
+    if (for_each_naked_set(left_, unit, open, open_count, size, naked)) return;
+    if (for_each_hidden_set(left_, unit, digits, digit_total, size, hidden)) return;
+  }
 }
 
 bool ForcingTrace::follow_nested() {

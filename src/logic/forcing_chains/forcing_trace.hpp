@@ -150,6 +150,10 @@ class ForcingTrace {
   void follow(int index);
   // The intersections and subsets of what is left: false where one holds.
   bool follow_plus();
+  void follow_intersections();
+  // The naked and hidden sets of the unit, of two to four, among the cells
+  // not `decided` (made true).
+  void follow_sets(int unit, CellSet decided);
   void pattern_parent(int cell, int digit);
   void eliminate_by_pattern(int cell, int digit);
   // The conclusions of the chains inside, on what is left: whether any is new.
