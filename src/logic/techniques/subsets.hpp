@@ -127,4 +127,34 @@ void for_each_hidden_removal(const CandidateBoard& board, int unit, unsigned set
   }
 }
 
+// Which naked sets for_each_naked_set_with takes: the first of all, or the
+// first of each size.
+enum class SetsTaken { first, first_of_each_size };
+
+// The naked sets that the digits `extra` of a pattern's extra cells make, as
+// one more cell, with 1..3 of the `count` cells `others` of a unit: calls
+// visit(chosen, more, digits) for each choice of `more` of them
+// (others[chosen[i]]) whose candidates join with `extra` to more + 1 digits,
+// `digits`, the smaller sets first and each size in the order of
+// for_each_choice. Visit returns whether it took the set; `taken` says how
+// many are taken. Returns whether visit took any.
+template <typename Visit>
+bool for_each_naked_set_with(const CandidateBoard& board, unsigned extra,
+                             const std::array<int, 9>& others, int count, SetsTaken taken,
+                             Visit&& visit) {
+  bool took = false;
+  for (int more = 1; more <= 3; ++more) {
+    took = for_each_choice(count, more,
+                           [&](const std::array<int, 4>& chosen) {
+                             unsigned digits = extra;
+                             for (int i = 0; i < more; ++i)
+                               digits |= board.candidates(others[chosen[i]]);
+                             return bit_count(digits) == more + 1 && visit(chosen, more, digits);
+                           }) ||
+           took;
+    if (took && taken == SetsTaken::first) return true;
+  }
+  return took;
+}
+
 }  // namespace nuperika
