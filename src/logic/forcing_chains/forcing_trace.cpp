@@ -171,7 +171,6 @@ void ForcingTrace::follow(int index) {
   const int state = implication(index).state;
   const int cell = state_cell(state);
   const int digit = state_digit(state);
-  const auto at = static_cast<std::size_t>(cell);
   if (state_on(state)) {
     // A true candidate makes the cell's other digits and the digit's other
     // places around it false.
@@ -182,7 +181,7 @@ void ForcingTrace::follow(int index) {
       }
     }
     // The peers in reading order, those that still hold the digit.
-    for (CellSet rest = peer_sets[at] & left_.cells_with(digit); !rest.empty();
+    for (CellSet rest = peer_sets[cell] & left_.cells_with(digit); !rest.empty();
          rest.remove_first()) {
       add(state_of(rest.first(), digit, false), index);
       if (clash_ >= 0) return;
@@ -201,11 +200,10 @@ void ForcingTrace::follow(int index) {
     int count = 0;
     for (unsigned rest = board_->board.candidates(cell) & ~(1u << last); rest != 0;
          rest &= rest - 1)
-      parents[static_cast<std::size_t>(count++)] =
-          index_of(state_of(cell, lowest_bit(rest), false));
+      parents[count++] = index_of(state_of(cell, lowest_bit(rest), false));
     add(state_of(cell, last, true), parents.data(), count);
   }
-  for (const auto unit : cell_units[at]) {
+  for (const auto unit : cell_units[cell]) {
     if (clash_ >= 0) return;
     const unsigned places = left_.places(unit, digit);
     if (bit_count(places) != 1) continue;
@@ -216,8 +214,7 @@ void ForcingTrace::follow(int index) {
     int count = 0;
     for (unsigned rest = board_->board.places(unit, digit) & ~(1u << last); rest != 0;
          rest &= rest - 1) {
-      parents[static_cast<std::size_t>(count++)] =
-          index_of(state_of(unit_cell(unit, lowest_bit(rest)), digit, false));
+      parents[count++] = index_of(state_of(unit_cell(unit, lowest_bit(rest)), digit, false));
     }
     add(implied, parents.data(), count);
   }
@@ -280,6 +277,8 @@ void ForcingTrace::follow_sets(int unit, CellSet decided) {
   int digit_total = 0;
   for (unsigned rest = open_digits; rest != 0; rest &= rest - 1)
     digits[digit_total++] = lowest_bit(rest);
+  // A decided cell holds none of a set's digits (its own has left its peers),
+  // so the sets take from open cells only, as they would from the whole unit.
   const auto naked = [&](unsigned set, unsigned set_digits) {
     // It rests on the other digits taken from the set's cells.
     pattern_parents_.clear();

@@ -150,6 +150,8 @@ class ForcingTrace {
   void follow(int index);
   // The intersections and subsets of what is left: false where one holds.
   bool follow_plus();
+  // Each, found by the solver's own walk, takes its eliminations as false
+  // states whose parents are the candidates this branch took to make it.
   void follow_intersections();
   // The naked and hidden sets of the unit, of two to four, among the cells
   // not `decided` (made true).
