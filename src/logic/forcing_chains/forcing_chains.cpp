@@ -169,10 +169,9 @@ class ForcingSearch {
             &trace_of(state_of(cell, lowest_bit(rest), true));
       offer_common(branches.data(), count, cell, -1, digits);
     }
-    const auto& places = start_->places;
     for (int unit = 0; unit < unit_count; ++unit) {
       for (int digit = 1; digit <= 9; ++digit) {
-        const unsigned at = places[static_cast<std::size_t>(unit)][static_cast<std::size_t>(digit)];
+        const unsigned at = start_->board.places(unit, digit);
         if (bit_count(at) < 2) continue;
         std::array<const ForcingTrace*, 9> branches{};
         int count = 0;

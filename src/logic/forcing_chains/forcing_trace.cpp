@@ -4,6 +4,8 @@
 #include <cstddef>
 
 #include "logic/board/board_scan.hpp"
+#include "logic/techniques/intersections.hpp"
+#include "logic/techniques/subsets.hpp"
 
 namespace nuperika {
 
@@ -15,15 +17,8 @@ void set_bit(ForcingTrace::CandidateBits& bits, int candidate) {
 
 }  // namespace
 
-ForcingBoard::ForcingBoard(const CandidateBoard& on) : board(on) {
-  for (int cell = 0; cell < cell_count; ++cell)
-    candidates[static_cast<std::size_t>(cell)] = static_cast<std::uint16_t>(on.candidates(cell));
-  places = unit_places(on);
-  for (int digit = 1; digit <= 9; ++digit)
-    digit_cells[static_cast<std::size_t>(digit)] = on.cells_with(digit);
-}
-
-void StaticLinks::link(const ForcingBoard& board) {
+void StaticLinks::link(const ForcingBoard& on) {
+  const CandidateBoard& board = on.board;
   int count = 0;
   const auto push = [&](int state) {
     to[static_cast<std::size_t>(count++)] = static_cast<std::int16_t>(state);
@@ -33,20 +28,19 @@ void StaticLinks::link(const ForcingBoard& board) {
     const int cell = state_cell(state);
     const int digit = state_digit(state);
     const auto at = static_cast<std::size_t>(cell);
-    const unsigned digits = board.candidates[at];
+    const unsigned digits = board.candidates(cell);
     if ((digits >> digit & 1u) == 0) continue;
     if (state_on(state)) {
       for (unsigned rest = digits & ~(1u << digit); rest != 0; rest &= rest - 1)
         push(state_of(cell, lowest_bit(rest), false));
-      for_each_cell(peer_sets[at] & board.digit_cells[static_cast<std::size_t>(digit)],
+      for_each_cell(peer_sets[at] & board.cells_with(digit),
                     [&](int peer) { push(state_of(peer, digit, false)); });
       continue;
     }
     if (bit_count(digits) == 2) push(state_of(cell, lowest_bit(digits & ~(1u << digit)), true));
     for (std::size_t i = 0; i < 3; ++i) {
       const int unit = cell_units[at][i];
-      const unsigned places =
-          board.places[static_cast<std::size_t>(unit)][static_cast<std::size_t>(digit)];
+      const unsigned places = board.places(unit, digit);
       if (bit_count(places) != 2) continue;
       push(
           state_of(unit_cell(unit, lowest_bit(places & ~(1u << cell_places[at][i]))), digit, true));
@@ -60,7 +54,7 @@ bool ForcingTrace::one_digit_may_clash(const ForcingBoard& board, int state, Cel
   // last place of a unit that lost one true. Whatever the trace finds is among
   // them, so when none is both true and false and no unit loses every place,
   // the trace cannot clash.
-  const CellSet cells = board.digit_cells[static_cast<std::size_t>(state_digit(state))];
+  const CellSet cells = board.board.cells_with(state_digit(state));
   CellSet on;
   CellSet off;
   CellSet fresh = CellSet::of(state_cell(state));
@@ -100,9 +94,7 @@ void ForcingTrace::run(TraceStore& store, const ForcingBoard& board, int state,
     run_static(state);
     return;
   }
-  left_ = board.candidates;
-  places_ = board.places;
-  digit_cells_ = board.digit_cells;
+  left_ = board.board;
 
   add(state, nullptr, 0);
   for (int next = 0; clash_ < 0; ++next) {
@@ -172,31 +164,25 @@ void ForcingTrace::add(int state, const int* parents, int count) {
     return;
   }
   set_bit(off_bits_, state >> 1);
-  const auto at = static_cast<std::size_t>(cell);
-  const auto d = static_cast<std::size_t>(digit);
-  left_[at] &= static_cast<std::uint16_t>(~(1u << digit));
-  digit_cells_[d].remove(cell);
-  for (std::size_t i = 0; i < 3; ++i)
-    places_[cell_units[at][i]][d] &= static_cast<std::uint16_t>(~(1u << cell_places[at][i]));
+  left_.eliminate(cell, digit);
 }
 
 void ForcingTrace::follow(int index) {
   const int state = implication(index).state;
   const int cell = state_cell(state);
   const int digit = state_digit(state);
-  const auto at = static_cast<std::size_t>(cell);
   if (state_on(state)) {
     // A true candidate makes the cell's other digits and the digit's other
     // places around it false.
     if (propagation_ != Propagation::one_digit) {
-      for (unsigned rest = left_[at] & ~(1u << digit); rest != 0; rest &= rest - 1) {
+      for (unsigned rest = left_.candidates(cell) & ~(1u << digit); rest != 0; rest &= rest - 1) {
         add(state_of(cell, lowest_bit(rest), false), index);
         if (clash_ >= 0) return;
       }
     }
     // The peers in reading order, those that still hold the digit.
-    for (CellSet rest = peer_sets[at] & digit_cells_[static_cast<std::size_t>(digit)];
-         !rest.empty(); rest.remove_first()) {
+    for (CellSet rest = peer_sets[cell] & left_.cells_with(digit); !rest.empty();
+         rest.remove_first()) {
       add(state_of(rest.first(), digit, false), index);
       if (clash_ >= 0) return;
     }
@@ -207,28 +193,28 @@ void ForcingTrace::follow(int index) {
   // place of its digit in a unit, on what is left in the branch (static links
   // have their own run).
   std::array<int, 9> parents{};
-  if (propagation_ != Propagation::one_digit && bit_count(left_[at]) == 1 &&
-      !implies(state_of(cell, lowest_bit(left_[at]), true))) {
-    const int last = lowest_bit(left_[at]);
+  const unsigned left = left_.candidates(cell);
+  if (propagation_ != Propagation::one_digit && bit_count(left) == 1 &&
+      !implies(state_of(cell, lowest_bit(left), true))) {
+    const int last = lowest_bit(left);
     int count = 0;
-    for (unsigned rest = board_->candidates[at] & ~(1u << last); rest != 0; rest &= rest - 1)
-      parents[static_cast<std::size_t>(count++)] =
-          index_of(state_of(cell, lowest_bit(rest), false));
+    for (unsigned rest = board_->board.candidates(cell) & ~(1u << last); rest != 0;
+         rest &= rest - 1)
+      parents[count++] = index_of(state_of(cell, lowest_bit(rest), false));
     add(state_of(cell, last, true), parents.data(), count);
   }
-  for (const auto unit : cell_units[at]) {
+  for (const auto unit : cell_units[cell]) {
     if (clash_ >= 0) return;
-    const unsigned places = places_[unit][static_cast<std::size_t>(digit)];
+    const unsigned places = left_.places(unit, digit);
     if (bit_count(places) != 1) continue;
     const int last = lowest_bit(places);
     const int implied = state_of(unit_cell(unit, last), digit, true);
     // Most often the true candidate whose peers these are: nothing to add.
     if (implies(implied)) continue;
     int count = 0;
-    for (unsigned rest = board_->places[unit][static_cast<std::size_t>(digit)] & ~(1u << last);
-         rest != 0; rest &= rest - 1) {
-      parents[static_cast<std::size_t>(count++)] =
-          index_of(state_of(unit_cell(unit, lowest_bit(rest)), digit, false));
+    for (unsigned rest = board_->board.places(unit, digit) & ~(1u << last); rest != 0;
+         rest &= rest - 1) {
+      parents[count++] = index_of(state_of(unit_cell(unit, lowest_bit(rest)), digit, false));
     }
     add(implied, parents.data(), count);
   }
@@ -249,130 +235,85 @@ void ForcingTrace::eliminate_by_pattern(int cell, int digit) {
 
 bool ForcingTrace::follow_plus() {
   const int before = size();
-  std::array<bool, cell_count> decided{};
-  for (int i = 0; i < size(); ++i) {
+  // The cells this branch has made true stay out of its sets.
+  CellSet decided;
+  for (int i = 0; i < before; ++i) {
     const int done = state(i);
-    if (state_on(done)) decided[static_cast<std::size_t>(state_cell(done))] = true;
+    if (state_on(done)) decided.add(state_cell(done));
   }
-  // Intersections: a digit of one unit confined to another is gone from the
-  // rest of that one.
-  for (int unit = 0; unit < unit_count && clash_ < 0; ++unit) {
-    for (int digit = 1; digit <= 9; ++digit) {
-      const unsigned places =
-          places_[static_cast<std::size_t>(unit)][static_cast<std::size_t>(digit)];
-      if (bit_count(places) < 2) continue;
-      for (const auto other : cell_units[unit_cell(unit, lowest_bit(places))]) {
-        if (static_cast<int>(other) == unit) continue;
-        if (unit_kind(unit) != UnitKind::block && unit_kind(other) != UnitKind::block) continue;
-        bool confined = true;
-        for (unsigned rest = places; rest != 0; rest &= rest - 1)
-          confined = confined && in_unit(unit_cell(unit, lowest_bit(rest)), other);
-        if (!confined) continue;
-        std::vector<int> gone;
-        for (const auto cell : unit_cells[other]) {
-          if (!in_unit(cell, unit) && (left_[cell] >> digit & 1u) != 0) gone.push_back(cell);
-        }
-        if (gone.empty()) continue;
-        pattern_parents_.clear();
-        for (const auto cell : unit_cells[static_cast<std::size_t>(unit)]) {
-          if (!in_unit(cell, other)) pattern_parent(cell, digit);
-        }
-        for (const int cell : gone) eliminate_by_pattern(cell, digit);
-      }
-    }
-  }
-  // Naked and hidden sets of two to four.
-  for (int unit = 0; unit < unit_count && clash_ < 0; ++unit) {
-    std::array<int, 9> open{};
-    int open_count = 0;
-    unsigned open_digits = 0;
-    for (const auto cell : unit_cells[static_cast<std::size_t>(unit)]) {
-      if (decided[cell] || left_[cell] == 0) continue;
-      open[static_cast<std::size_t>(open_count++)] = cell;
-      open_digits |= left_[cell];
-    }
-    std::array<int, 9> digits{};
-    int digit_total = 0;
-    for (unsigned rest = open_digits; rest != 0; rest &= rest - 1)
-      digits[static_cast<std::size_t>(digit_total++)] = lowest_bit(rest);
-    for (int size = 2; size <= 4 && size < open_count && clash_ < 0; ++size) {
-      for_each_choice(open_count, size, [&](const std::array<int, 4>& chosen) {
-        unsigned set_digits = 0;
-        for (int i = 0; i < size; ++i)
-          set_digits |= left_[static_cast<std::size_t>(
-              open[static_cast<std::size_t>(chosen[static_cast<std::size_t>(i)])])];
-        if (bit_count(set_digits) != size) return false;
-        bool any = false;
-        for (int i = 0; i < open_count; ++i) {
-          const bool in_set =
-              std::find(chosen.begin(), chosen.begin() + size, i) != chosen.begin() + size;
-          any = any ||
-                (!in_set && (left_[static_cast<std::size_t>(open[static_cast<std::size_t>(i)])] &
-                             set_digits) != 0);
-        }
-        if (!any) return false;
-        pattern_parents_.clear();
-        for (int i = 0; i < size; ++i) {
-          const int cell = open[static_cast<std::size_t>(chosen[static_cast<std::size_t>(i)])];
-          for (unsigned rest = board_->candidates[static_cast<std::size_t>(cell)] & ~set_digits;
-               rest != 0; rest &= rest - 1)
-            pattern_parent(cell, lowest_bit(rest));
-        }
-        for (int i = 0; i < open_count; ++i) {
-          const int cell = open[static_cast<std::size_t>(i)];
-          if (std::find(chosen.begin(), chosen.begin() + size, i) != chosen.begin() + size)
-            continue;
-          for (unsigned rest = left_[static_cast<std::size_t>(cell)] & set_digits; rest != 0;
-               rest &= rest - 1)
-            eliminate_by_pattern(cell, lowest_bit(rest));
-        }
-        return clash_ >= 0;
-      });
-      if (clash_ >= 0) break;
-      for_each_choice(digit_total, size, [&](const std::array<int, 4>& chosen) {
-        unsigned set_places = 0;
-        unsigned set_digits = 0;
-        for (int i = 0; i < size; ++i) {
-          const int digit = digits[static_cast<std::size_t>(chosen[static_cast<std::size_t>(i)])];
-          set_places |= places_[static_cast<std::size_t>(unit)][static_cast<std::size_t>(digit)];
-          set_digits |= 1u << digit;
-        }
-        if (bit_count(set_places) != size) return false;
-        bool any = false;
-        for (unsigned rest = set_places; rest != 0; rest &= rest - 1)
-          any = any || (left_[unit_cell(unit, lowest_bit(rest))] & ~set_digits) != 0;
-        if (!any) return false;
-        pattern_parents_.clear();
-        for (unsigned rest = set_digits; rest != 0; rest &= rest - 1) {
-          const int digit = lowest_bit(rest);
-          for (unsigned at =
-                   board_->places[static_cast<std::size_t>(unit)][static_cast<std::size_t>(digit)] &
-                   ~set_places;
-               at != 0; at &= at - 1)
-            pattern_parent(unit_cell(unit, lowest_bit(at)), digit);
-        }
-        for (unsigned rest = set_places; rest != 0; rest &= rest - 1) {
-          const int cell = unit_cell(unit, lowest_bit(rest));
-          for (unsigned gone = left_[static_cast<std::size_t>(cell)] & ~set_digits; gone != 0;
-               gone &= gone - 1)
-            eliminate_by_pattern(cell, lowest_bit(gone));
-        }
-        return clash_ >= 0;
-      });
-    }
-  }
+  follow_intersections();
+  for (int unit = 0; unit < unit_count && clash_ < 0; ++unit) follow_sets(unit, decided);
   return size() > before || clash_ >= 0;
+}
+
+void ForcingTrace::follow_intersections() {
+  // Units in their own order (rows, columns, blocks), not the solver's.
+  for (int unit = 0; unit < unit_count; ++unit) {
+    const bool clashed = for_each_intersection(left_, unit, [&](const Intersection& found) {
+      // It rests on the digit taken from the rest of the base unit.
+      pattern_parents_.clear();
+      for_each_cell(unit_sets[found.base] - unit_sets[found.cover],
+                    [&](int cell) { pattern_parent(cell, found.digit); });
+      for_each_cell(found.removed, [&](int cell) { eliminate_by_pattern(cell, found.digit); });
+      return clash_ >= 0;
+    });
+    if (clashed) return;
+  }
+}
+
+void ForcingTrace::follow_sets(int unit, CellSet decided) {
+  // What the sets are chosen among: the unit's places open in this branch
+  // and their digits, as they are before any of its sets takes some away.
+  std::array<int, 9> open{};
+  int open_count = 0;
+  unsigned open_digits = 0;
+  for (int place = 0; place < 9; ++place) {
+    const int cell = unit_cell(unit, place);
+    if (decided.has(cell) || left_.candidates(cell) == 0) continue;
+    open[open_count++] = place;
+    open_digits |= left_.candidates(cell);
+  }
+  std::array<int, 9> digits{};
+  int digit_total = 0;
+  for (unsigned rest = open_digits; rest != 0; rest &= rest - 1)
+    digits[digit_total++] = lowest_bit(rest);
+  // A decided cell holds none of a set's digits (its own has left its peers),
+  // so the sets take from open cells only, as they would from the whole unit.
+  const auto naked = [&](unsigned set, unsigned set_digits) {
+    // It rests on the other digits taken from the set's cells.
+    pattern_parents_.clear();
+    for (unsigned rest = set; rest != 0; rest &= rest - 1) {
+      const int cell = unit_cell(unit, lowest_bit(rest));
+      for (unsigned gone = board_->board.candidates(cell) & ~set_digits; gone != 0;
+           gone &= gone - 1)
+        pattern_parent(cell, lowest_bit(gone));
+    }
+    for_each_naked_removal(left_, unit, set, set_digits,
+                           [&](int cell, int digit) { eliminate_by_pattern(cell, digit); });
+    return clash_ >= 0;
+  };
+  const auto hidden = [&](unsigned set, unsigned set_digits) {
+    // It rests on the set's digits taken from the unit's other cells.
+    pattern_parents_.clear();
+    for (unsigned rest = set_digits; rest != 0; rest &= rest - 1) {
+      const int digit = lowest_bit(rest);
+      for (unsigned at = board_->board.places(unit, digit) & ~set; at != 0; at &= at - 1)
+        pattern_parent(unit_cell(unit, lowest_bit(at)), digit);
+    }
+    for_each_hidden_removal(left_, unit, set, set_digits,
+                            [&](int cell, int digit) { eliminate_by_pattern(cell, digit); });
+    return clash_ >= 0;
+  };
+  for (int size = 2; size <= 4 && size < open_count; ++size) {
+    if (for_each_naked_set(left_, unit, open, open_count, size, naked)) return;
+    if (for_each_hidden_set(left_, unit, digits, digit_total, size, hidden)) return;
+  }
 }
 
 bool ForcingTrace::follow_nested() {
   if (inner_ == nullptr) return false;
-  CandidateBoard left = board_->board;
-  for (int cell = 0; cell < cell_count; ++cell) {
-    if (board_->board.is_empty(cell))
-      left.set_candidates(cell, left_[static_cast<std::size_t>(cell)]);
-  }
   const int before = size();
-  for (auto& found : inner_->conclusions(left)) {
+  for (auto& found : inner_->conclusions(left_)) {
     if (clash_ >= 0) break;
     if (index_of(found.state) >= 0) continue;
     // What the inner chains rest on: the candidates this branch took from the
@@ -380,8 +321,7 @@ bool ForcingTrace::follow_nested() {
     // true. Never nothing: at least the assumption.
     std::vector<bool> rests(std::size_t{cell_count} * 9, false);
     const auto rest_on = [&](int cell, unsigned digits) {
-      for (unsigned rest = digits & board_->candidates[static_cast<std::size_t>(cell)] &
-                           ~left_[static_cast<std::size_t>(cell)];
+      for (unsigned rest = digits & board_->board.candidates(cell) & ~left_.candidates(cell);
            rest != 0; rest &= rest - 1)
         rests[static_cast<std::size_t>(cell * 9 + lowest_bit(rest) - 1)] = true;
     };

@@ -34,15 +34,11 @@ struct StaticLinks {
   std::array<std::int16_t, std::size_t{cell_count} * 9 * 32> to;
 };
 
-// What every assumption on one board starts from: its candidates, each
-// digit's places in each unit and each digit's cells, and for static
-// propagation the board's links.
+// What every assumption on one board starts from: the board, and for static
+// propagation its links.
 struct ForcingBoard {
-  explicit ForcingBoard(const CandidateBoard& on);
+  explicit ForcingBoard(const CandidateBoard& on) : board(on) {}
   const CandidateBoard& board;
-  std::array<std::uint16_t, cell_count> candidates{};
-  std::array<std::array<std::uint16_t, 10>, unit_count> places{};
-  std::array<CellSet, 10> digit_cells{};
   const StaticLinks* links = nullptr;
 };
 
@@ -154,6 +150,12 @@ class ForcingTrace {
   void follow(int index);
   // The intersections and subsets of what is left: false where one holds.
   bool follow_plus();
+  // Each, found by the solver's own walk, takes its eliminations as false
+  // states whose parents are the candidates this branch took to make it.
+  void follow_intersections();
+  // The naked and hidden sets of the unit, of two to four, among the cells
+  // not `decided` (made true).
+  void follow_sets(int unit, CellSet decided);
   void pattern_parent(int cell, int digit);
   void eliminate_by_pattern(int cell, int digit);
   // The conclusions of the chains inside, on what is left: whether any is new.
@@ -190,11 +192,9 @@ class ForcingTrace {
   int clashed_with_ = -1;
   CandidateBits on_bits_{};
   CandidateBits off_bits_{};
-  // The candidates left in this branch, each digit's places in each unit and
-  // each digit's cells.
-  std::array<std::uint16_t, cell_count> left_{};
-  std::array<std::array<std::uint16_t, 10>, unit_count> places_{};
-  std::array<CellSet, 10> digit_cells_{};
+  // The candidates left in this branch: the board's, less those it made
+  // false (a true one is not placed).
+  CandidateBoard left_;
   std::vector<std::int16_t> pattern_parents_;
 };
 

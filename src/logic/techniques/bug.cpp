@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "logic/board/board_scan.hpp"
+#include "logic/techniques/subsets.hpp"
 
 namespace nuperika {
 
@@ -118,25 +119,19 @@ std::optional<Step> bug_type_3(const CandidateBoard& board, const Grave& grave) 
       if (n >= 2 && n <= 4 && !is_grave_cell(grave, cell))
         others[static_cast<std::size_t>(count++)] = cell;
     }
-    for (int more = 1; more <= 3 && !best; ++more) {
-      for_each_choice(count, more, [&](const std::array<int, 4>& chosen) {
-        unsigned digits = extra_digits;
-        for (int i = 0; i < more; ++i)
-          digits |= board.candidates(
-              others[static_cast<std::size_t>(chosen[static_cast<std::size_t>(i)])]);
-        if (bit_count(digits) != more + 1) return false;
-        Step step = grave_step(Technique::bug, grave, 3);
-        step.size = more + 1;
-        step.value_tenths += more;
-        step.units = {unit};
-        take_naked_set(step, board, unit, digits, others, chosen, more,
-                       [&](int cell) { return is_grave_cell(grave, cell); });
-        if (step.eliminations.empty()) return false;
-        step.digits = digits;
-        best = std::move(step);
-        return true;
-      });
-    }
+    const auto take = [&](const std::array<int, 4>& chosen, int more, unsigned digits) {
+      Step step = grave_step(Technique::bug, grave, 3);
+      step.size = more + 1;
+      step.value_tenths += more;
+      step.units = {unit};
+      take_naked_set(step, board, unit, digits, others, chosen, more,
+                     [&](int cell) { return is_grave_cell(grave, cell); });
+      if (step.eliminations.empty()) return false;
+      step.digits = digits;
+      best = std::move(step);
+      return true;
+    };
+    if (for_each_naked_set_with(board, extra_digits, others, count, SetsTaken::first, take)) break;
   }
   return best;
 }

@@ -9,22 +9,6 @@ namespace nuperika {
 
 namespace {
 
-// The unit other than `base` that holds every one of its places `places` (at
-// least two, bits by place): the line of a block, or the block of a line; -1
-// when they spread further. A block's places run across its rows, a line's
-// across its blocks, three at a time.
-int confined_unit(int base, unsigned places) {
-  const int place = lowest_bit(places);
-  const int cell = unit_cell(base, place);
-  const unsigned three = 7u << (place / 3 * 3);
-  if (unit_kind(base) == UnitKind::block) {
-    if ((places & ~three) == 0) return row_unit(row_of(cell));
-    const unsigned column = 0b001001001u << (place % 3);
-    return (places & ~column) == 0 ? column_unit(column_of(cell)) : -1;
-  }
-  return (places & ~three) == 0 ? block_unit(block_of(cell)) : -1;
-}
-
 // A hidden single of the digit (held by `holding`) that taking it from the
 // cells of `removed` leaves in a unit through one of them.
 std::optional<Candidate> single_left(CellSet holding, int digit, CellSet removed, int base) {
@@ -49,32 +33,26 @@ std::optional<Step> find_intersection(const CandidateBoard& board, bool from_blo
                                       Technique technique) {
   const int first_unit = from_blocks ? 0 : 9;
   const int last_unit = from_blocks ? 9 : 27;
-  for (int i = first_unit; i < last_unit; ++i) {
-    const int base = blocks_rows_columns[static_cast<std::size_t>(i)];
-    const CellSet base_cells = unit_sets[static_cast<std::size_t>(base)];
-    for (int digit = 1; digit <= 9; ++digit) {
-      const unsigned places = board.places(base, digit);
-      if (bit_count(places) < 2) continue;
-      const int cover = confined_unit(base, places);
-      if (cover < 0) continue;
-      const CellSet holding = board.cells_with(digit);
-      const CellSet removed = (holding & unit_sets[static_cast<std::size_t>(cover)]) - base_cells;
-      if (removed.empty()) continue;
-      std::optional<Candidate> single;
-      if (direct) {
-        single = single_left(holding, digit, removed, base);
-        if (!single) continue;
-      }
-      Step step = step_of(technique);
-      for (unsigned rest = places; rest != 0; rest &= rest - 1)
-        step.cells.push_back(unit_cell(base, lowest_bit(rest)));
-      step.digits = 1u << digit;
-      step.units = {base, cover};
-      auto& eliminations = direct ? step.reason_eliminations : step.eliminations;
-      for_each_cell(removed, [&](int cell) { eliminations.push_back({cell, digit}); });
-      if (single) step.placements = {*single};
-      return step;
+  std::optional<Step> found;
+  const auto take = [&](const Intersection& at) {
+    std::optional<Candidate> single;
+    if (direct) {
+      single = single_left(board.cells_with(at.digit), at.digit, at.removed, at.base);
+      if (!single) return false;
     }
+    Step step = step_of(technique);
+    for (unsigned rest = at.places; rest != 0; rest &= rest - 1)
+      step.cells.push_back(unit_cell(at.base, lowest_bit(rest)));
+    step.digits = 1u << at.digit;
+    step.units = {at.base, at.cover};
+    auto& eliminations = direct ? step.reason_eliminations : step.eliminations;
+    for_each_cell(at.removed, [&](int cell) { eliminations.push_back({cell, at.digit}); });
+    if (single) step.placements = {*single};
+    found = std::move(step);
+    return true;
+  };
+  for (int i = first_unit; i < last_unit; ++i) {
+    if (for_each_intersection(board, blocks_rows_columns[i], take)) return found;
   }
   return std::nullopt;
 }

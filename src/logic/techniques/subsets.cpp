@@ -10,94 +10,72 @@ namespace nuperika {
 namespace {
 
 std::optional<Step> find_naked_set(const CandidateBoard& board, int size, Technique technique) {
+  std::optional<Step> found;
   for (const auto unit : blocks_columns_rows) {
     std::array<int, 9> places{};
-    std::array<unsigned, 9> digits_of{};
     int count = 0;
     for (int place = 0; place < 9; ++place) {
-      const unsigned digits = board.candidates(unit_cell(unit, place));
-      const int n = bit_count(digits);
-      if (n < 2 || n > size) continue;
-      places[static_cast<std::size_t>(count)] = place;
-      digits_of[static_cast<std::size_t>(count++)] = digits;
+      const int n = bit_count(board.candidates(unit_cell(unit, place)));
+      if (n >= 2 && n <= size) places[count++] = place;
     }
-    std::optional<Step> found;
-    for_each_tight_choice(
-        digits_of.data(), count, size, [&](const std::array<int, 4>& chosen, unsigned digits) {
-          unsigned set = 0;
-          for (int i = 0; i < size; ++i)
-            set |= 1u << places[static_cast<std::size_t>(chosen[static_cast<std::size_t>(i)])];
-          // Of use only when a digit of the set has a place outside it.
-          bool removes = false;
-          for (unsigned rest = digits; rest != 0 && !removes; rest &= rest - 1)
-            removes = (board.places(unit, lowest_bit(rest)) & ~set) != 0;
-          if (!removes) return false;
+    const bool any =
+        for_each_naked_set(board, unit, places, count, size, [&](unsigned set, unsigned digits) {
           Step step = step_of(technique);
-          for (int place = 0; place < 9; ++place) {
-            const int cell = unit_cell(unit, place);
-            if ((set >> place & 1u) != 0) {
-              step.cells.push_back(cell);
-              continue;
-            }
-            for (unsigned rest = board.candidates(cell) & digits; rest != 0; rest &= rest - 1)
-              step.eliminations.push_back({cell, lowest_bit(rest)});
-          }
+          for (unsigned rest = set; rest != 0; rest &= rest - 1)
+            step.cells.push_back(unit_cell(unit, lowest_bit(rest)));
+          for_each_naked_removal(board, unit, set, digits, [&](int cell, int digit) {
+            step.eliminations.push_back({cell, digit});
+          });
           step.digits = digits;
           step.units = {unit};
           step.size = size;
           found = std::move(step);
           return true;
         });
-    if (found) return found;
+    if (any) return found;
+  }
+  return std::nullopt;
+}
+
+// The hidden single that a hidden set's eliminations, taking the digits
+// `others` from the cells of `set`, leave in its unit.
+std::optional<Candidate> single_left(const CandidateBoard& board, int unit, unsigned set,
+                                     unsigned others) {
+  for (unsigned rest = others; rest != 0; rest &= rest - 1) {
+    const int digit = lowest_bit(rest);
+    const unsigned left = board.places(unit, digit) & ~set;
+    if (bit_count(left) == 1) return Candidate{unit_cell(unit, lowest_bit(left)), digit};
   }
   return std::nullopt;
 }
 
 std::optional<Step> find_hidden_set(const CandidateBoard& board, int size, bool direct,
                                     Technique technique) {
+  std::optional<Step> found;
   for (const auto unit : blocks_columns_rows) {
-    std::array<unsigned, 10> places{};
-    for (int digit = 1; digit <= 9; ++digit)
-      places[static_cast<std::size_t>(digit)] = board.places(unit, digit);
     std::array<int, 9> digits{};
-    std::array<unsigned, 9> places_of{};
     int count = 0;
     for (int digit = 1; digit <= 9; ++digit) {
-      const unsigned at = places[static_cast<std::size_t>(digit)];
-      const int n = bit_count(at);
-      if (n < 2 || n > size) continue;
-      digits[static_cast<std::size_t>(count)] = digit;
-      places_of[static_cast<std::size_t>(count++)] = at;
+      const int n = bit_count(board.places(unit, digit));
+      if (n >= 2 && n <= size) digits[count++] = digit;
     }
-    std::optional<Step> found;
-    for_each_tight_choice(
-        places_of.data(), count, size, [&](const std::array<int, 4>& chosen, unsigned set) {
-          unsigned digit_set = 0;
-          for (int i = 0; i < size; ++i)
-            digit_set |=
-                1u << digits[static_cast<std::size_t>(chosen[static_cast<std::size_t>(i)])];
-          unsigned others = 0;
-          for (unsigned rest = set; rest != 0; rest &= rest - 1)
-            others |= board.candidates(unit_cell(unit, lowest_bit(rest))) & ~digit_set;
-          if (others == 0) return false;
+    const bool any = for_each_hidden_set(
+        board, unit, digits, count, size, [&](unsigned set, unsigned digit_set) {
           std::optional<Candidate> single;
           if (direct) {
-            for (unsigned rest = others; rest != 0 && !single; rest &= rest - 1) {
-              const int digit = lowest_bit(rest);
-              const unsigned left = places[static_cast<std::size_t>(digit)] & ~set;
-              if (bit_count(left) == 1)
-                single = Candidate{unit_cell(unit, lowest_bit(left)), digit};
-            }
+            unsigned others = 0;
+            for (unsigned rest = set; rest != 0; rest &= rest - 1)
+              others |= board.candidates(unit_cell(unit, lowest_bit(rest))) & ~digit_set;
+            single = single_left(board, unit, set, others);
             if (!single) return false;
           }
           Step step = step_of(technique);
+          for (unsigned rest = set; rest != 0; rest &= rest - 1)
+            step.cells.push_back(unit_cell(unit, lowest_bit(rest)));
           auto& removed = direct ? step.reason_eliminations : step.eliminations;
-          for (unsigned rest = set; rest != 0; rest &= rest - 1) {
-            const int cell = unit_cell(unit, lowest_bit(rest));
-            step.cells.push_back(cell);
-            for (unsigned gone = board.candidates(cell) & ~digit_set; gone != 0; gone &= gone - 1)
-              removed.push_back({cell, lowest_bit(gone)});
-          }
+          for_each_hidden_removal(board, unit, set, digit_set, [&](int cell, int digit) {
+            removed.push_back({cell, digit});
+          });
           if (single) step.placements = {*single};
           step.digits = digit_set;
           step.units = {unit};
@@ -105,7 +83,7 @@ std::optional<Step> find_hidden_set(const CandidateBoard& board, int size, bool 
           found = std::move(step);
           return true;
         });
-    if (found) return found;
+    if (any) return found;
   }
   return std::nullopt;
 }

@@ -6,6 +6,7 @@
 
 #include "logic/board/board_scan.hpp"
 #include "logic/board/cell_set.hpp"
+#include "logic/techniques/subsets.hpp"
 
 namespace nuperika {
 
@@ -179,23 +180,18 @@ struct LoopSearch {
       if (cell == a || cell == b || n < 2 || n > 4 || on_path.has(cell)) continue;
       others[static_cast<std::size_t>(count++)] = cell;
     }
-    for (int more = 1; more <= 3; ++more) {
-      for_each_choice(count, more, [&](const std::array<int, 4>& chosen) {
-        unsigned digits = extra_digits;
-        for (int i = 0; i < more; ++i)
-          digits |= board.candidates(
-              others[static_cast<std::size_t>(chosen[static_cast<std::size_t>(i)])]);
-        if (bit_count(digits) != more + 1) return false;
-        Step step = loop_step(3, base + more - 1);
-        step.units = {unit};
-        take_naked_set(step, board, unit, digits, others, chosen, more,
-                       [&](int cell) { return cell == a || cell == b; });
-        if (step.eliminations.empty()) return false;
-        step.digits = pair | digits;
-        offer(std::move(step));
-        return true;
-      });
-    }
+    const auto take = [&](const std::array<int, 4>& chosen, int more, unsigned digits) {
+      Step step = loop_step(3, base + more - 1);
+      step.units = {unit};
+      take_naked_set(step, board, unit, digits, others, chosen, more,
+                     [&](int cell) { return cell == a || cell == b; });
+      if (step.eliminations.empty()) return false;
+      step.digits = pair | digits;
+      offer(std::move(step));
+      return true;
+    };
+    for_each_naked_set_with(board, extra_digits, others, count, SetsTaken::first_of_each_size,
+                            take);
   }
 
   // Type 4: one digit of the pair has no place in the unit but the two cells:
