@@ -13,6 +13,7 @@
 
 #include "cli/run_command_line.hpp"
 #include "fake_platform.hpp"
+#include "lean_puzzle.hpp"
 #include "logic/solve/logic_solver.hpp"
 #include "make/digging.hpp"
 #include "make/make_puzzles.hpp"
@@ -96,7 +97,8 @@ TEST(MakeToSe, leaves_no_given_that_could_go_and_keep_one_answer) {
   ASSERT_EQ(run.status, 0);
   const DigRule minimal{[](const Grid&) { return true; }, 0};
   for (const std::string& line : run.lines()) {
-    EXPECT_TRUE(is_lean(testing::grid_from(line), orbits_of(Symmetry::none), minimal)) << line;
+    EXPECT_TRUE(testing::is_lean(testing::grid_from(line), orbits_of(Symmetry::none), minimal))
+        << line;
   }
 }
 
