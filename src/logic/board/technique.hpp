@@ -51,6 +51,9 @@ enum class Technique {
 
 inline constexpr int technique_count = static_cast<int>(Technique::nested_forcing_chains_4) + 1;
 
+// What follows is read from the technique's row of the table of techniques
+// (solve/technique_table.hpp), which the rooms below the solver cannot see.
+
 // "隠れたシングル", "Xウィング", ...: the name a step shows.
 std::string_view technique_name(Technique technique);
 
