@@ -13,10 +13,6 @@ namespace {
 constexpr int cell_count = grid_size * grid_size;
 
 int& at(Grid& grid, int cell) { return grid[cell / grid_size][cell % grid_size]; }
-int at(const Grid& grid, int cell) { return grid[cell / grid_size][cell % grid_size]; }
-
-// Counted whole: the leanness check knows no answer to start from.
-bool keeps_one_answer(const Grid& dug) { return count_answers(dug, 2) == 1; }
 
 }  // namespace
 
@@ -67,18 +63,6 @@ Grid dig(const Grid& full, const std::vector<Orbit>& order, const DigRule& rule)
     ++refused_in_a_row;
   }
   return puzzle;
-}
-
-bool is_lean(const Grid& puzzle, const std::vector<Orbit>& orbits, const DigRule& rule) {
-  const int givens = given_count(puzzle);
-  for (const Orbit& orbit : orbits) {
-    if (at(puzzle, orbit.cells[0]) == 0) continue;
-    if (givens - orbit.size < rule.least_givens) continue;
-    Grid dug = puzzle;
-    for (int k = 0; k < orbit.size; ++k) at(dug, orbit.cells[k]) = 0;
-    if (keeps_one_answer(dug) && rule.may_stand(dug)) return false;
-  }
-  return true;
 }
 
 }  // namespace nuperika

@@ -26,11 +26,8 @@ int given_count(const Grid& grid);
 // least the rule's givens, until every orbit still there has been refused
 // since the last removal: a removal refused once may be allowed after others,
 // since the rating search's count does not grow steadily with removals, so the
-// round goes on past the end of the order. The puzzle it ends with is lean.
+// round goes on past the end of the order. The puzzle it ends with is lean:
+// no orbit of givens still there can be taken away.
 Grid dig(const Grid& full, const std::vector<Orbit>& order, const DigRule& rule);
-
-// Lean: no orbit of givens can be taken away, since each removal would lose
-// the one answer, or be refused by the rule, or leave fewer givens than it keeps.
-bool is_lean(const Grid& puzzle, const std::vector<Orbit>& orbits, const DigRule& rule);
 
 }  // namespace nuperika

@@ -53,12 +53,11 @@ bool SeAim::holds(const SeRating& rating) const {
 int SeAim::ceiling_tenths() const {
   int ceiling = band ? band->most_tenths : std::numeric_limits<int>::max();
   if (technique) {
-    // A set's size and a chain's length add to the base: no ceiling below theirs.
+    // A row whose value grows past its base has no ceiling below the band's.
     int highest = 0;
     for (const Technique row : technique->rows) {
-      const bool adds =
-          row == Technique::unique_rectangle || row == Technique::bug || is_chain(row);
-      highest = adds ? std::numeric_limits<int>::max() : std::max(highest, base_value_tenths(row));
+      highest = value_growth(row) != ValueGrowth::none ? std::numeric_limits<int>::max()
+                                                       : std::max(highest, base_value_tenths(row));
     }
     ceiling = std::min(ceiling, highest);
   }

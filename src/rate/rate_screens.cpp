@@ -1,7 +1,5 @@
 #include "rate/rate_screens.hpp"
 
-#include <iterator>
-
 #include "common/file_path.hpp"
 #include "common/message_text.hpp"
 #include "rate/rating_csv.hpp"
@@ -35,26 +33,8 @@ void RateTally::add(const RateTally& other) {
   for (std::size_t i = 0; i < se_bands.size(); ++i) se_bands[i] += other.se_bands[i];
 }
 
-void RateTally::add(const LogicSolve& solve) { ++se_bands[se_band(solve)]; }
-
-namespace {
-
-// The least ER of each band in tenths, and the band's name, "SE 不明" last.
-constexpr int se_band_floors[] = {0, 26, 40, 60, 75};
-constexpr std::string_view se_band_names[] = {"SE 2.5以下",  "SE 2.6〜3.9", "SE 4.0〜5.9",
-                                              "SE 6.0〜7.4", "SE 7.5以上",  "SE 不明"};
-
-}  // namespace
-
-std::size_t se_band(const LogicSolve& solve) {
-  constexpr std::size_t unknown = std::size(se_band_names) - 1;
-  if (!solve.solved) return unknown;
-  std::size_t band = 0;
-  while (band + 1 < std::size(se_band_floors) &&
-         solve.rating.er_tenths >= se_band_floors[band + 1]) {
-    ++band;
-  }
-  return band;
+void RateTally::add(const LogicSolve& solve) {
+  ++se_bands[static_cast<std::size_t>(se_band_of(se_rating_of(solve)))];
 }
 
 std::string invalid_line_message(std::string_view file, std::size_t line,
@@ -95,8 +75,8 @@ std::string rate_summary_text(const RateTally& tally, double seconds, bool logic
   text += summary_row("合計", tally.rows());
   text += summary_row("答えが2つ以上", tally.several_answers);
   if (logic) {
-    for (std::size_t band = 0; band < tally.se_bands.size(); ++band) {
-      text += summary_row(se_band_names[band], tally.se_bands[band]);
+    for (const SeBand band : all_se_bands) {
+      text += summary_row(se_band_name(band), tally.se_bands[static_cast<std::size_t>(band)]);
     }
   }
   text += time_and_rate_lines(tally.rows(), seconds);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "logic/solve/logic_solver.hpp"
+#include "logic/solve/se_band.hpp"
 #include "rating/grid_rating.hpp"
 #include "reading/collection_inputs.hpp"
 #include "reading/puzzle_line.hpp"
@@ -21,19 +22,14 @@ struct RateTally {
   std::size_t invalid = 0;
   std::size_t unreadable = 0;  // files, or their rest, that could not be read
   std::size_t several_answers = 0;
-  // With --logic, the puzzles of one answer by their band of SE (se_band).
-  std::array<std::size_t, 6> se_bands{};
+  // With --logic, the puzzles of one answer by their band of SE (SeBand).
+  std::array<std::size_t, all_se_bands.size()> se_bands{};
   // The puzzle lines rated or refused; unreadable files are not among them.
   std::size_t rows() const;
   void add(const GridRating& rating);
   void add(const RateTally& other);
   void add(const LogicSolve& solve);
 };
-
-// The band of the summary that a solve's ER falls in: 2.5 and below, 2.6 to
-// 3.9, 4.0 to 5.9, 6.0 to 7.4, 7.5 and above, and last, unknown for a puzzle
-// the techniques cannot finish.
-std::size_t se_band(const LogicSolve& solve);
 
 // Everything the rater writes on standard error, each text with its line end,
 // "nuperika: " before each message.

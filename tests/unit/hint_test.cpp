@@ -10,6 +10,7 @@
 #include "hint/next_cell_hint.hpp"
 #include "logic/solve/logic_solver.hpp"
 #include "logic/text/step_text.hpp"
+#include "order_rows.hpp"
 #include "puzzles.hpp"
 #include "rated_puzzles.hpp"
 #include "rating/grid_rating.hpp"
@@ -47,8 +48,8 @@ TEST(Hint, EachStepIsOfTheLowestRowOnItsBoardAndTheLastPlacesTheAnswersDigit) {
       // A board with a single never gets a pair.
       for (int row = 0; row < static_cast<int>(step.technique); ++row) {
         const auto before = static_cast<Technique>(row);
-        if (is_chain(before) && is_chain(step.technique)) break;
-        ASSERT_FALSE(find_by(before, board).has_value())
+        if (testing::in_one_group(before, step.technique)) break;
+        ASSERT_FALSE(testing::find_by(before, board).has_value())
             << i << " step " << at << ": " << technique_name(before) << " before "
             << technique_name(step.technique);
       }

@@ -8,15 +8,19 @@
 #include <array>
 #include <optional>
 #include <regex>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "logic/solve/rating_text.hpp"
+#include "logic/solve/technique_table.hpp"
 #include "logic/techniques/aligned_exclusion.hpp"
 #include "logic/techniques/bug.hpp"
 #include "logic/techniques/intersections.hpp"
 #include "logic/techniques/singles.hpp"
 #include "logic/text/step_text.hpp"
+#include "order_rows.hpp"
 #include "puzzles.hpp"
 #include "rated_puzzles.hpp"
 #include "solver/answer_counter.hpp"
@@ -56,6 +60,29 @@ std::vector<Grid> grids(const std::vector<testing::SeRated>& puzzles) {
   return all;
 }
 
+// The compiler refuses a row without its reason text or finder; the rest of
+// what the table promises is checked here.
+TEST(TechniqueTable, NamesEachRowByAKeyOfItsOwnAndNeverFallsInValueAlongTheOrder) {
+  std::set<std::string_view> keys;
+  std::set<StepFinder> finders_done;
+  for (std::size_t at = 0; at < technique_table.size(); ++at) {
+    const TechniqueRow& row = technique_table[at];
+    EXPECT_FALSE(row.name.empty()) << at;
+    EXPECT_EQ(row.key.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-"),
+              std::string_view::npos)
+        << row.key;
+    EXPECT_FALSE(row.key.empty()) << at;
+    EXPECT_TRUE(keys.insert(row.key).second) << row.key << " twice";
+    if (at > 0) {
+      EXPECT_GE(row.base_tenths, technique_table[at - 1].base_tenths) << row.key;
+    }
+    // A group's rows stand together: its finder, once another's rows begin, never comes back.
+    if (starts_group(at)) {
+      EXPECT_TRUE(finders_done.insert(row.find).second) << row.key;
+    }
+  }
+}
+
 TEST(LogicSolver, EachStepIsOfTheLowestRowThatAppliesOnItsBoard) {
   const auto puzzles = rated();
   for (std::size_t i = 0; i < puzzles.size(); i += 15) {
@@ -64,8 +91,8 @@ TEST(LogicSolver, EachStepIsOfTheLowestRowThatAppliesOnItsBoard) {
       // No row before the step's applies: a board with a single never gets a pair.
       for (int row = 0; row < static_cast<int>(step->technique); ++row) {
         const auto before = static_cast<Technique>(row);
-        if (is_chain(before) && is_chain(step->technique)) break;
-        ASSERT_FALSE(find_by(before, board).has_value())
+        if (testing::in_one_group(before, step->technique)) break;
+        ASSERT_FALSE(testing::find_by(before, board).has_value())
             << i << " " << technique_name(before) << " before " << technique_name(step->technique);
       }
       apply_step(board, *step);

@@ -14,6 +14,7 @@
 #include "cli/run_command_line.hpp"
 #include "common/message_text.hpp"
 #include "fake_platform.hpp"
+#include "lean_puzzle.hpp"
 #include "make/digging.hpp"
 #include "make/make_target.hpp"
 #include "make/puzzle_maker.hpp"
@@ -210,7 +211,7 @@ void expect_made_as_asked(const TargetCase& c) {
       EXPECT_GE(givens, request.givens->least) << line;
       EXPECT_LE(givens, request.givens->most) << line;
     }
-    EXPECT_TRUE(is_lean(puzzle, orbits_of(request.symmetry), rule)) << line;
+    EXPECT_TRUE(testing::is_lean(puzzle, orbits_of(request.symmetry), rule)) << line;
     const int fewest = request.givens ? request.givens->least : 0;
     for (int cell = 0; cell < 81; ++cell) {
       if (line[static_cast<std::size_t>(cell)] == '.') continue;
@@ -293,14 +294,14 @@ TEST(Digging, goes_round_until_no_orbit_refused_once_can_go_after_others) {
   const Grid dug = dig(full, order, rule);
   EXPECT_EQ(dug[0][0], 0);
   EXPECT_EQ(dug[0][1], 0);
-  EXPECT_TRUE(is_lean(dug, order, rule));
+  EXPECT_TRUE(testing::is_lean(dug, order, rule));
   Grid one_round = full;
   one_round[0][1] = 0;  // what a single round leaves
-  EXPECT_FALSE(is_lean(one_round, order, rule));
+  EXPECT_FALSE(testing::is_lean(one_round, order, rule));
   // The fewest givens asked stop it: one removal would leave 80.
   const Grid stopped = dig(full, order, {rule.may_stand, 80});
   EXPECT_EQ(given_count(stopped), 80);
-  EXPECT_TRUE(is_lean(stopped, order, {rule.may_stand, 80}));
+  EXPECT_TRUE(testing::is_lean(stopped, order, {rule.may_stand, 80}));
 }
 
 TEST(MakePuzzles, gives_the_same_puzzles_for_a_seed_on_any_number_of_threads_and_counts) {

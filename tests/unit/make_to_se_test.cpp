@@ -2,17 +2,22 @@
 // again by technique, lies in the band asked or has its ER from the technique
 // asked, and is lean and of one answer as every made puzzle is; the lines are
 // the same on one thread and two; an aim out of reach stops as the maker
-// stops; a book so made, or rated with --logic, sorts by ER.
+// stops; a book so made, or rated with --logic, sorts by ER. The aim itself:
+// which ratings it holds, and above what a solve for it may stop.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 #include "cli/run_command_line.hpp"
 #include "fake_platform.hpp"
+#include "lean_puzzle.hpp"
 #include "logic/solve/logic_solver.hpp"
 #include "make/digging.hpp"
 #include "make/make_puzzles.hpp"
@@ -96,7 +101,8 @@ TEST(MakeToSe, leaves_no_given_that_could_go_and_keep_one_answer) {
   ASSERT_EQ(run.status, 0);
   const DigRule minimal{[](const Grid&) { return true; }, 0};
   for (const std::string& line : run.lines()) {
-    EXPECT_TRUE(is_lean(testing::grid_from(line), orbits_of(Symmetry::none), minimal)) << line;
+    EXPECT_TRUE(testing::is_lean(testing::grid_from(line), orbits_of(Symmetry::none), minimal))
+        << line;
   }
 }
 
@@ -191,6 +197,87 @@ TEST(MakeToSe, sorts_a_book_by_er_when_its_puzzles_are_rated_by_technique) {
   const std::vector<int> made_sorted = book_er(made_book.fake.console.shown);
   EXPECT_EQ(made_sorted.size(), 10u);
   EXPECT_TRUE(std::is_sorted(made_sorted.begin(), made_sorted.end()));
+}
+
+// The aim as --se and --technique would give it; an empty text asks nothing of that.
+SeAim aim_of(std::string_view band, std::string_view technique) {
+  SeAim aim;
+  if (!band.empty()) aim.band = std::get<SeBandAsked>(parse_se_band(band));
+  if (!technique.empty()) aim.technique = std::get<TechniqueAsked>(parse_technique(technique));
+  return aim;
+}
+
+struct HoldsCase {
+  std::string_view band;
+  std::string_view technique;
+  SeRating rating;
+  bool holds;
+};
+
+TEST(SeAim, holds_a_known_er_from_the_least_to_the_most_of_the_band_and_of_the_technique) {
+  constexpr SeRating unknown{false, 45, Technique::unique_rectangle};
+  const HoldsCase cases[] = {
+      {"4.0-5.9", "", {true, 39, Technique::swordfish}, false},
+      {"4.0-5.9", "", {true, 40, Technique::hidden_triple}, true},
+      {"4.0-5.9", "", {true, 59, Technique::unique_rectangle}, true},
+      {"4.0-5.9", "", {true, 60, Technique::aligned_pair_exclusion}, false},
+      {"4.0-5.9", "", unknown, false},
+      {"4.2", "", {true, 41, Technique::xy_wing}, false},
+      {"4.2", "", {true, 42, Technique::xy_wing}, true},
+      {"4.2", "", {true, 43, Technique::xy_wing}, false},
+      {"", "xy-wing", {true, 42, Technique::xy_wing}, true},
+      {"", "xy-wing", {true, 44, Technique::xyz_wing}, false},
+      {"", "隠れたシングル", {true, 12, Technique::hidden_single_block}, true},
+      {"", "隠れたシングル", {true, 15, Technique::hidden_single_line}, true},
+      {"", "hidden-single-line", {true, 12, Technique::hidden_single_block}, false},
+      {"", "nishio", {true, 83, Technique::nishio_forcing_chain}, true},
+      {"", "unique-rectangle", unknown, false},
+      {"4.5-4.7", "unique-rectangle", {true, 44, Technique::unique_rectangle}, false},
+      {"4.5-4.7", "unique-rectangle", {true, 45, Technique::unique_rectangle}, true},
+      {"4.5-4.7", "unique-rectangle", {true, 47, Technique::unique_rectangle}, true},
+      {"4.5-4.7", "unique-rectangle", {true, 48, Technique::unique_rectangle}, false},
+      {"4.5-4.7", "unique-rectangle", {true, 45, Technique::xyz_wing}, false},
+  };
+  for (const HoldsCase& test : cases) {
+    EXPECT_EQ(aim_of(test.band, test.technique).holds(test.rating), test.holds)
+        << test.band << " " << test.technique << " " << test.rating.er_tenths;
+  }
+}
+
+struct CeilingCase {
+  std::string_view band;
+  std::string_view technique;
+  int ceiling_tenths;
+};
+
+TEST(SeAim, stops_a_solve_above_the_band_and_above_a_technique_whose_value_cannot_grow) {
+  constexpr int unbounded = std::numeric_limits<int>::max();
+  const CeilingCase cases[] = {
+      {"", "", unbounded},
+      {"4.0-5.9", "", 59},
+      // Nothing grows: the base value, or the highest of the rows of one name.
+      {"", "xy-wing", 42},
+      {"", "隠れたシングル", 15},
+      {"", "aligned-triple-exclusion", 75},
+      {"4.0-5.9", "xy-wing", 42},
+      {"2.0-3.0", "xy-wing", 30},
+      // By cells: a longer loop or a larger set is worth more.
+      {"", "unique-rectangle", unbounded},
+      {"", "bug-type-2-4", unbounded},
+      {"4.5-4.7", "unique-rectangle", 47},
+      // By length: a longer chain is worth more.
+      {"", "x-chain", unbounded},
+      {"", "forcing-chain", unbounded},
+      {"", "nishio", unbounded},
+      {"", "multiple-chains", unbounded},
+      {"", "dynamic-chains", unbounded},
+      {"", "nested-chains-4", unbounded},
+      {"7.5-8.4", "nishio", 84},
+  };
+  for (const CeilingCase& test : cases) {
+    EXPECT_EQ(aim_of(test.band, test.technique).ceiling_tenths(), test.ceiling_tenths)
+        << test.band << " " << test.technique;
+  }
 }
 
 }  // namespace

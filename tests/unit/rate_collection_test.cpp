@@ -12,6 +12,7 @@
 #include "common/message_text.hpp"
 #include "fake_platform.hpp"
 #include "logic/solve/rating_text.hpp"
+#include "logic/solve/se_band.hpp"
 #include "logic/text/step_text.hpp"
 #include "placement_rule.hpp"
 #include "puzzles.hpp"
@@ -217,15 +218,17 @@ TEST(RateCollection, with_logic_adds_the_se_columns_to_the_same_rows_on_any_numb
 }
 
 TEST(RateSummary, puts_each_er_in_its_band_and_an_unfinished_solve_in_the_unknown_one) {
-  const std::pair<int, std::size_t> bands[] = {{10, 0}, {25, 0}, {26, 1}, {39, 1}, {40, 2},
-                                               {59, 2}, {60, 3}, {74, 3}, {75, 4}, {96, 4}};
+  const std::pair<int, SeBand> bands[] = {
+      {10, SeBand::singles}, {25, SeBand::singles}, {26, SeBand::basic}, {39, SeBand::basic},
+      {40, SeBand::middle},  {59, SeBand::middle},  {60, SeBand::hard},  {74, SeBand::hard},
+      {75, SeBand::chains},  {96, SeBand::chains}};
   for (const auto& [er, band] : bands) {
     LogicSolve solve;
     solve.solved = true;
     solve.rating.er_tenths = er;
-    EXPECT_EQ(se_band(solve), band) << er;
+    EXPECT_EQ(se_band_of(se_rating_of(solve)), band) << er;
     solve.solved = false;
-    EXPECT_EQ(se_band(solve), 5u) << er;
+    EXPECT_EQ(se_band_of(se_rating_of(solve)), SeBand::unknown) << er;
   }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace nuperika {
@@ -37,7 +37,6 @@ enum class Technique {
   x_cycle,
   y_cycle,
   forcing_x_chain,
-  forcing_y_chain,
   xy_cycle,
   forcing_chain,
   aligned_triple_exclusion,
@@ -52,6 +51,9 @@ enum class Technique {
 
 inline constexpr int technique_count = static_cast<int>(Technique::nested_forcing_chains_4) + 1;
 
+// What follows is read from the technique's row of the table of techniques
+// (solve/technique_table.hpp), which the rooms below the solver cannot see.
+
 // "隠れたシングル", "Xウィング", ...: the name a step shows.
 std::string_view technique_name(Technique technique);
 
@@ -63,10 +65,11 @@ std::string_view technique_key(Technique technique);
 // in tenths (15 for 1.5).
 int base_value_tenths(Technique technique);
 
-// Whether the technique is one of the chains, which the solver tries as one row.
-constexpr bool is_chain(Technique technique) {
-  return technique >= Technique::x_cycle && technique <= Technique::forcing_chain;
-}
+// What adds to a step's value beyond its technique's base: nothing, the
+// length of its chains, or the cells of its loop or set.
+enum class ValueGrowth : std::uint8_t { none, by_length, by_cells };
+
+ValueGrowth value_growth(Technique technique);
 
 // Whether the technique is one of the forcing chains of several branches, or
 // of one assumption followed through every consequence.

@@ -15,10 +15,6 @@ namespace nuperika {
 // nothing when none applies.
 std::optional<Step> next_step(const CandidateBoard& board);
 
-// The step the technique's row finds on the board, if it applies; every chain
-// technique names the one row of the chains.
-std::optional<Step> find_by(Technique technique, const CandidateBoard& board);
-
 // Places the step's digits and takes away its eliminations.
 void apply_step(CandidateBoard& board, const Step& step);
 
@@ -34,15 +30,13 @@ struct LogicRating {
 
 // What solving by technique gave: every step in order, whether it solved the
 // puzzle, the rating and the board it ended on. When it stops unsolved the
-// rating is unknown: at least ER as taken, and at least 7.5 (unknown_floor_tenths).
+// rating is unknown: at least ER as taken, and at least 7.5.
 struct LogicSolve {
   std::vector<Step> steps;
   bool solved = false;
   LogicRating rating;
   CandidateBoard board;
 };
-
-inline constexpr int unknown_floor_tenths = 75;
 
 // Solves from the puzzle's givens, step by step, until it is solved or no
 // technique applies. The givens must keep the placement rule.
@@ -59,8 +53,5 @@ LogicSolve rate_by_logic(const Grid& puzzle);
 // solves has the steps solve_by_logic takes, and one it cannot an ER above
 // `most_tenths` or unknown. The maker asks no more of a puzzle of a band.
 LogicSolve solve_by_logic_up_to(const Grid& puzzle, int most_tenths);
-
-// The rating of a list of steps as solve_by_logic gives it.
-LogicRating rating_of(const std::vector<Step>& steps);
 
 }  // namespace nuperika

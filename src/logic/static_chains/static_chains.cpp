@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "logic/board/technique.hpp"
 #include "logic/static_chains/chain_bounds.hpp"
 #include "logic/static_chains/chain_graph.hpp"
 #include "logic/static_chains/chain_loops.hpp"
@@ -35,10 +36,12 @@ struct KindBases {
 };
 
 // Tried in this order; a later kind only runs while it can still beat the best.
-constexpr KindBases kinds[] = {
-    {ChainKind::x, 65, 66},
-    {ChainKind::y, 65, 0},
-    {ChainKind::xy, 70, 70},
+const KindBases kinds[] = {
+    {ChainKind::x, base_value_tenths(Technique::x_cycle),
+     base_value_tenths(Technique::forcing_x_chain)},
+    {ChainKind::y, base_value_tenths(Technique::y_cycle), 0},
+    {ChainKind::xy, base_value_tenths(Technique::xy_cycle),
+     base_value_tenths(Technique::forcing_chain)},
 };
 
 // What a search works in, kept from one search to the next on a thread: the

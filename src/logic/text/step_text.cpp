@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "logic/board/board_scan.hpp"
+#include "logic/text/step_reasons.hpp"
 
 namespace nuperika {
 
@@ -94,6 +95,36 @@ int single_unit_of_intersection(const Step& step) {
   return cell_units[static_cast<std::size_t>(cell)][2];
 }
 
+// The cells of a loop or grave whose digits the reason names as one, by their
+// place in step.cells.
+std::vector<int> cells_of(const Step& step, std::size_t from, std::size_t count) {
+  return {step.cells.begin() + static_cast<std::ptrdiff_t>(from),
+          step.cells.begin() + static_cast<std::ptrdiff_t>(from + count)};
+}
+
+// "、そうならないよう…": the unit and cells of a type 3's naked set, which
+// follow the loop's or grave's cells in step.cells.
+std::string naked_set_of(const Step& step, std::size_t from, unsigned extra_digits) {
+  const auto set = cells_of(step, from, step.cells.size() - from);
+  return "の余りの" + digits_and(extra_digits) + "は" + unit_text(step.units[0]) + "の" +
+         cells_and(set) + "とでネイキッドセットになる";
+}
+
+}  // namespace
+
+std::string full_house_reason(const Step& step) {
+  return unit_text(step.units[0]) + "で空いているのは" + cell_text(step.cells[0]) + "だけ";
+}
+
+std::string hidden_single_reason(const Step& step) {
+  return unit_text(step.units[0]) + "で" + digit_text(step.placements[0].digit) + "が入るのは" +
+         cell_text(step.cells[0]) + "だけ";
+}
+
+std::string naked_single_reason(const Step& step) {
+  return cell_text(step.cells[0]) + "に入るのは" + digit_text(step.placements[0].digit) + "だけ";
+}
+
 std::string intersection_reason(const Step& step) {
   const int digit = lowest_bit(step.digits);
   std::string text = unit_text(step.units[0]) + "の" + digit_text(digit) + "は" +
@@ -133,21 +164,6 @@ std::string wing_reason(const Step& step) {
   if (step.technique == Technique::xyz_wing)
     text += "、" + digit_text(z) + "ならそれ自身が" + digit_text(z);
   return text + "、どれでも" + digit_text(z) + "はそのどれかに入る";
-}
-
-// The cells of a loop or grave whose digits the reason names as one, by their
-// place in step.cells.
-std::vector<int> cells_of(const Step& step, std::size_t from, std::size_t count) {
-  return {step.cells.begin() + static_cast<std::ptrdiff_t>(from),
-          step.cells.begin() + static_cast<std::ptrdiff_t>(from + count)};
-}
-
-// "、そうならないよう…": the unit and cells of a type 3's naked set, which
-// follow the loop's or grave's cells in step.cells.
-std::string naked_set_of(const Step& step, std::size_t from, unsigned extra_digits) {
-  const auto set = cells_of(step, from, step.cells.size() - from);
-  return "の余りの" + digits_and(extra_digits) + "は" + unit_text(step.units[0]) + "の" +
-         cells_and(set) + "とでネイキッドセットになる";
 }
 
 std::string loop_reason(const Step& step) {
@@ -252,6 +268,8 @@ std::string forcing_reason(const Step& step) {
              concluded;
   }
 }
+
+namespace {
 
 // "　　分岐1：3行4列＝5 → 3行9列≠5", and under it, one U+3000 deeper, the
 // branches of the chains nested in it, each under the candidate it serves and
@@ -383,60 +401,6 @@ std::string hint_text(const Step& step) {
                                 : !step.chain.empty() ? step.chain.front().candidate.cell
                                                       : step.placements.front().cell));
   return std::string(technique_name(step.technique)) + "が" + unit_text(where) + "にあります";
-}
-
-std::string step_reason(const Step& step) {
-  switch (step.technique) {
-    case Technique::full_house:
-      return unit_text(step.units[0]) + "で空いているのは" + cell_text(step.cells[0]) + "だけ";
-    case Technique::hidden_single_block:
-    case Technique::hidden_single_line:
-      return unit_text(step.units[0]) + "で" + digit_text(step.placements[0].digit) + "が入るのは" +
-             cell_text(step.cells[0]) + "だけ";
-    case Technique::naked_single:
-      return cell_text(step.cells[0]) + "に入るのは" + digit_text(step.placements[0].digit) +
-             "だけ";
-    case Technique::direct_pointing:
-    case Technique::direct_claiming:
-    case Technique::pointing:
-    case Technique::claiming:
-      return intersection_reason(step);
-    case Technique::naked_pair:
-    case Technique::naked_triple:
-    case Technique::naked_quad:
-      return naked_set_reason(step);
-    case Technique::direct_hidden_pair:
-    case Technique::direct_hidden_triple:
-    case Technique::hidden_pair:
-    case Technique::hidden_triple:
-    case Technique::hidden_quad:
-      return hidden_set_reason(step);
-    case Technique::x_wing:
-    case Technique::swordfish:
-    case Technique::jellyfish:
-      return fish_reason(step);
-    case Technique::xy_wing:
-    case Technique::xyz_wing:
-      return wing_reason(step);
-    case Technique::unique_rectangle:
-      return loop_reason(step);
-    case Technique::bug_type_1:
-    case Technique::bug:
-      return bug_reason(step);
-    case Technique::aligned_pair_exclusion:
-    case Technique::aligned_triple_exclusion:
-      return exclusion_reason(step);
-    case Technique::nishio_forcing_chain:
-    case Technique::multiple_forcing_chains:
-    case Technique::dynamic_forcing_chains:
-    case Technique::dynamic_forcing_chains_plus:
-    case Technique::nested_forcing_chains_2:
-    case Technique::nested_forcing_chains_3:
-    case Technique::nested_forcing_chains_4:
-      return forcing_reason(step);
-    default:
-      return chain_reason(step);
-  }
 }
 
 }  // namespace nuperika

@@ -19,7 +19,9 @@ std::string unit_text(int unit);
 std::string se_value_text(int tenths);
 
 // Why the step holds, as a person would say it, naming its cells, digits and
-// units: "3行で5が入るのは3行7列だけ". Never holds U+3000 or "⇒".
+// units: "3行で5が入るのは3行7列だけ". Never holds U+3000 or "⇒". Each
+// technique's row of the table of techniques names its reason text
+// (step_reasons.hpp), so this is defined beside that table.
 std::string step_reason(const Step& step);
 // What it concludes, placements first, then eliminations by row, column and
 // digit: "4行6列≠2、9行6列≠2".

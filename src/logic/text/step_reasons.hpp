@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "logic/board/step.hpp"
+
+namespace nuperika {
+
+// The reason texts of the techniques, each for the steps of the rows of the
+// technique table that name it; step_reason picks the step's by its row.
+
+// "3行で空いているのは3行7列だけ"
+std::string full_house_reason(const Step& step);
+// "3行で5が入るのは3行7列だけ"
+std::string hidden_single_reason(const Step& step);
+// "3行7列に入るのは5だけ"
+std::string naked_single_reason(const Step& step);
+// "ブロック1の5は3行だけ", and for a direct one the single it leaves.
+std::string intersection_reason(const Step& step);
+// "3行で3行1列と3行4列に入る数字は2と5だけ"
+std::string naked_set_reason(const Step& step);
+// "3行で2と5が入るのは3行1列と3行4列だけ", and for a direct one the single it leaves.
+std::string hidden_set_reason(const Step& step);
+// "1行と5行で7が入るのは2列と8列だけ"
+std::string fish_reason(const Step& step);
+// "1行1列が2なら…、3なら…、どれでも5はそのどれかに入る"
+std::string wing_reason(const Step& step);
+// A unique rectangle's or loop's: swapped, its cells would give two answers.
+std::string loop_reason(const Step& step);
+// A BUG's: its extra digits taken away would give two answers.
+std::string bug_reason(const Step& step);
+// An aligned exclusion's: the combinations left lack some candidate.
+std::string exclusion_reason(const Step& step);
+// "3行4列＝5 → 3行9列≠5 → …": a static chain or cycle, candidate by candidate.
+std::string chain_reason(const Step& step);
+// "3行4列＝5とすると7行2列＝5とも7行2列≠5ともなり矛盾する", and the like for
+// the other kinds of forcing step.
+std::string forcing_reason(const Step& step);
+
+}  // namespace nuperika
