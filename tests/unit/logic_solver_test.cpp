@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <ostream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -206,6 +207,7 @@ struct RealCase {
   const char* name;
   Technique technique;
   std::optional<Step> (*finder)(const CandidateBoard&);
+  friend void PrintTo(const RealCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LogicOnRealBoards : public ::testing::TestWithParam<RealCase> {};
