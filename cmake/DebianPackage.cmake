@@ -46,6 +46,9 @@ add_custom_command(
 
 add_custom_target(nuperika-texts ALL
   DEPENDS ${NUPERIKA_MANUAL_PAGE}.gz ${NUPERIKA_BASH_COMPLETION} ${nuperika_texts}/changelog.gz)
+# Built with the program, so that whatever builds it (the README's example
+# too) leaves all that `cmake --install` copies.
+add_dependencies(nuperika nuperika-texts)
 
 # Debian's machine-readable copyright file, made from LICENSE: the holder from
 # its copyright line, and the grant after it as the licence's text, each line

@@ -135,6 +135,69 @@ TEST(BookPuzzles, takes_a_blank_title_as_none) {
   }
 }
 
+// The answer relabelled by `shift` with every seventh cell from `from` emptied:
+// a dozen cells that singles fill, so that the search never takes one back.
+std::string quick_puzzle(int shift, int from) {
+  std::string puzzle(testing::typical_answer);
+  for (char& cell : puzzle) cell = static_cast<char>('1' + (cell - '1' + shift) % 9);
+  for (std::size_t i = static_cast<std::size_t>(from); i < puzzle.size(); i += 7) puzzle[i] = '.';
+  return puzzle;
+}
+
+// Sorted, puzzles of one rating keep the order they were read in, whichever
+// worker finished first: slow puzzles past the search's limit open the first
+// of a.txt's batches of lines, so that on four threads the batches after it
+// are done before it; of a higher ER, they go last, and the quick ones, which
+// tie, before them.
+TEST(BookPuzzles, sorts_ties_in_the_order_read_on_any_number_of_threads) {
+  const int slow_lines = 10;
+  const int quick_lines_of_a = 80;  // with the slow ones, three batches
+  std::string a;
+  std::string b;
+  std::vector<std::string> expected;
+  const auto rating = [](const std::string& puzzle) {
+    const LogicRating of = solve_by_logic(testing::grid_from(puzzle)).rating;
+    return std::pair{of.er_tenths, of.ep_tenths};
+  };
+  const auto tie = rating(quick_puzzle(0, 0));
+  ASSERT_LT(
+      tie.first,
+      se_rating_of(solve_by_logic(testing::grid_from(testing::beyond_limit_puzzle))).er_tenths);
+  for (int k = 0; k < 90; ++k) {
+    const std::string puzzle = quick_puzzle(k % 9, k / 9);
+    ASSERT_EQ(rating(puzzle), tie) << puzzle;
+    (k < quick_lines_of_a ? a : b) += puzzle + "\n";
+    expected.push_back(k < quick_lines_of_a
+                           ? "a.txt " + std::to_string(slow_lines + k + 1) + "行目"
+                           : "b.txt " + std::to_string(k - quick_lines_of_a + 1) + "行目");
+  }
+  for (int k = slow_lines; k > 0; --k) {
+    a = std::string(testing::beyond_limit_puzzle) + "\n" + a;
+    expected.push_back("a.txt " + std::to_string(slow_lines + 1 - k) + "行目");
+  }
+
+  std::string one_thread;
+  for (const char* jobs : {"1", "4"}) {
+    Booked booked;
+    booked.fake.files.files["a.txt"] = a;
+    booked.fake.files.files["b.txt"] = b;
+    booked.go({"--book", "--sort", "--jobs", jobs, "a.txt", "b.txt"});
+    ASSERT_EQ(booked.status, 0) << booked.errors();
+    std::vector<std::string> origins;
+    const std::regex origin("[ab]\\.txt [0-9]+行目");
+    for (auto it = std::sregex_iterator(booked.html().begin(), booked.html().end(), origin);
+         it != std::sregex_iterator(); ++it) {
+      origins.push_back(it->str());
+    }
+    EXPECT_EQ(origins, expected) << "on " << jobs << " threads";
+    if (one_thread.empty()) {
+      one_thread = booked.html();
+    } else {
+      EXPECT_TRUE(booked.html() == one_thread) << "the book on 4 threads differs from that on 1";
+    }
+  }
+}
+
 // The same puzzles as the maker's lines for the seed, in their order, each
 // headed by its SE as the line rated again gives it; a book made to a level
 // of the search is titled by the SE its puzzles span, not by that level.

@@ -52,7 +52,8 @@ TEST(LogicAgreement, ErMatchesTheFilesOnThePuzzlesItRatesBelowSixPointFive) {
   EXPECT_GE(near_share, 99.0);
 }
 
-TEST(LogicAgreement, ErOfThePuzzlesItRatesSixPointFiveOrMoreIsPrinted) {
+// Floors at the agreement reached so far: a change may raise it, never lower it.
+TEST(LogicAgreement, ErMatchesTheFilesOnThePuzzlesRatedSixPointFiveOrMoreAsOftenAsBefore) {
   const auto rated = testing::read_se_rated(testing::test_data("se-rated.txt"));
   int hard = 0;
   int equal = 0;
@@ -87,7 +88,12 @@ TEST(LogicAgreement, ErOfThePuzzlesItRatesSixPointFiveOrMoreIsPrinted) {
   std::printf("SE agreement at 7.5 or more: ER equal on %d of %d, within 0.2 on %d\n",
               forcing_equal, forcing, forcing_near);
   for (const auto& [what, count] : missed) std::printf("  %4d  %s\n", count, what.c_str());
-  EXPECT_GT(hard, 0);
+  ASSERT_EQ(hard, 269);
+  EXPECT_GE(equal, 261);
+  EXPECT_GE(near, 265);
+  ASSERT_EQ(forcing, 28);
+  EXPECT_GE(forcing_equal, 21);
+  EXPECT_GE(forcing_near, 24);
 }
 
 }  // namespace

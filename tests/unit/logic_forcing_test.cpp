@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <ostream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@ struct ForcingCase {
   Finder finder;        // what is tried there: that row's, or one level above
   Technique found;      // what the finder's step names
   const char* file;     // where the row is first taken
+  friend void PrintTo(const ForcingCase& c, std::ostream* os) { *os << c.name; }
 };
 
 struct Use {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <ostream>
 #include <regex>
 #include <set>
 #include <string>
@@ -233,6 +234,7 @@ struct RealCase {
   const char* name;
   Technique technique;
   std::optional<Step> (*finder)(const CandidateBoard&);
+  friend void PrintTo(const RealCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LogicOnRealBoards : public ::testing::TestWithParam<RealCase> {};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ struct Collection {
   const char* name;
   const char* file;
   std::size_t stride;
+  friend void PrintTo(const Collection& c, std::ostream* os) { *os << c.name; }
 };
 
 class LogicSoundness : public ::testing::TestWithParam<Collection> {};

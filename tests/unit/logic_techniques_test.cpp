@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,7 @@ struct Case {
   std::string conclusions;  // as the step line writes them
   int value_tenths;
   std::function<Board()> near_miss;
+  friend void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 };
 
 // The unique rectangle of rows 1, 2 and columns 1, 4 (blocks 1 and 2), the
