@@ -8,8 +8,7 @@ UnitPlaces unit_places(const CandidateBoard& board) {
   UnitPlaces places{};
   for (int unit = 0; unit < unit_count; ++unit) {
     for (int digit = 1; digit <= 9; ++digit) {
-      places[static_cast<std::size_t>(unit)][static_cast<std::size_t>(digit)] =
-          static_cast<std::uint16_t>(board.places(unit, digit));
+      places[unit][digit] = static_cast<std::uint16_t>(board.places(unit, digit));
     }
   }
   return places;

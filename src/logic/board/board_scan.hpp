@@ -17,9 +17,9 @@ namespace nuperika {
 inline constexpr std::array<std::uint8_t, unit_count> blocks_rows_columns = [] {
   std::array<std::uint8_t, unit_count> units{};
   for (int i = 0; i < 9; ++i) {
-    units[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(block_unit(i));
-    units[9 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(row_unit(i));
-    units[18 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(column_unit(i));
+    units[i] = static_cast<std::uint8_t>(block_unit(i));
+    units[9 + i] = static_cast<std::uint8_t>(row_unit(i));
+    units[18 + i] = static_cast<std::uint8_t>(column_unit(i));
   }
   return units;
 }();
@@ -28,9 +28,9 @@ inline constexpr std::array<std::uint8_t, unit_count> blocks_rows_columns = [] {
 inline constexpr std::array<std::uint8_t, unit_count> blocks_columns_rows = [] {
   std::array<std::uint8_t, unit_count> units{};
   for (int i = 0; i < 9; ++i) {
-    units[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(block_unit(i));
-    units[9 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(column_unit(i));
-    units[18 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(row_unit(i));
+    units[i] = static_cast<std::uint8_t>(block_unit(i));
+    units[9 + i] = static_cast<std::uint8_t>(column_unit(i));
+    units[18 + i] = static_cast<std::uint8_t>(row_unit(i));
   }
   return units;
 }();
@@ -43,9 +43,7 @@ inline int bit_count(unsigned mask) { return digit_count[mask & 0x3FFu]; }
 inline int lowest_bit(unsigned mask) { return std::countr_zero(mask); }
 
 // The cell at `place` (0..8) of `unit`.
-inline int unit_cell(int unit, int place) {
-  return unit_cells[static_cast<std::size_t>(unit)][static_cast<std::size_t>(place)];
-}
+inline int unit_cell(int unit, int place) { return unit_cells[unit][place]; }
 
 // Whether the cell lies in the unit.
 constexpr bool in_unit(int cell, int unit) {
@@ -70,15 +68,14 @@ template <typename Visit>
 bool for_each_choice(int n, int k, Visit&& visit) {
   std::array<int, 4> chosen{};
   if (k > n || k < 1 || k > 4) return false;
-  for (int i = 0; i < k; ++i) chosen[static_cast<std::size_t>(i)] = i;
+  for (int i = 0; i < k; ++i) chosen[i] = i;
   while (true) {
     if (visit(chosen)) return true;
     int i = k - 1;
-    while (i >= 0 && chosen[static_cast<std::size_t>(i)] == n - k + i) --i;
+    while (i >= 0 && chosen[i] == n - k + i) --i;
     if (i < 0) return false;
-    ++chosen[static_cast<std::size_t>(i)];
-    for (int j = i + 1; j < k; ++j)
-      chosen[static_cast<std::size_t>(j)] = chosen[static_cast<std::size_t>(j - 1)] + 1;
+    ++chosen[i];
+    for (int j = i + 1; j < k; ++j) chosen[j] = chosen[j - 1] + 1;
   }
 }
 
@@ -94,24 +91,23 @@ bool for_each_tight_choice(const unsigned* masks, int n, int k, Visit&& visit) {
   int depth = 0;
   chosen[0] = 0;
   while (depth >= 0) {
-    const auto at = static_cast<std::size_t>(depth);
     // The places left after chosen[depth] must still hold the rest.
-    if (chosen[at] > n - k + depth) {
-      if (--depth >= 0) ++chosen[static_cast<std::size_t>(depth)];
+    if (chosen[depth] > n - k + depth) {
+      if (--depth >= 0) ++chosen[depth];
       continue;
     }
-    joined[at + 1] = joined[at] | masks[chosen[at]];
-    if (bit_count(joined[at + 1]) > k) {
-      ++chosen[at];
+    joined[depth + 1] = joined[depth] | masks[chosen[depth]];
+    if (bit_count(joined[depth + 1]) > k) {
+      ++chosen[depth];
       continue;
     }
     if (depth + 1 < k) {
-      chosen[at + 1] = chosen[at] + 1;
+      chosen[depth + 1] = chosen[depth] + 1;
       ++depth;
       continue;
     }
-    if (bit_count(joined[at + 1]) == k && visit(chosen, joined[at + 1])) return true;
-    ++chosen[at];
+    if (bit_count(joined[depth + 1]) == k && visit(chosen, joined[depth + 1])) return true;
+    ++chosen[depth];
   }
   return false;
 }
@@ -124,12 +120,10 @@ template <typename IsApart>
 void take_naked_set(Step& step, const CandidateBoard& board, int unit, unsigned digits,
                     const std::array<int, 9>& others, const std::array<int, 4>& chosen, int more,
                     IsApart&& is_apart) {
-  for (const auto cell : unit_cells[static_cast<std::size_t>(unit)]) {
+  for (const auto cell : unit_cells[unit]) {
     if (is_apart(cell)) continue;
     bool in_set = false;
-    for (int i = 0; i < more; ++i)
-      in_set =
-          in_set || others[static_cast<std::size_t>(chosen[static_cast<std::size_t>(i)])] == cell;
+    for (int i = 0; i < more; ++i) in_set = in_set || others[chosen[i]] == cell;
     if (in_set) {
       step.cells.push_back(cell);
       step.cell_digits.push_back(board.candidates(cell));

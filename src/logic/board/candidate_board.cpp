@@ -12,29 +12,27 @@ CandidateBoard CandidateBoard::from_grid(const Grid& grid) {
   // The digits each unit holds, so that a cell's candidates are three masks away.
   std::array<unsigned, unit_count> held{};
   for (int cell = 0; cell < cell_count; ++cell) {
-    const int digit =
-        grid[static_cast<std::size_t>(row_of(cell))][static_cast<std::size_t>(column_of(cell))];
-    board.digits_[static_cast<std::size_t>(cell)] = static_cast<std::uint8_t>(digit);
-    for (const auto unit : cell_units[static_cast<std::size_t>(cell)]) held[unit] |= 1u << digit;
+    const int digit = grid[row_of(cell)][column_of(cell)];
+    board.digits_[cell] = static_cast<std::uint8_t>(digit);
+    for (const auto unit : cell_units[cell]) held[unit] |= 1u << digit;
   }
   for (int cell = 0; cell < cell_count; ++cell) {
     if (!board.is_empty(cell)) continue;
-    const auto at = static_cast<std::size_t>(cell);
     ++board.empty_count_;
     board.empty_cells_.add(cell);
     unsigned seen = 0;
-    for (const auto unit : cell_units[at]) {
+    for (const auto unit : cell_units[cell]) {
       ++board.empty_in_[unit];
       seen |= held[unit];
     }
     const unsigned candidates = all_digits & ~seen;
-    board.candidates_[at] = static_cast<std::uint16_t>(candidates);
+    board.candidates_[cell] = static_cast<std::uint16_t>(candidates);
     for (unsigned rest = candidates; rest != 0; rest &= rest - 1) {
-      const auto digit = static_cast<std::size_t>(std::countr_zero(rest));
+      const int digit = std::countr_zero(rest);
       board.cells_with_[digit].add(cell);
       for (std::size_t i = 0; i < 3; ++i)
-        board.places_[cell_units[at][i]][digit] |=
-            static_cast<std::uint16_t>(1u << cell_places[at][i]);
+        board.places_[cell_units[cell][i]][digit] |=
+            static_cast<std::uint16_t>(1u << cell_places[cell][i]);
     }
   }
   return board;
@@ -42,26 +40,23 @@ CandidateBoard CandidateBoard::from_grid(const Grid& grid) {
 
 // Takes the digit from the cell's candidates as counted by digit and by unit.
 void CandidateBoard::drop(int cell, int digit) {
-  const auto at = static_cast<std::size_t>(cell);
-  const auto d = static_cast<std::size_t>(digit);
-  cells_with_[d].remove(cell);
+  cells_with_[digit].remove(cell);
   for (std::size_t i = 0; i < 3; ++i) {
-    places_[cell_units[at][i]][d] =
-        static_cast<std::uint16_t>(places_[cell_units[at][i]][d] & ~(1u << cell_places[at][i]));
+    places_[cell_units[cell][i]][digit] = static_cast<std::uint16_t>(
+        places_[cell_units[cell][i]][digit] & ~(1u << cell_places[cell][i]));
   }
 }
 
 void CandidateBoard::place(int cell, int digit) {
-  const auto at = static_cast<std::size_t>(cell);
-  if (digits_[at] == 0) {
+  if (digits_[cell] == 0) {
     --empty_count_;
     empty_cells_.remove(cell);
-    for (const auto unit : cell_units[at]) --empty_in_[unit];
+    for (const auto unit : cell_units[cell]) --empty_in_[unit];
   }
-  digits_[at] = static_cast<std::uint8_t>(digit);
+  digits_[cell] = static_cast<std::uint8_t>(digit);
   set_candidates(cell, 0);
   const auto bit = static_cast<std::uint16_t>(1u << digit);
-  for (const auto peer : cell_peers[at]) {
+  for (const auto peer : cell_peers[cell]) {
     if ((candidates_[peer] & bit) == 0) continue;
     candidates_[peer] = static_cast<std::uint16_t>(candidates_[peer] & ~bit);
     drop(peer, digit);
@@ -69,36 +64,32 @@ void CandidateBoard::place(int cell, int digit) {
 }
 
 void CandidateBoard::eliminate(int cell, int digit) {
-  const auto at = static_cast<std::size_t>(cell);
   if (!has(cell, digit)) return;
-  candidates_[at] = static_cast<std::uint16_t>(candidates_[at] & ~(1u << digit));
+  candidates_[cell] = static_cast<std::uint16_t>(candidates_[cell] & ~(1u << digit));
   drop(cell, digit);
 }
 
 void CandidateBoard::set_candidates(int cell, unsigned candidates) {
-  const auto at = static_cast<std::size_t>(cell);
   const unsigned kept = candidates & all_digits;
-  for (unsigned changed = candidates_[at] ^ kept; changed != 0; changed &= changed - 1) {
+  for (unsigned changed = candidates_[cell] ^ kept; changed != 0; changed &= changed - 1) {
     const int digit = std::countr_zero(changed);
     if ((kept >> digit & 1u) == 0) {
       drop(cell, digit);
       continue;
     }
-    const auto d = static_cast<std::size_t>(digit);
-    cells_with_[d].add(cell);
+    cells_with_[digit].add(cell);
     for (std::size_t i = 0; i < 3; ++i) {
-      places_[cell_units[at][i]][d] =
-          static_cast<std::uint16_t>(places_[cell_units[at][i]][d] | 1u << cell_places[at][i]);
+      places_[cell_units[cell][i]][digit] = static_cast<std::uint16_t>(
+          places_[cell_units[cell][i]][digit] | 1u << cell_places[cell][i]);
     }
   }
-  candidates_[at] = static_cast<std::uint16_t>(kept);
+  candidates_[cell] = static_cast<std::uint16_t>(kept);
 }
 
 Grid CandidateBoard::grid() const {
   Grid grid{};
   for (int cell = 0; cell < cell_count; ++cell) {
-    grid[static_cast<std::size_t>(row_of(cell))][static_cast<std::size_t>(column_of(cell))] =
-        digit(cell);
+    grid[row_of(cell)][column_of(cell)] = digit(cell);
   }
   return grid;
 }

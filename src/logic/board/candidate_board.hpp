@@ -18,20 +18,18 @@ class CandidateBoard {
   // The grid's digits must keep the placement rule (no clash) and lie in 0..9.
   static CandidateBoard from_grid(const Grid& grid);
 
-  int digit(int cell) const { return digits_[static_cast<std::size_t>(cell)]; }
-  unsigned candidates(int cell) const { return candidates_[static_cast<std::size_t>(cell)]; }
+  int digit(int cell) const { return digits_[cell]; }
+  unsigned candidates(int cell) const { return candidates_[cell]; }
   bool has(int cell, int digit) const { return (candidates(cell) >> digit & 1u) != 0; }
   bool is_empty(int cell) const { return digit(cell) == 0; }
   CellSet empty_cells() const { return empty_cells_; }
   // The cells where the digit (1..9) is still a candidate.
-  CellSet cells_with(int digit) const { return cells_with_[static_cast<std::size_t>(digit)]; }
+  CellSet cells_with(int digit) const { return cells_with_[digit]; }
 
   // The cells of `unit` where `digit` is still a candidate, as bits 0..8 by the
   // cell's place in the unit.
-  unsigned places(int unit, int digit) const {
-    return places_[static_cast<std::size_t>(unit)][static_cast<std::size_t>(digit)];
-  }
-  int empty_cells_in(int unit) const { return empty_in_[static_cast<std::size_t>(unit)]; }
+  unsigned places(int unit, int digit) const { return places_[unit][digit]; }
+  int empty_cells_in(int unit) const { return empty_in_[unit]; }
 
   // Places the digit and takes it from the candidates of every peer.
   void place(int cell, int digit);

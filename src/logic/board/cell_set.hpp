@@ -117,8 +117,7 @@ bool find_cell(CellSet set, Visit&& visit) {
 inline constexpr std::array<CellSet, cell_count> peer_sets = [] {
   std::array<CellSet, cell_count> sets{};
   for (int cell = 0; cell < cell_count; ++cell) {
-    for (const auto peer : cell_peers[static_cast<std::size_t>(cell)])
-      sets[static_cast<std::size_t>(cell)].add(peer);
+    for (const auto peer : cell_peers[cell]) sets[cell].add(peer);
   }
   return sets;
 }();
@@ -127,8 +126,7 @@ inline constexpr std::array<CellSet, cell_count> peer_sets = [] {
 inline constexpr std::array<CellSet, unit_count> unit_sets = [] {
   std::array<CellSet, unit_count> sets{};
   for (int unit = 0; unit < unit_count; ++unit) {
-    for (const auto cell : unit_cells[static_cast<std::size_t>(unit)])
-      sets[static_cast<std::size_t>(unit)].add(cell);
+    for (const auto cell : unit_cells[unit]) sets[unit].add(cell);
   }
   return sets;
 }();

@@ -31,11 +31,9 @@ inline constexpr std::array<std::array<std::uint8_t, 9>, unit_count> unit_cells 
   std::array<std::array<std::uint8_t, 9>, unit_count> cells{};
   for (int i = 0; i < 9; ++i) {
     for (int j = 0; j < 9; ++j) {
-      cells[static_cast<std::size_t>(row_unit(i))][static_cast<std::size_t>(j)] =
-          static_cast<std::uint8_t>(cell_at(i, j));
-      cells[static_cast<std::size_t>(column_unit(i))][static_cast<std::size_t>(j)] =
-          static_cast<std::uint8_t>(cell_at(j, i));
-      cells[static_cast<std::size_t>(block_unit(i))][static_cast<std::size_t>(j)] =
+      cells[row_unit(i)][j] = static_cast<std::uint8_t>(cell_at(i, j));
+      cells[column_unit(i)][j] = static_cast<std::uint8_t>(cell_at(j, i));
+      cells[block_unit(i)][j] =
           static_cast<std::uint8_t>(cell_at((i / 3) * 3 + j / 3, (i % 3) * 3 + j % 3));
     }
   }
@@ -46,10 +44,9 @@ inline constexpr std::array<std::array<std::uint8_t, 9>, unit_count> unit_cells 
 inline constexpr std::array<std::array<std::uint8_t, 3>, cell_count> cell_units = [] {
   std::array<std::array<std::uint8_t, 3>, cell_count> units{};
   for (int cell = 0; cell < cell_count; ++cell) {
-    units[static_cast<std::size_t>(cell)] = {
-        static_cast<std::uint8_t>(row_unit(row_of(cell))),
-        static_cast<std::uint8_t>(column_unit(column_of(cell))),
-        static_cast<std::uint8_t>(block_unit(block_of(cell)))};
+    units[cell] = {static_cast<std::uint8_t>(row_unit(row_of(cell))),
+                   static_cast<std::uint8_t>(column_unit(column_of(cell))),
+                   static_cast<std::uint8_t>(block_unit(block_of(cell)))};
   }
   return units;
 }();
@@ -59,9 +56,9 @@ inline constexpr std::array<std::array<std::uint8_t, 3>, cell_count> cell_units 
 inline constexpr std::array<std::array<std::uint8_t, 3>, cell_count> cell_places = [] {
   std::array<std::array<std::uint8_t, 3>, cell_count> places{};
   for (int cell = 0; cell < cell_count; ++cell) {
-    places[static_cast<std::size_t>(cell)] = {
-        static_cast<std::uint8_t>(column_of(cell)), static_cast<std::uint8_t>(row_of(cell)),
-        static_cast<std::uint8_t>(row_of(cell) % 3 * 3 + column_of(cell) % 3)};
+    places[cell] = {static_cast<std::uint8_t>(column_of(cell)),
+                    static_cast<std::uint8_t>(row_of(cell)),
+                    static_cast<std::uint8_t>(row_of(cell) % 3 * 3 + column_of(cell) % 3)};
   }
   return places;
 }();
@@ -74,8 +71,7 @@ inline constexpr std::array<std::array<std::uint8_t, 20>, cell_count> cell_peers
     for (int other = 0; other < cell_count; ++other) {
       if (other != cell && (row_of(other) == row_of(cell) || column_of(other) == column_of(cell) ||
                             block_of(other) == block_of(cell))) {
-        peers[static_cast<std::size_t>(cell)][static_cast<std::size_t>(count++)] =
-            static_cast<std::uint8_t>(other);
+        peers[cell][count++] = static_cast<std::uint8_t>(other);
       }
     }
   }

@@ -73,8 +73,8 @@ void ChainBounds::prepare() {
 
 template <ChainKind kind>
 void ChainBounds::spread() {
-  const auto last = static_cast<std::size_t>(depth_ & 1);
-  const std::size_t next = last ^ 1u;
+  const int last = depth_ & 1;
+  const int next = last ^ 1;
   const std::uint64_t walking = walking_;
   std::uint64_t moving = 0;
   std::uint64_t closing = 0;
@@ -154,13 +154,13 @@ bool ChainBounds::step() {
 }
 
 void ChainBounds::note_finds() {
-  const auto last = static_cast<std::size_t>(depth_ & 1);
+  const int last = depth_ & 1;
   if (forcing_) {
     for (std::uint64_t rest = walking_ & ~chained_; rest != 0; rest &= rest - 1) {
       const int i = std::countr_zero(rest);
       const std::uint64_t bit = std::uint64_t{1} << i;
-      if (((*opposite_[static_cast<std::size_t>(i)])[last] & bit) == 0) continue;
-      chain_depth_[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(depth_);
+      if (((*opposite_[i])[last] & bit) == 0) continue;
+      chain_depth_[i] = static_cast<std::int16_t>(depth_);
       chained_ |= bit;
     }
   }
@@ -169,7 +169,7 @@ void ChainBounds::note_finds() {
     for (std::uint64_t rest = closing_ & walking_ & ~on_starts_ & ~looped_; rest != 0;
          rest &= rest - 1) {
       const int i = std::countr_zero(rest);
-      loop_depth_[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(depth_);
+      loop_depth_[i] = static_cast<std::int16_t>(depth_);
       looped_ |= std::uint64_t{1} << i;
     }
   }

@@ -37,8 +37,8 @@ class ChainBounds {
   std::span<const ChainStart> starts() const { return starts_; }
 
   // None while not found.
-  int chain_depth(int start) const { return chain_depth_[static_cast<std::size_t>(start)]; }
-  int loop_depth(int start) const { return loop_depth_[static_cast<std::size_t>(start)]; }
+  int chain_depth(int start) const { return chain_depth_[start]; }
+  int loop_depth(int start) const { return loop_depth_[start]; }
   // A start stops once it has found all it looks for or reaches nothing new.
   bool is_walking(int start) const { return (walking_ >> start & 1u) != 0; }
   void stop(int start) { walking_ &= ~(std::uint64_t{1} << start); }
@@ -57,8 +57,8 @@ class ChainBounds {
     std::uint64_t closes = 0;
   };
 
-  NodeStarts& at(int node) { return nodes_[static_cast<std::size_t>(node)]; }
-  const NodeStarts& at(int node) const { return nodes_[static_cast<std::size_t>(node)]; }
+  NodeStarts& at(int node) { return nodes_[node]; }
+  const NodeStarts& at(int node) const { return nodes_[node]; }
 
   // Calls visit(node) for every node the walks of the kind can reach.
   template <ChainKind kind, typename Visit>

@@ -16,10 +16,10 @@ inline constexpr int chain_bits_words = (max_chain_nodes + 63) / 64;
 using ChainBits = std::array<std::uint64_t, chain_bits_words>;
 
 inline bool has_node(const ChainBits& bits, int node) {
-  return (bits[static_cast<std::size_t>(node >> 6)] >> (node & 63) & 1u) != 0;
+  return (bits[node >> 6] >> (node & 63) & 1u) != 0;
 }
 inline void add_node(ChainBits& bits, int node) {
-  bits[static_cast<std::size_t>(node >> 6)] |= std::uint64_t{1} << (node & 63);
+  bits[node >> 6] |= std::uint64_t{1} << (node & 63);
 }
 
 // The links a chain may take: one digit between cells (X), the two candidates of
@@ -41,44 +41,40 @@ class ChainGraph {
   void build(const CandidateBoard& board);
 
   int size() const { return size_; }
-  Candidate candidate(int node) const { return candidates_[static_cast<std::size_t>(node)]; }
+  Candidate candidate(int node) const { return candidates_[node]; }
   // -1 when the cell does not hold the digit as a candidate.
-  int node_of(int cell, int digit) const {
-    return node_of_[static_cast<std::size_t>(cell)][static_cast<std::size_t>(digit)];
-  }
+  int node_of(int cell, int digit) const { return node_of_[cell][digit]; }
 
   // The cells that hold `digit` as a candidate, and a cell's candidates.
-  const CellSet& places(int digit) const { return places_[static_cast<std::size_t>(digit)]; }
-  unsigned digits(int cell) const { return digits_[static_cast<std::size_t>(cell)]; }
+  const CellSet& places(int digit) const { return places_[digit]; }
+  unsigned digits(int cell) const { return digits_[cell]; }
 
   // The other ends of the node's strong links between cells, up to one a unit
   // (a pair in one row and block counts once), -1 after the last.
   const std::array<std::int16_t, 3>& strong_between_cells(int node) const {
-    return links_[static_cast<std::size_t>(node)].strong_between_cells;
+    return links_[node].strong_between_cells;
   }
   // The unit of each of them, for the step's reason.
   const std::array<std::uint8_t, 3>& strong_units(int node) const {
-    return links_[static_cast<std::size_t>(node)].strong_units;
+    return links_[node].strong_units;
   }
   // The other candidate of a cell of two, -1 for a cell of more.
-  int strong_in_cell(int node) const {
-    return links_[static_cast<std::size_t>(node)].strong_in_cell;
-  }
+  int strong_in_cell(int node) const { return links_[node].strong_in_cell; }
 
   // The candidates of cells of two, in node order: all a Y-chain goes on from.
   std::span<const std::int16_t> pair_nodes() const {
-    return {pair_nodes_.data(), static_cast<std::size_t>(pair_node_count_)};
+    return std::span(pair_nodes_).first(pair_node_count_);
   }
 
   // The weak partners, each list in node order: the same digit in the peers,
   // the other digits of the cell.
   std::span<const std::int16_t> weak_partners_between_cells(int node) const {
-    const auto& links = links_[static_cast<std::size_t>(node)];
-    return {links.peers.data(), static_cast<std::size_t>(links.peer_count)};
+    const auto& links = links_[node];
+    return std::span(links.peers).first(links.peer_count);
   }
   std::span<const std::int16_t> weak_partners_in_cell(int node) const {
-    const auto& links = links_[static_cast<std::size_t>(node)];
-    return {links.cell_others.data(), static_cast<std::size_t>(links.cell_other_count)};
+    const auto& links = links_[node];
+    return std::span(links.cell_others).first(links.cell_other_count);
   }
 
   bool is_weak(int a, int b) const {
@@ -89,12 +85,12 @@ class ChainGraph {
   }
 
   // The words of a ChainBits that hold the candidates of `digit`, [first, end).
-  int first_word(int digit) const { return first_word_[static_cast<std::size_t>(digit)]; }
-  int end_word(int digit) const { return end_word_[static_cast<std::size_t>(digit)]; }
+  int first_word(int digit) const { return first_word_[digit]; }
+  int end_word(int digit) const { return end_word_[digit]; }
   int words() const { return (size_ + 63) / 64; }
   // The nodes of `digit`, [first, end).
-  int first_node(int digit) const { return first_node_[static_cast<std::size_t>(digit)]; }
-  int end_node(int digit) const { return first_node_[static_cast<std::size_t>(digit) + 1]; }
+  int first_node(int digit) const { return first_node_[digit]; }
+  int end_node(int digit) const { return first_node_[digit + 1]; }
 
  private:
   struct Links {
@@ -106,6 +102,12 @@ class ChainGraph {
     std::uint8_t peer_count;
     std::uint8_t cell_other_count;
   };
+
+  // The parts of build(): the nodes by digit, then cell; a node's weak links
+  // (and its strong one inside a cell of two); its strong links between cells.
+  void number_nodes();
+  void link_weakly(int node);
+  void link_strongly_between_cells(int node, const std::array<CellSet, 10>& placed);
 
   int size_ = 0;
   std::array<Candidate, max_chain_nodes> candidates_{};

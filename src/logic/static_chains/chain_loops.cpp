@@ -11,10 +11,6 @@ namespace {
 // A set of candidates as each digit's cells.
 using CandidateCells = std::array<CellSet, 10>;
 
-CellSet& cells_of(CandidateCells& candidates, int digit) {
-  return candidates[static_cast<std::size_t>(digit)];
-}
-
 // Calls `visit` with the digit and cells of the candidates off the loop weakly
 // linked to both ends of each of its links, some maybe more than once; stops
 // early where `visit` returns true.
@@ -24,7 +20,7 @@ bool for_each_elimination(const ChainGraph& graph, std::span<const std::int16_t>
   CandidateCells on_loop{};
   for (const auto node : loop) {
     const Candidate candidate = graph.candidate(node);
-    cells_of(on_loop, candidate.digit).add(candidate.cell);
+    on_loop[candidate.digit].add(candidate.cell);
   }
   for (std::size_t i = 0; i < loop.size(); ++i) {
     const Candidate a = graph.candidate(loop[i]);
@@ -37,25 +33,23 @@ bool for_each_elimination(const ChainGraph& graph, std::span<const std::int16_t>
       for (unsigned rest = graph.digits(a.cell) & ~(1u << a.digit | 1u << b.digit); rest != 0;
            rest &= rest - 1) {
         const int digit = std::countr_zero(rest);
-        if (on_loop[static_cast<std::size_t>(digit)].has(a.cell)) continue;
+        if (on_loop[digit].has(a.cell)) continue;
         if (visit(digit, CellSet::of(a.cell))) return true;
       }
       continue;
     }
     if (a.digit == b.digit) {
-      const CellSet& taken = cells_of(on_loop, a.digit);
+      const CellSet& taken = on_loop[a.digit];
       const CellSet& places = graph.places(a.digit);
-      const CellSet& from_a = peer_sets[static_cast<std::size_t>(a.cell)];
-      const CellSet& from_b = peer_sets[static_cast<std::size_t>(b.cell)];
+      const CellSet& from_a = peer_sets[a.cell];
+      const CellSet& from_b = peer_sets[b.cell];
       cells = (from_a & from_b & places) - taken;
       if (!cells.empty() && visit(a.digit, cells)) return true;
       continue;
     }
     if (!are_peers(a.cell, b.cell)) continue;
     for (const auto& [cell, digit] : {Candidate{a.cell, b.digit}, Candidate{b.cell, a.digit}}) {
-      if ((graph.digits(cell) >> digit & 1u) == 0 ||
-          on_loop[static_cast<std::size_t>(digit)].has(cell))
-        continue;
+      if ((graph.digits(cell) >> digit & 1u) == 0 || on_loop[digit].has(cell)) continue;
       if (visit(digit, CellSet::of(cell))) return true;
     }
   }
@@ -77,7 +71,7 @@ bool is_simple_loop(const ChainGraph& graph, std::span<const std::int16_t> loop)
   CandidateCells seen{};
   for (const auto node : loop) {
     const Candidate candidate = graph.candidate(node);
-    CellSet& cells = cells_of(seen, candidate.digit);
+    CellSet& cells = seen[candidate.digit];
     if (cells.has(candidate.cell)) return false;
     cells.add(candidate.cell);
   }
@@ -88,15 +82,13 @@ std::vector<Candidate> loop_eliminations(const ChainGraph& graph,
                                          std::span<const std::int16_t> loop) {
   CandidateCells eliminated{};
   for_each_elimination(graph, loop, [&](int digit, const CellSet& cells) {
-    CellSet& all = cells_of(eliminated, digit);
+    CellSet& all = eliminated[digit];
     all = all | cells;
     return false;
   });
   std::vector<Candidate> candidates;
   for (int digit = 1; digit <= 9; ++digit) {
-    for_each_cell(cells_of(eliminated, digit), [&](int cell) {
-      candidates.push_back({cell, digit});
-    });
+    for_each_cell(eliminated[digit], [&](int cell) { candidates.push_back({cell, digit}); });
   }
   return candidates;
 }

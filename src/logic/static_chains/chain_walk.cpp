@@ -20,11 +20,11 @@ void ChainWalk::start(const ChainGraph& graph, ChainKind kind, int node, bool on
     end_word_ = graph.words();
   }
   for (int word = first_word_; word < end_word_; ++word) {
-    seen_on_[static_cast<std::size_t>(word)] = 0;
-    seen_off_[static_cast<std::size_t>(word)] = 0;
+    seen_on_[word] = 0;
+    seen_off_[word] = 0;
   }
   add_node(on ? seen_on_ : seen_off_, node);
-  (on ? depth_on_ : depth_off_)[static_cast<std::size_t>(node)] = 0;
+  (on ? depth_on_ : depth_off_)[node] = 0;
   layer_[0] = static_cast<std::int16_t>(node);
   layer_size_ = 1;
 }
@@ -39,12 +39,12 @@ bool ChainWalk::step() {
     const auto reach = [&](int node, int other) {
       if (has_node(seen_off_, other)) return;
       add_node(seen_off_, other);
-      parent_off_[static_cast<std::size_t>(other)] = static_cast<std::int16_t>(node);
-      depth_off_[static_cast<std::size_t>(other)] = depth;
-      next_[static_cast<std::size_t>(next_size++)] = static_cast<std::int16_t>(other);
+      parent_off_[other] = static_cast<std::int16_t>(node);
+      depth_off_[other] = depth;
+      next_[next_size++] = static_cast<std::int16_t>(other);
     };
     for (int i = 0; i < layer_size_; ++i) {
-      const int node = layer_[static_cast<std::size_t>(i)];
+      const int node = layer_[i];
       const auto in_cell = graph_->weak_partners_in_cell(node);
       auto higher = in_cell.begin();
       if (kind_ == ChainKind::xy) {
@@ -68,12 +68,12 @@ bool ChainWalk::step() {
     const auto reach = [&](int node, int other) {
       if (other < 0 || has_node(seen_on_, other)) return;
       add_node(seen_on_, other);
-      parent_on_[static_cast<std::size_t>(other)] = static_cast<std::int16_t>(node);
-      depth_on_[static_cast<std::size_t>(other)] = depth;
-      next_[static_cast<std::size_t>(next_size++)] = static_cast<std::int16_t>(other);
+      parent_on_[other] = static_cast<std::int16_t>(node);
+      depth_on_[other] = depth;
+      next_[next_size++] = static_cast<std::int16_t>(other);
     };
     for (int i = 0; i < layer_size_; ++i) {
-      const int node = layer_[static_cast<std::size_t>(i)];
+      const int node = layer_[i];
       if (kind_ != ChainKind::y) {
         for (const auto other : graph_->strong_between_cells(node)) reach(node, other);
       }
@@ -88,23 +88,23 @@ bool ChainWalk::step() {
 }
 
 std::vector<ChainNode> ChainWalk::path_to(int node, bool on) const {
-  std::vector<ChainNode> path(static_cast<std::size_t>(depth_of(node, on) + 1));
+  std::vector<ChainNode> path(depth_of(node, on) + 1);
   for (auto at = path.rbegin();; on = !on) {
     *at = {graph_->candidate(node), on};
     if (++at == path.rend()) break;
-    node = (on ? parent_on_ : parent_off_)[static_cast<std::size_t>(node)];
+    node = (on ? parent_on_ : parent_off_)[node];
   }
   return path;
 }
 
 std::span<const std::int16_t> ChainWalk::path_nodes_to(int node, bool on) {
-  const auto size = static_cast<std::size_t>(depth_of(node, on)) + 1;
-  for (std::size_t at = size;; on = !on) {
+  const int size = depth_of(node, on) + 1;
+  for (int at = size;; on = !on) {
     path_[--at] = static_cast<std::int16_t>(node);
     if (at == 0) break;
-    node = (on ? parent_on_ : parent_off_)[static_cast<std::size_t>(node)];
+    node = (on ? parent_on_ : parent_off_)[node];
   }
-  return {path_.data(), size};
+  return std::span(path_).first(size);
 }
 
 }  // namespace nuperika

@@ -31,9 +31,7 @@ class ChainWalk {
   }
 
   // The candidates the last step reached.
-  std::span<const std::int16_t> last_layer() const {
-    return {layer_.data(), static_cast<std::size_t>(layer_size_)};
-  }
+  std::span<const std::int16_t> last_layer() const { return std::span(layer_).first(layer_size_); }
 
   // The states from the start to (node, on), first to last; (node, on) must be reached.
   std::vector<ChainNode> path_to(int node, bool on) const;
@@ -41,9 +39,7 @@ class ChainWalk {
   std::span<const std::int16_t> path_nodes_to(int node, bool on);
 
  private:
-  int depth_of(int node, bool on) const {
-    return (on ? depth_on_ : depth_off_)[static_cast<std::size_t>(node)];
-  }
+  int depth_of(int node, bool on) const { return (on ? depth_on_ : depth_off_)[node]; }
 
   const ChainGraph* graph_ = nullptr;
   ChainKind kind_ = ChainKind::xy;

@@ -21,15 +21,14 @@ std::optional<Step> find_fish(const CandidateBoard& board, int size, Technique t
         const unsigned places = board.places(base_first + line, digit);
         const int n = bit_count(places);
         if (n < 2 || n > size) continue;
-        lines[static_cast<std::size_t>(count)] = line;
-        line_places[static_cast<std::size_t>(count++)] = places;
+        lines[count] = line;
+        line_places[count++] = places;
       }
       std::optional<Step> found;
       for_each_tight_choice(
           line_places.data(), count, size, [&](const std::array<int, 4>& chosen, unsigned covers) {
             unsigned bases = 0;
-            for (int i = 0; i < size; ++i)
-              bases |= 1u << lines[static_cast<std::size_t>(chosen[static_cast<std::size_t>(i)])];
+            for (int i = 0; i < size; ++i) bases |= 1u << lines[chosen[i]];
             // Of use only when a cover line holds the digit outside the bases.
             bool removes = false;
             for (unsigned rest = covers; rest != 0 && !removes; rest &= rest - 1)

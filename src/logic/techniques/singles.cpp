@@ -23,7 +23,7 @@ std::optional<Step> hidden_single_in(const CandidateBoard& board, const std::uin
                                      int count, Technique technique) {
   for (int i = 0; i < count; ++i) {
     const int unit = units[i];
-    const auto& cells = unit_cells[static_cast<std::size_t>(unit)];
+    const auto& cells = unit_cells[unit];
     unsigned once = 0;
     unsigned twice = 0;
     for (const auto cell : cells) {

@@ -15,7 +15,7 @@ std::optional<Step> find_wing(const CandidateBoard& board, bool with_z_in_pivot,
   for (int pivot = 0; pivot < cell_count; ++pivot) {
     const unsigned pivot_digits = board.candidates(pivot);
     if (bit_count(pivot_digits) != pivot_size) continue;
-    const auto& peers = cell_peers[static_cast<std::size_t>(pivot)];
+    const auto& peers = cell_peers[pivot];
     for (std::size_t i = 0; i < peers.size(); ++i) {
       const int first = peers[i];
       const unsigned first_digits = board.candidates(first);
@@ -36,10 +36,8 @@ std::optional<Step> find_wing(const CandidateBoard& board, bool with_z_in_pivot,
             continue;
         }
         const int digit = lowest_bit(z);
-        CellSet seeing = board.cells_with(digit) & peer_sets[static_cast<std::size_t>(first)] &
-                         peer_sets[static_cast<std::size_t>(second)];
-        seeing = with_z_in_pivot ? seeing & peer_sets[static_cast<std::size_t>(pivot)]
-                                 : seeing - CellSet::of(pivot);
+        CellSet seeing = board.cells_with(digit) & peer_sets[first] & peer_sets[second];
+        seeing = with_z_in_pivot ? seeing & peer_sets[pivot] : seeing - CellSet::of(pivot);
         if (seeing.empty()) continue;
         Step step = step_of(technique);
         for_each_cell(seeing, [&](int cell) { step.eliminations.push_back({cell, digit}); });
