@@ -10,6 +10,7 @@
 #include "common/unicode_text.hpp"
 #include "common/work_frame.hpp"
 #include "logic/solve/logic_solver.hpp"
+#include "make/digging.hpp"
 #include "make/make_puzzles.hpp"
 #include "make/make_screens.hpp"
 #include "make/se_aim.hpp"
@@ -41,6 +42,12 @@ void book_batch(Batch& batch, const FileSystem& files) {
     if (parsed.kind == PuzzleLine::Kind::invalid) {
       batch.messages += left_out_message(batch.shown, number, invalid_line_reason(parsed.fault));
       ++batch.tally.invalid;
+      return;
+    }
+    // A full grid has nothing to solve, and no SE to mark it by.
+    if (given_count(parsed.grid) == grid_size * grid_size) {
+      batch.messages += left_out_message(batch.shown, number, "全部のマスが埋まっている問題です");
+      ++batch.tally.full;
       return;
     }
     const GridRating rating = rate_grid(parsed.grid);

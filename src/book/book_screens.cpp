@@ -11,7 +11,7 @@ std::size_t BookTally::in_book_total() const {
 }
 
 std::size_t BookTally::lines() const {
-  return in_book_total() + invalid +
+  return in_book_total() + invalid + full +
          std::accumulate(left_out.begin(), left_out.end(), std::size_t{0});
 }
 
@@ -19,6 +19,7 @@ void BookTally::add(const BookTally& other) {
   for (std::size_t i = 0; i < in_book.size(); ++i) in_book[i] += other.in_book[i];
   for (std::size_t i = 0; i < left_out.size(); ++i) left_out[i] += other.left_out[i];
   invalid += other.invalid;
+  full += other.full;
   unreadable += other.unreadable;
 }
 
@@ -50,6 +51,7 @@ std::string book_summary_text(const BookTally& tally, double seconds) {
   text += left_out(Verdict::no_answer, "  no-answer");
   text += left_out(Verdict::solved, "  答えが2つ以上");
   text += left_out(Verdict::limit, "  limit");
+  text += summary_row("  全部埋まっている", tally.full);
   text += summary_row("unreadable", tally.unreadable);
   text += time_and_rate_lines(tally.lines(), seconds);
   return text;

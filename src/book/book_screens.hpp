@@ -19,6 +19,7 @@ struct BookTally {
   std::array<std::size_t, all_se_bands.size()> in_book{};
   std::size_t invalid = 0;
   std::array<std::size_t, 4> left_out{};  // by Verdict: solved ones had two or more answers
+  std::size_t full = 0;                   // full grids, nothing to solve
   std::size_t unreadable = 0;             // files, or their rest, that could not be read
   std::size_t in_book_total() const;
   std::size_t lines() const;  // put in or left out; unreadable files are not lines

@@ -5,6 +5,7 @@
 
 #include "cli/options.hpp"
 #include "common/word_list.hpp"
+#include "make/aim_check.hpp"
 
 namespace nuperika {
 
@@ -78,6 +79,11 @@ void read_arguments(const std::vector<std::string>& args, Reading& reading) {
     std::string_view value;
     if (joined) {
       value = std::string_view(arg).substr(equals + 1);
+      // "--symmetric=" names no kind: as likely a slip as a choice of the default.
+      if (value.empty() && option->value_optional) {
+        refuse(reading, arg + " の後に" + std::string(option->value_word) + "を指定してください");
+        continue;
+      }
     } else if (option->value_optional) {
       if (i + 1 < args.size() && !args[i + 1].starts_with("-")) value = args[++i];
     } else if (!option->value.empty()) {
@@ -224,9 +230,13 @@ std::optional<CommandLineError> check_puzzle_files(const FrontEnd& front_end,
 }
 
 // LEVEL may be left out only when the rating by technique says what to make.
-std::optional<std::string> check_level(const FrontEnd& front_end, const MakeRequest& request) {
+bool makes(const FrontEnd& front_end) {
   const std::vector<std::string_view> choosers = front_end.choosers();
-  if (std::find(choosers.begin(), choosers.end(), "--make") == choosers.end()) return std::nullopt;
+  return std::find(choosers.begin(), choosers.end(), "--make") != choosers.end();
+}
+
+std::optional<std::string> check_level(const FrontEnd& front_end, const MakeRequest& request) {
+  if (!makes(front_end)) return std::nullopt;
   if (request.target.kind != MakeTarget::Kind::any || request.se.any()) return std::nullopt;
   return "--make の後に難しさを指定してください";
 }
@@ -283,6 +293,11 @@ std::variant<CommandLine, CommandLineError> parse_command_line(
   }
   if (std::optional<std::string> refused = check_givens(line.make)) {
     return usage_error(std::move(*refused), {front_end});
+  }
+  if (makes(*front_end)) {
+    if (std::optional<std::string> refused = impossible_aim(line.make)) {
+      return usage_error(std::move(*refused), {front_end});
+    }
   }
   if (std::optional<CommandLineError> refused = check_puzzle_files(*front_end, reading.paths)) {
     return *refused;

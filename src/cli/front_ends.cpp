@@ -38,11 +38,11 @@ MakeRequest seeded(const CommandLine& line, const SeedSource& fresh_seed) {
 }
 
 // The book's request with the command that makes the same book again.
-BookRequest with_command(const CommandLine& line, const MakeRequest& made) {
+BookRequest with_command(const CommandLine& line, const MakeRequest& made, CommandShell shell) {
   CommandLine remade = line;
   remade.make = made;
   BookRequest request = line.book;
-  request.command = remake_command(remade);
+  request.command = remake_command(remade, shell);
   return request;
 }
 
@@ -133,13 +133,16 @@ std::vector<FrontEnd> listed() {
        .forms = {{"",
                   {"難しさ LEVEL の問題を N 問作り、1行1問（81文字）で標準出力に書きます。",
                    "LEVEL は " + level_words_text() + "か、" + band_words_text() + "。",
-                   "範囲には全角の数字と波ダッシュ（～）も使えます。",
+                   "範囲には全角の数字と波ダッシュ（～）も使えます。範囲の幅は上端の",
+                   std::to_string(band_width_share) +
+                       "分の1以上にします（それより狭いと、その回数の問題はまずできません）。",
+                   "LEVEL の難しさは探索の手戻り、機械が試しては戻る回数で、人が解く難しさ",
+                   "ではありません。人の難しさで選ぶには --se（人の解く技で解いた SE の範囲）",
+                   "か --technique（SE を決める技）を使います。そのときは LEVEL を省けます。",
                    "どの問題も答えは1つで、どのヒントを除いても答えが1つでなくなるか難しさが",
                    "変わります（--symmetric では対称の組ごとに）。1問を " + puzzle_file +
                        " に保存すれば",
-                   "解けます。--seed がなければ種を選んで標準エラーに示します。",
-                   "--se か --technique があれば、人の解く技で解いた SE（解く技の難しさ）か",
-                   "決め手の技でも選びます。そのときは LEVEL を省けます。"}}},
+                   "解けます。--seed がなければ種を選んで標準エラーに示します。"}}},
        .run =
            [](Platform& platform, const CommandLine& line, const SeedSource& fresh_seed) {
              return make_puzzles(platform, seeded(line, fresh_seed), line.jobs);
@@ -152,23 +155,26 @@ std::vector<FrontEnd> listed() {
        .without_files = "--book には問題集のファイルを指定するか、--make と使ってください",
        .forms = {{"FILE...",
                   {"問題集の答えが1つの問題を、印刷する本（HTML）にして標準出力に書きます。",
-                   "1ページ目に題と難しさごとの問題の数、続いて問題、最後に解答を載せます。",
+                   "問題は人の解く技で解き、SE と決め手の技、SE の帯による★の数を載せます。",
+                   "1ページ目に題と SE の帯ごとの問題の数、続いて問題、最後に解答を載せます。",
                    "ブラウザで開いて印刷するか、PDF に保存します。載せない行は標準エラーに",
                    "示します。"}}},
        .run =
            [](Platform& platform, const CommandLine& line, const SeedSource&) {
-             return book_collections(platform, with_command(line, line.make), line.files,
-                                     line.jobs);
+             return book_collections(platform, with_command(line, line.make, platform.shell),
+                                     line.files, line.jobs);
            }},
       {.chosen_together = {"--make", "--book"},
        .takes = with_jobs(making_a_book),
        .forms = {{"",
-                  {"作った問題を行の代わりに本にします。題の既定は難しさです。1ページ目に",
-                   "同じ本を作り直すコマンドを、種を含めて載せます。"}}},
+                  {"作った問題を行の代わりに本にします。題の既定は --se か --technique の",
+                   "狙い、なければ作った問題の SE の範囲です。1ページ目に同じ本を作り直す",
+                   "コマンドを、種を含めて載せます。"}}},
        .run =
            [](Platform& platform, const CommandLine& line, const SeedSource& fresh_seed) {
              const MakeRequest made = seeded(line, fresh_seed);
-             return book_made_puzzles(platform, with_command(line, made), made, line.jobs);
+             return book_made_puzzles(platform, with_command(line, made, platform.shell), made,
+                                      line.jobs);
            }},
   };
 }

@@ -46,7 +46,12 @@ int run(const std::vector<std::string>& args) {
   nuperika::SteadyClock clock;
   nuperika::StandardFileSystem files(codec, reserved);
   const unsigned processors = std::thread::hardware_concurrency();
-  nuperika::Platform platform{console, errors, clock, pause, files, processors};
+#ifdef _WIN32
+  const nuperika::CommandShell shell = nuperika::CommandShell::cmd;
+#else
+  const nuperika::CommandShell shell = nuperika::CommandShell::posix;
+#endif
+  nuperika::Platform platform{console, errors, clock, pause, files, processors, shell};
   return nuperika::run_command_line(platform, args, drawn_seed);
 }
 

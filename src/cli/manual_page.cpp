@@ -177,8 +177,13 @@ std::string manual_page_text() {
           roff_text("--technique NAME の NAME です。技の名前か、その英字の言葉で書けます。") + "\n";
   for (int row = 0; row < technique_count; ++row) {
     const auto technique = static_cast<Technique>(row);
-    page += item(bold(technique_key(technique)) + ", " + roff_text(technique_name(technique)),
-                 "SE " + se_value_text(base_value_tenths(technique)));
+    std::string value = "SE " + se_value_text(base_value_tenths(technique));
+    // The maker refuses these at once, as the usage says.
+    if (!made_alone(technique)) {
+      value += "。どのヒントも除けない問題の決め手になることがまずないので、--make では作れません";
+    }
+    page +=
+        item(bold(technique_key(technique)) + ", " + roff_text(technique_name(technique)), value);
   }
 
   page += ".SH 終了状態\n";

@@ -35,6 +35,8 @@ struct Option {
   bool value_apart = false;
   // Nothing: the option never changes what is made or printed (--jobs).
   ShowOption shown = nullptr;
+  // The shown value always in quotes, as a title is, else only when a shell needs them.
+  bool shown_quoted = false;
 };
 
 }  // namespace nuperika

@@ -1,5 +1,6 @@
 #include "cli/options.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -88,6 +89,17 @@ std::optional<std::string> set_symmetric(CommandLine& line, std::string_view tex
   return "--symmetric の種類は " + join_words({words.begin(), japanese}) + "（" +
          join_words({japanese, words.end()}) + "）のどれかにしてください（" + std::string(text) +
          "）";
+}
+
+// A title is one line of text: a control character (a line break, a tab)
+// would show on page 1 as a sign of its own and break the command shown there.
+std::optional<std::string> set_title(CommandLine& line, std::string_view text) {
+  const Utf8DecodeResult decoded = decode_utf8(text);
+  const bool control = std::any_of(decoded.text.begin(), decoded.text.end(),
+                                   [](char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); });
+  if (control) return "--title に改行やタブなどの制御文字は使えません";
+  line.book.title = std::string(text);
+  return std::nullopt;
 }
 
 std::vector<std::string_view> paper_word_list();
@@ -209,7 +221,7 @@ std::optional<std::string> shown_per_page(const CommandLine& line) {
 
 std::optional<std::string> shown_title(const CommandLine& line) {
   if (!line.book.title) return std::nullopt;
-  return double_quoted(*line.book.title);
+  return *line.book.title;
 }
 
 std::optional<std::string> shown_no_answers(const CommandLine& line) {
@@ -224,7 +236,7 @@ std::optional<std::string> shown_se(const CommandLine& line) {
 
 std::optional<std::string> shown_technique(const CommandLine& line) {
   if (!line.make.se.technique) return std::nullopt;
-  return shell_word(line.make.se.technique->word);
+  return line.make.se.technique->word;
 }
 
 std::optional<std::string> shown_sort(const CommandLine& line) {
@@ -239,7 +251,9 @@ std::optional<std::string> shown_logic(const CommandLine& line) {
 
 }  // namespace
 
-std::string double_quoted(std::string_view text) {
+namespace {
+
+std::string posix_quoted(std::string_view text) {
   std::string quoted = "\"";
   for (const char c : text) {
     if (c == '"' || c == '\\' || c == '$' || c == '`') quoted += '\\';
@@ -248,12 +262,57 @@ std::string double_quoted(std::string_view text) {
   return quoted + "\"";
 }
 
-std::string shell_word(std::string_view text) {
-  constexpr std::string_view special = " \t\n\"'\\$`|&;<>()*?[]#~!{}";
+// As a Windows program splits its command line: inside quotes, a quote is \"
+// and the backslashes just before a quote (the closing one too) are doubled.
+std::string program_quoted(std::string_view text) {
+  std::string quoted = "\"";
+  std::size_t backslashes = 0;
+  for (const char c : text) {
+    if (c == '\\') {
+      ++backslashes;
+      continue;
+    }
+    if (c == '"') backslashes = backslashes * 2 + 1;
+    quoted.append(backslashes, '\\');
+    backslashes = 0;
+    quoted += c;
+  }
+  quoted.append(backslashes * 2, '\\');
+  return quoted + "\"";
+}
+
+// cmd.exe reads its signs outside quotes, and every " turns its quoting on
+// or off, the \" inside a word too: a ^ keeps each such sign for the program.
+std::string cmd_escaped(std::string_view word) {
+  constexpr std::string_view signs = "&|<>^()!";
+  std::string escaped;
+  bool inside = false;
+  for (const char c : word) {
+    if (c == '"') {
+      inside = !inside;
+    } else if (!inside && signs.find(c) != std::string_view::npos) {
+      escaped += '^';
+    }
+    escaped += c;
+  }
+  return escaped;
+}
+
+}  // namespace
+
+std::string quoted_word(std::string_view text, CommandShell shell) {
+  if (shell == CommandShell::posix) return posix_quoted(text);
+  return cmd_escaped(program_quoted(text));
+}
+
+std::string shell_word(std::string_view text, CommandShell shell) {
+  constexpr std::string_view posix_special = " \t\n\"'\\$`|&;<>()*?[]#~!{}";
+  constexpr std::string_view cmd_special = " \t\"&|<>^()!%,;=";
+  const std::string_view special = shell == CommandShell::posix ? posix_special : cmd_special;
   if (!text.empty() && text.find_first_of(special) == std::string_view::npos) {
     return std::string(text);
   }
-  return double_quoted(text);
+  return quoted_word(text, shell);
 }
 
 const std::vector<Option>& options() {
@@ -305,12 +364,13 @@ const std::vector<Option>& options() {
       {.name = "--title",
        .value = "TEXT",
        .value_word = "題",
-       .help = "本の題（既定は最初のファイルの名前か、作る問題の難しさ）。",
+       .help = "本の題（既定は最初のファイルの名前か、作る問題の狙いか SE の範囲）。改行などの"
+               "制御文字は使えません。",
        .apply = [](CommandLine& line, std::string_view text) -> std::optional<std::string> {
-         line.book.title = std::string(text);
-         return std::nullopt;
+         return set_title(line, text);
        },
-       .shown = shown_title},
+       .shown = shown_title,
+       .shown_quoted = true},
       {.name = "--no-answers",
        .help = "解答のページを付けません。",
        .apply = [](CommandLine& line, std::string_view) -> std::optional<std::string> {
@@ -336,15 +396,15 @@ const std::vector<Option>& options() {
        .shown = shown_technique},
       {.name = "--sort",
        .help =
-           "問題をやさしい順に並べます（--logic か SE で作った問題は SE の順、ほかは手戻りの順）。",
+           "問題をやさしい順に並べます（SE の順、同じ SE なら EP の順、それも同じなら読んだ順）。",
        .apply = [](CommandLine& line, std::string_view) -> std::optional<std::string> {
          line.book.sort = true;
          return std::nullopt;
        },
        .shown = shown_sort},
       {.name = "--logic",
-       .help = "人の解く技で解いて SE を求めます。--rate では SE の列（se ep ed technique）を加え、"
-               "--book では問題ごとに SE と決め手の技を載せます。",
+       .help = "人の解く技で解いて SE を求めます。--rate では SE の列（se ep ed technique）を加え"
+               "ます。--book はいつも SE で載せるので、付けても変わりません。",
        .apply = [](CommandLine& line, std::string_view) -> std::optional<std::string> {
          line.logic = true;
          line.book.logic = true;

@@ -9,29 +9,30 @@ namespace nuperika {
 
 namespace {
 
-void append(std::string& command, const Option& option, const CommandLine& line) {
+void append(std::string& command, const Option& option, const CommandLine& line,
+            CommandShell shell) {
   if (!option.shown) return;
   const std::optional<std::string> value = option.shown(line);
   if (!value) return;
   command += ' ';
   command += option.name;
-  if (value->empty()) return;
+  if (value->empty() && !option.shown_quoted) return;
   command += ' ';
-  command += *value;
+  command += option.shown_quoted ? quoted_word(*value, shell) : shell_word(*value, shell);
 }
 
 }  // namespace
 
-std::string remake_command(const CommandLine& line) {
+std::string remake_command(const CommandLine& line, CommandShell shell) {
   std::string command = "nuperika";
   const FrontEnd& front_end = *line.front_end;
   for (const std::string_view name : front_end.choosers()) {
     for (const FrontEnd& chooser : front_ends()) {
-      if (chooser.option.name == name) append(command, chooser.option, line);
+      if (chooser.option.name == name) append(command, chooser.option, line, shell);
     }
   }
   for (const Option& option : options()) {
-    if (front_end.takes_option(option.name)) append(command, option, line);
+    if (front_end.takes_option(option.name)) append(command, option, line, shell);
   }
   const bool dashed = std::any_of(line.files.begin(), line.files.end(), [](const std::string& f) {
     return f.size() > 1 && f.front() == '-';
@@ -43,7 +44,7 @@ std::string remake_command(const CommandLine& line) {
   }
   for (const std::string& file : line.files) {
     command += ' ';
-    command += shell_word(file);
+    command += shell_word(file, shell);
   }
   return command;
 }

@@ -206,8 +206,14 @@ std::string technique_names_text() {
     line += technique_name(technique);
     const std::size_t width = display_width(line);
     line.append(width < 50 ? 50 - width : 1, ' ');
-    text += line + "SE " + se_value_text(base_value_tenths(technique)) + "\n";
+    text += line + "SE " + se_value_text(base_value_tenths(technique));
+    // The maker refuses these at once: it would search in vain.
+    if (!made_alone(technique)) text += "（作れません）";
+    text += "\n";
   }
+  text +=
+      "  （作れません）の技は、どのヒントも除けない問題の決め手になることがまずない\n"
+      "  ので、--make では作らずにすぐ断ります。\n";
   return text;
 }
 

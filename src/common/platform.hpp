@@ -145,6 +145,10 @@ class FileSystem {
   virtual std::string_view reserved_file_name_characters() const = 0;
 };
 
+// The shell a command shown to the user is written for: a POSIX shell, or the
+// Windows command prompt (cmd.exe), which quotes and escapes otherwise.
+enum class CommandShell : std::uint8_t { posix, cmd };
+
 struct Platform {
   Console& console;
   MessageOutput& errors;
@@ -153,6 +157,7 @@ struct Platform {
   FileSystem& files;
   // How many threads the machine runs at once: the default number of workers.
   unsigned processors = 1;
+  CommandShell shell = CommandShell::posix;
 };
 
 }  // namespace nuperika

@@ -54,7 +54,7 @@ std::string make_summary_text(const MakeTally& tally, const MakeRequest& request
   if (!request.target.name.empty()) text += summary_row("難しさ", request.target.name);
   if (request.se.band) text += summary_row("SE", se_band_text(*request.se.band));
   if (request.se.technique) {
-    text += summary_row("技", technique_name(request.se.technique->rows.front()));
+    text += summary_row("技", technique_asked_text(*request.se.technique));
   }
   // Without a kind, or with the half turn, the row reads as it always has.
   if (request.symmetry == Symmetry::none || request.symmetry == Symmetry::half_turn) {

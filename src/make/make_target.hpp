@@ -15,6 +15,16 @@ namespace nuperika {
 // The top of a band of backtracks that may be asked for: the search's limit.
 inline constexpr std::int64_t band_top = backtrack_limit;
 
+// How narrow a band of backtracks may be: at least a ten-thousandth of its
+// top wide. Puzzles of one count grow rare as the count rises: one of exactly
+// 30,000 took 6,300 grids, of 50,000 66,500 and of 150,000 25,400 (at most
+// 100,000 are tried a puzzle), and none of 199,990-200,000 came in 100,000,
+// while 199,900-200,000 took 13,600 and 199,500-200,000 6,700.
+inline constexpr std::int64_t band_width_share = 10000;
+constexpr std::int64_t narrowest_band_width(std::int64_t most) {
+  return most / band_width_share > 1 ? most / band_width_share : 1;
+}
+
 // What the maker is asked to make: puzzles whose rating search takes back
 // `least` to `most` placements, both included, or puzzles the search gives up on.
 struct MakeTarget {

@@ -93,9 +93,14 @@ std::variant<SeBandAsked, std::string> parse_se_band(std::string_view text) {
 
 std::variant<TechniqueAsked, std::string> parse_technique(std::string_view text) {
   TechniqueAsked asked{std::string(text), {}};
+  // The keys in any case, as --paper takes its names.
+  std::string folded(text);
+  for (char& c : folded) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
   for (int row = 0; row < technique_count; ++row) {
     const auto technique = static_cast<Technique>(row);
-    if (text == technique_key(technique) || text == technique_name(technique)) {
+    if (folded == technique_key(technique) || text == technique_name(technique)) {
       asked.rows.push_back(technique);
     }
   }
@@ -123,16 +128,22 @@ std::string se_aim_text(const SeAim& aim) {
   }
   if (aim.technique) {
     if (!text.empty()) text += "・";
-    text += technique_name(aim.technique->rows.front());
+    text += technique_asked_text(*aim.technique);
   }
   return text;
+}
+
+std::string technique_asked_text(const TechniqueAsked& asked) {
+  if (asked.rows.size() == 1) return technique_row_words(asked.rows.front());
+  return std::string(technique_name(asked.rows.front()));
 }
 
 std::vector<std::string_view> technique_key_words() {
   std::vector<std::string_view> words;
   words.reserve(technique_count);
   for (int row = 0; row < technique_count; ++row) {
-    words.push_back(technique_key(static_cast<Technique>(row)));
+    const auto technique = static_cast<Technique>(row);
+    if (made_alone(technique)) words.push_back(technique_key(technique));
   }
   return words;
 }

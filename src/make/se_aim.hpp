@@ -50,7 +50,7 @@ inline constexpr int most_se_tenths = 120;
 // message to show.
 std::variant<SeBandAsked, std::string> parse_se_band(std::string_view text);
 
-// Reads --technique: a name as a step shows it, or a row's ASCII key.
+// Reads --technique: a name as a step shows it, or a row's ASCII key in any case.
 std::variant<TechniqueAsked, std::string> parse_technique(std::string_view text);
 
 // "4.0-5.9", or "7.0" for a band of one value.
@@ -60,7 +60,13 @@ std::string se_band_text(const SeBandAsked& band);
 // "SE 4.0-5.9・Xウィング".
 std::string se_aim_text(const SeAim& aim);
 
-// The keys, in the order of the table.
+// What the summary's 技 line, the messages and a book's title call the rows
+// asked: a key's row by the words that tell it apart from the rows of its name
+// ("入れ子の強制チェーン（レベル3）"), a name of several rows by the name.
+std::string technique_asked_text(const TechniqueAsked& asked);
+
+// The keys of the rows the maker makes, in the order of the table, as the
+// completion offers them.
 std::vector<std::string_view> technique_key_words();
 
 }  // namespace nuperika

@@ -34,6 +34,8 @@ void RateTally::add(const RateTally& other) {
 }
 
 void RateTally::add(const LogicSolve& solve) {
+  // A full grid has no SE, so no band.
+  if (nothing_to_solve(solve)) return;
   ++se_bands[static_cast<std::size_t>(se_band_of(se_rating_of(solve)))];
 }
 

@@ -1,5 +1,6 @@
 #include "rate/rating_csv.hpp"
 
+#include <algorithm>
 #include <iterator>
 
 #include "logic/solve/rating_text.hpp"
@@ -14,6 +15,14 @@ namespace {
 
 // The word of the run's line for a puzzle of several answers.
 constexpr std::string_view several_answers_note = "別解あり";
+// A full grid is no puzzle: its level and counts are of a search with nothing to do.
+constexpr std::string_view full_grid_note = "全部のマスが埋まっています";
+
+bool is_full(const Grid& puzzle) {
+  return std::all_of(puzzle.begin(), puzzle.end(), [](const auto& row) {
+    return std::find(row.begin(), row.end(), 0) == row.end();
+  });
+}
 
 }  // namespace
 
@@ -83,6 +92,7 @@ CsvRecord rated_record(std::string_view file, std::size_t line, const Grid& puzz
   if (rating.conflict) record.note = given_conflict_text(*rating.conflict);
   // "solved" and a level alone would pass a puzzle of two answers for a good one.
   if (has_several_answers(rating)) record.note = several_answers_note;
+  if (is_full(puzzle)) record.note = full_grid_note;
   if (const Grid* answer = known_answer(rating)) record.answer = compact_text(*answer);
   return record;
 }
@@ -90,6 +100,7 @@ CsvRecord rated_record(std::string_view file, std::size_t line, const Grid& puzz
 void add_logic_rating(CsvRecord& record, const LogicSolve& solve) {
   record.technique = rating_technique_text(solve);
   if (!solve.solved) return;
+  if (nothing_to_solve(solve)) return;
   record.se = se_value_text(solve.rating.er_tenths);
   record.ep = se_value_text(solve.rating.ep_tenths);
   record.ed = se_value_text(solve.rating.ed_tenths);

@@ -107,10 +107,15 @@ TEST(BookPuzzles, writes_the_book_of_what_it_read_and_nothing_when_nothing_goes_
   EXPECT_NE(partly.html().find("<title>題</title>"), std::string::npos);
 
   Booked empty;
-  empty.fake.files.files["a.txt"] = two_answers + "\n" + clash + "\n";
+  empty.fake.files.files["a.txt"] =
+      two_answers + "\n" + clash + "\n" + std::string(testing::typical_answer) + "\n";
   empty.go({"--book", "a.txt"});
   EXPECT_EQ(empty.status, 1);
   EXPECT_EQ(empty.html(), "");
+  EXPECT_NE(empty.errors().find(
+                "nuperika: a.txtの3行目：全部のマスが埋まっている問題ですので載せません\n"),
+            std::string::npos)
+      << empty.errors();
   EXPECT_NE(empty.errors().find("nuperika: 答えが1つの問題が1問もないので、本は書きません\n"),
             std::string::npos)
       << empty.errors();
@@ -121,7 +126,7 @@ TEST(BookPuzzles, writes_the_book_of_what_it_read_and_nothing_when_nothing_goes_
 TEST(BookPuzzles, takes_a_blank_title_as_none) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"--book", "上級.txt", "--title", ""}, "上級"},
-      {{"--book", "上級.txt", "--title", " \u3000\t"}, "上級"},
+      {{"--book", "上級.txt", "--title", " \u3000 "}, "上級"},
       {{"--make", "中級", "--count", "1", "--seed", "5", "--book", "--title", ""}, "SE 2.0"},
       {{"--book", "上級.txt", "--title", " 題 "}, " 題 "},
   };

@@ -243,11 +243,59 @@ TEST(CommandLineParse, refuses_a_make_it_cannot_do_and_says_why) {
       {{"--rate", "a.txt", "--count", "3"}, "--count は --make と一緒に使ってください"},
       {{"--make", "初級", "--rate", "a.txt"}, "--make と --rate は一緒に使えません"},
       {{"--make", "初級", "a.txt"}, "--make はファイルを読みません（a.txt）"},
+      {{"--make", "初級", "--symmetric="}, "--symmetric= の後に種類を指定してください"},
   };
   for (const auto& [args, message] : cases) {
     const auto parsed = parse_command_line(args);
     ASSERT_TRUE(std::holds_alternative<CommandLineError>(parsed)) << message;
     EXPECT_EQ(std::get<CommandLineError>(parsed).message, message);
+  }
+}
+
+// An aim no puzzle can meet is refused before any grid is drawn, and one
+// just inside each bound is taken.
+TEST(CommandLineParse, refuses_an_aim_no_puzzle_can_meet) {
+  const std::pair<std::vector<std::string>, std::string> refused[] = {
+      {{"--make", "--technique", "x-wing", "--se", "1.0-2.0"},
+       "Xウィングは SE 3.2 で、--se 1.0-2.0 の中にありません"},
+      {{"--make", "--technique", "x-wing", "--se", "3.3-5.0"},
+       "Xウィングは SE 3.2 で、--se 3.3-5.0 の中にありません"},
+      {{"--make", "--technique", "nishio", "--se", "7.4"},
+       "ニシオは SE 7.5 から上で、--se 7.4 には届きません"},
+      {{"--make", "--technique", "隠れたシングル", "--se", "1.0-1.1"},
+       "隠れたシングルは SE 1.2、1.5 で、--se 1.0-1.1 の中にありません"},
+      {{"--make", "--technique", "nested-chains-3", "--se", "9.9"},
+       "入れ子の強制チェーン（レベル3）は SE 10.0 から上で、--se 9.9 には届きません"},
+      {{"--make", "--technique", "full-house"},
+       "フルハウスで SE が決まる問題は作れません（どのヒントも除けない問題では、この技が決め手に"
+       "なることがまずありません）"},
+      {{"--make", "200000-200000"},
+       "手戻りの範囲200000-200000は狭すぎて、その回数になる問題がまず作れません。上端の10000分の"
+       "1以上の幅（ここでは20以上）にしてください"},
+      {{"--make", "30000-30001"},
+       "手戻りの範囲30000-30001は狭すぎて、その回数になる問題がまず作れません。上端の10000分の1"
+       "以上の幅（ここでは3以上）にしてください"},
+      {{"--make", "初級", "--givens", "81-81"},
+       "--givens 81-81 ではマスが全部埋まり、解く問題になりません（80個までにしてください）"},
+  };
+  for (const auto& [args, message] : refused) {
+    const auto parsed = parse_command_line(args);
+    ASSERT_TRUE(std::holds_alternative<CommandLineError>(parsed)) << message;
+    EXPECT_EQ(std::get<CommandLineError>(parsed).message, message);
+  }
+  const std::vector<std::string> taken[] = {
+      {"--make", "--technique", "x-wing", "--se", "3.2"},
+      {"--make", "--technique", "nishio", "--se", "7.5"},
+      {"--make", "--technique", "X-Wing"},
+      {"--make", "--technique", "BUG", "--se", "5.7-6.0"},
+      {"--make", "199981-200000"},
+      {"--make", "30000-30002"},
+      {"--make", "10000-10000"},
+      {"--make", "初級", "--givens", "80-81"},
+  };
+  for (const std::vector<std::string>& args : taken) {
+    EXPECT_TRUE(std::holds_alternative<CommandLine>(parse_command_line(args)))
+        << ::testing::PrintToString(args);
   }
 }
 
@@ -372,6 +420,10 @@ TEST(CommandLineParse, refuses_a_book_it_cannot_write_and_says_why) {
       {{"--book", "--per-page", "12", "a.txt"},
        "--per-page は 1 2 4 6 のどれかにしてください（12）"},
       {{"--book", "a.txt", "--title"}, "--title の後に題を指定してください"},
+      {{"--book", "a.txt", "--title", "a\nb"}, "--title に改行やタブなどの制御文字は使えません"},
+      {{"--book", "a.txt", "--title", "a\tb"}, "--title に改行やタブなどの制御文字は使えません"},
+      {{"--book", "a.txt", "--title", "a\u0085b"},
+       "--title に改行やタブなどの制御文字は使えません"},
   };
   for (const auto& [args, message] : cases) {
     const auto parsed = parse_command_line(args);

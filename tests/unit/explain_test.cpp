@@ -137,6 +137,18 @@ TEST(Explain, ASolveTheTechniquesCannotFinishShowsTheCandidatesLeft) {
   expect_steps_shown(solve_text(grid, stuck, answer), grid, stuck, "two answers");
 }
 
+// A full grid takes no step: it has no SE and no technique to show, and says so.
+TEST(Explain, AFullGridSaysItIsFullWithNoRating) {
+  const Grid full = testing::grid_from(testing::typical_answer);
+  const std::string text = explanation_text(full, rate_grid(full));
+  EXPECT_NE(text.find("\n全部のマスが埋まっているので、解く手も SE もありません\n"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("SE 0.0"), std::string::npos) << text;
+  EXPECT_EQ(text.find("フルハウス"), std::string::npos) << text;
+  EXPECT_EQ(text.find("第1手"), std::string::npos) << text;
+}
+
 TEST(Explain, APuzzleFileThatGivesNoPuzzleIsSaidOnStandardErrorWithStatusOne) {
   testing::FakePlatform fake;
   fake.files.files["Solq.txt"] = "1,2,3\n";

@@ -143,6 +143,31 @@ TEST(MakeToSe, stops_an_aim_out_of_reach_as_the_maker_stops_naming_the_grids_tri
       << fake.errors.shown;
 }
 
+// The summary's 技 line, the stop message and a book's title name the row a
+// key asks for by words of its own where rows share a name, and a key in
+// any case is the key.
+TEST(MakeToSe, names_the_row_asked_for_by_its_own_words) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"nested-chains-3", "入れ子の強制チェーン（レベル3）"},
+      {"Nested-Chains-2", "入れ子の強制チェーン（レベル2）"},
+      {"入れ子の強制チェーン", "入れ子の強制チェーン"},
+      {"hidden-single-line", "隠れたシングル（行・列）"},
+      {"hidden-single-block", "隠れたシングル（ブロック）"},
+      {"bug-type-1", "BUG（タイプ1）"},
+      {"BUG", "BUG"},
+      {"X-WING", "Xウィング"},
+  };
+  for (const auto& [word, words] : cases) {
+    const auto asked = parse_technique(word);
+    ASSERT_TRUE(std::holds_alternative<TechniqueAsked>(asked)) << word;
+    EXPECT_EQ(technique_asked_text(std::get<TechniqueAsked>(asked)), words) << word;
+  }
+  SeAim aim;
+  aim.band = SeBandAsked{95, 105};
+  aim.technique = std::get<TechniqueAsked>(parse_technique("nested-chains-2"));
+  EXPECT_EQ(se_aim_text(aim), "SE 9.5-10.5・入れ子の強制チェーン（レベル2）");
+}
+
 TEST(MakeToSe, refuses_a_band_or_a_name_it_cannot_read_and_a_make_of_neither) {
   const std::vector<std::string> refused[] = {
       {"--make", "--se", "4.05"}, {"--make", "--se", "5.9-4.0"},      {"--make", "--se", "0.5"},

@@ -172,8 +172,9 @@ std::vector<std::string> csv_lines(const std::string& csv) {
 // With --logic every row is the row without it and the four columns of the
 // solve by technique, filled only where the puzzle has one answer.
 TEST(RateCollection, with_logic_adds_the_se_columns_to_the_same_rows_on_any_number_of_threads) {
+  const std::string full(testing::typical_answer);
   const std::string kinds[] = {typical,         limit,   clash, limit_two_answers,
-                               limit_no_answer, forcing, "x"};
+                               limit_no_answer, forcing, "x",   full};
   std::vector<std::string> lines;
   std::string collection;
   for (std::size_t i = 0; i < 70; ++i) {
@@ -193,10 +194,15 @@ TEST(RateCollection, with_logic_adds_the_se_columns_to_the_same_rows_on_any_numb
     EXPECT_EQ(with_se[0], rows[0] + ",se,ep,ed,technique");
     std::size_t unknown = 0;
     std::size_t hardest = 0;
+    std::size_t easiest = 0;  // a full grid in no band
     for (std::size_t at = 1; at < rows.size(); ++at) {
       const std::string& line = lines[at - 1];
       std::string added = ",,,,";
-      if (line != "x" && has_one_answer(rate_grid(testing::grid_from(line)))) {
+      // A full grid has nothing to solve, so no SE and no technique, and its note says so.
+      if (line == full) {
+        EXPECT_NE(rows[at].find(",全部のマスが埋まっています,"), std::string::npos) << rows[at];
+      }
+      if (line != "x" && line != full && has_one_answer(rate_grid(testing::grid_from(line)))) {
         const LogicSolve solve = solve_by_logic(testing::grid_from(line));
         added = solve.solved ? "," + se_value_text(solve.rating.er_tenths) + "," +
                                    se_value_text(solve.rating.ep_tenths) + "," +
@@ -205,6 +211,7 @@ TEST(RateCollection, with_logic_adds_the_se_columns_to_the_same_rows_on_any_numb
         added += rating_technique_text(solve);
         unknown += solve.solved ? 0 : 1;
         hardest += solve.solved && solve.rating.er_tenths >= 75 ? 1 : 0;
+        easiest += solve.solved && solve.rating.er_tenths <= 25 ? 1 : 0;
       }
       EXPECT_EQ(with_se[at], rows[at] + added) << jobs << " jobs, row " << at;
     }
@@ -212,6 +219,8 @@ TEST(RateCollection, with_logic_adds_the_se_columns_to_the_same_rows_on_any_numb
     EXPECT_NE(logic.errors().find(summary_row("SE 不明", unknown)), std::string::npos)
         << logic.errors();
     EXPECT_NE(logic.errors().find(summary_row("SE 7.5以上", hardest)), std::string::npos)
+        << logic.errors();
+    EXPECT_NE(logic.errors().find(summary_row("SE 2.5以下", easiest)), std::string::npos)
         << logic.errors();
     EXPECT_GT(hardest, 0u);
   }

@@ -48,6 +48,57 @@ std::vector<std::string> shell_words(const std::string& command) {
   return words;
 }
 
+// The words a Windows program gets of a command typed at cmd.exe: cmd.exe
+// first takes away each ^ outside quotes (every " turning its quoting on or
+// off), then the program splits what is left as Windows programs do: spaces
+// apart outside quotes, 2n backslashes and a " give n backslashes and turn
+// the quoting, 2n+1 backslashes and a " give n and the quote itself.
+std::vector<std::string> cmd_words(const std::string& command) {
+  std::string passed;
+  bool inside = false;
+  for (std::size_t i = 0; i < command.size(); ++i) {
+    if (command[i] == '"') inside = !inside;
+    if (!inside && command[i] == '^' && i + 1 < command.size()) ++i;
+    passed += command[i];
+  }
+  std::vector<std::string> words;
+  std::string word;
+  bool in_word = false;
+  bool quoted = false;
+  for (std::size_t i = 0; i < passed.size(); ++i) {
+    if (passed[i] == '\\') {
+      std::size_t end = i;
+      while (end < passed.size() && passed[end] == '\\') ++end;
+      const std::size_t count = end - i;
+      if (end < passed.size() && passed[end] == '"') {
+        word.append(count / 2, '\\');
+        if (count % 2 == 1) {
+          word += '"';
+        } else {
+          quoted = !quoted;
+        }
+        i = end;
+      } else {
+        word.append(count, '\\');
+        i = end - 1;
+      }
+      in_word = true;
+    } else if (passed[i] == '"') {
+      quoted = !quoted;
+      in_word = true;
+    } else if (passed[i] == ' ' && !quoted) {
+      if (in_word) words.push_back(word);
+      word.clear();
+      in_word = false;
+    } else {
+      word += passed[i];
+      in_word = true;
+    }
+  }
+  if (in_word) words.push_back(word);
+  return words;
+}
+
 CommandLine parsed(const std::vector<std::string>& args) {
   auto result = parse_command_line(args);
   EXPECT_TRUE(std::holds_alternative<CommandLine>(result)) << ::testing::PrintToString(args);
@@ -84,23 +135,27 @@ TEST(RemakeCommand, reads_back_through_the_parser_as_the_same_request) {
       {"--book", "--paper", "A5", "--sort", "--logic", "--title", "", "問題 集.txt", "-",
        "上級.txt"},
       {"--book", "--", "-b.txt", "a.txt"},
+      {"--book", "--title", "a\\\"b & c | <d> ^e (f) !g \\", "C:\\問題\\a b.txt"},
   };
-  for (const std::vector<std::string>& args : cases) {
-    CommandLine line = parsed(args);
-    ASSERT_NE(line.front_end, nullptr);
-    // A made book names the seed it drew.
-    if (line.front_end->takes_option("--seed")) line.make.seed_named = true;
-    const std::string command = remake_command(line);
-    const std::vector<std::string> words = shell_words(command);
-    ASSERT_FALSE(words.empty());
-    EXPECT_EQ(words.front(), "nuperika");
-    const CommandLine again = parsed({words.begin() + 1, words.end()});
-    const std::string shown = ::testing::PrintToString(args) + "\n" + command;
-    EXPECT_EQ(again.front_end, line.front_end) << shown;
-    EXPECT_TRUE(again.make == line.make) << shown;
-    EXPECT_TRUE(again.book == line.book) << shown;
-    EXPECT_EQ(again.files, line.files) << shown;
-    EXPECT_EQ(command.find("--jobs"), std::string::npos) << shown;
+  for (const auto& [shell, words_of] :
+       {std::pair{CommandShell::posix, &shell_words}, std::pair{CommandShell::cmd, &cmd_words}}) {
+    for (const std::vector<std::string>& args : cases) {
+      CommandLine line = parsed(args);
+      ASSERT_NE(line.front_end, nullptr);
+      // A made book names the seed it drew.
+      if (line.front_end->takes_option("--seed")) line.make.seed_named = true;
+      const std::string command = remake_command(line, shell);
+      const std::vector<std::string> words = words_of(command);
+      ASSERT_FALSE(words.empty());
+      EXPECT_EQ(words.front(), "nuperika");
+      const CommandLine again = parsed({words.begin() + 1, words.end()});
+      const std::string shown = ::testing::PrintToString(args) + "\n" + command;
+      EXPECT_EQ(again.front_end, line.front_end) << shown;
+      EXPECT_TRUE(again.make == line.make) << shown;
+      EXPECT_TRUE(again.book == line.book) << shown;
+      EXPECT_EQ(again.files, line.files) << shown;
+      EXPECT_EQ(command.find("--jobs"), std::string::npos) << shown;
+    }
   }
 }
 

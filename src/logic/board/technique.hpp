@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace nuperika {
@@ -70,6 +71,17 @@ int base_value_tenths(Technique technique);
 enum class ValueGrowth : std::uint8_t { none, by_length, by_cells };
 
 ValueGrowth value_growth(Technique technique);
+
+// The name with what tells the row apart from the other rows of that name:
+// "隠れたシングル（ブロック）", "入れ子の強制チェーン（レベル3）"; the name alone
+// for a name of one row ("Xウィング").
+std::string technique_row_words(Technique technique);
+
+// Whether the maker can make puzzles whose ER this technique gives: a few
+// never give the ER of a lean puzzle in practice (the maker finds none in
+// 100,000 grids, and no step of them shows among the steps of the rated
+// collections), and the maker refuses them at once.
+bool made_alone(Technique technique);
 
 // Whether the technique is one of the forcing chains of several branches, or
 // of one assumption followed through every consequence.

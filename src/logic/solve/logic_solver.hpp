@@ -44,6 +44,12 @@ LogicSolve solve_by_logic(const Grid& puzzle);
 // The same from a board already worked on.
 LogicSolve solve_by_logic(const CandidateBoard& board);
 
+// Whether the puzzle was full from the start: solved with no step taken, it
+// has no rating (every step is worth 1.0 or more), and nothing to show for one.
+inline bool nothing_to_solve(const LogicSolve& solve) {
+  return solve.solved && solve.rating.er_tenths == 0;
+}
+
 // The same solve without its steps (`steps` left empty): the rating, whether
 // it solved the puzzle and the board, for the rater, which keeps no more.
 LogicSolve rate_by_logic(const Grid& puzzle);

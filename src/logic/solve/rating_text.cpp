@@ -7,10 +7,12 @@ namespace nuperika {
 
 std::string rating_technique_text(const LogicSolve& solve) {
   if (!solve.solved) return "この版の技では解けません";
+  if (nothing_to_solve(solve)) return {};
   return std::string(technique_name(solve.rating.er_technique));
 }
 
 std::string rating_line(const LogicSolve& solve) {
+  if (nothing_to_solve(solve)) return std::string(full_grid_text);
   if (!solve.solved) {
     return std::string(se_band_name(SeBand::unknown)) + "（" + rating_technique_text(solve) + "）";
   }

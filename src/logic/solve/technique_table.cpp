@@ -18,6 +18,18 @@ constexpr bool every_row_whole() {
   }
   return true;
 }
+
+// Rows that share a name are told apart by words of their own, each row's different.
+constexpr bool rows_of_one_name_told_apart() {
+  for (const TechniqueRow& row : technique_table) {
+    for (const TechniqueRow& other : technique_table) {
+      if (&row == &other || row.name != other.name) continue;
+      if (row.apart.empty() || row.apart == other.apart) return false;
+    }
+  }
+  return true;
+}
+static_assert(rows_of_one_name_told_apart());
 static_assert(every_row_whole());
 
 }  // namespace
@@ -29,6 +41,15 @@ std::string_view technique_key(Technique technique) { return technique_row(techn
 int base_value_tenths(Technique technique) { return technique_row(technique).base_tenths; }
 
 ValueGrowth value_growth(Technique technique) { return technique_row(technique).growth; }
+
+std::string technique_row_words(Technique technique) {
+  const TechniqueRow& row = technique_row(technique);
+  std::string words(row.name);
+  if (!row.apart.empty()) words += "（" + std::string(row.apart) + "）";
+  return words;
+}
+
+bool made_alone(Technique technique) { return technique_row(technique).made_alone; }
 
 std::string step_reason(const Step& step) { return technique_row(step.technique).reason(step); }
 

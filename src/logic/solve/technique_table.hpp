@@ -39,6 +39,10 @@ struct TechniqueRow {
   // finder as the row before it is of that row's group: the finder looks for
   // all the group's techniques at once, at the group's first row.
   StepFinder find;
+  // For a name of several rows, what tells this one apart ("ブロック", "レベル2").
+  std::string_view apart = {};
+  // False for a technique that never gives the ER of a lean puzzle in practice.
+  bool made_alone = true;
 };
 
 // The rows in the order the solver tries them; the base values never fall.
@@ -46,15 +50,15 @@ inline constexpr auto technique_table = [] {
   using enum ValueGrowth;
   return std::array<TechniqueRow, technique_count>{{
       {Technique::full_house, "フルハウス", "full-house", 10, none, full_house_reason,
-       find_full_house},
+       find_full_house, "", false},
       {Technique::hidden_single_block, "隠れたシングル", "hidden-single-block", 12, none,
-       hidden_single_reason, find_hidden_single_block},
+       hidden_single_reason, find_hidden_single_block, "ブロック"},
       {Technique::hidden_single_line, "隠れたシングル", "hidden-single-line", 15, none,
-       hidden_single_reason, find_hidden_single_line},
+       hidden_single_reason, find_hidden_single_line, "行・列"},
       {Technique::direct_pointing, "直接ポインティング", "direct-pointing", 17, none,
        intersection_reason, find_direct_pointing},
       {Technique::direct_claiming, "直接ボックスライン", "direct-claiming", 19, none,
-       intersection_reason, find_direct_claiming},
+       intersection_reason, find_direct_claiming, "", false},
       {Technique::direct_hidden_pair, "直接ヒドゥンペア", "direct-hidden-pair", 20, none,
        hidden_set_reason, find_direct_hidden_pair},
       {Technique::naked_single, "裸のシングル", "naked-single", 23, none, naked_single_reason,
@@ -86,10 +90,11 @@ inline constexpr auto technique_table = [] {
       {Technique::jellyfish, "ジェリーフィッシュ", "jellyfish", 52, none, fish_reason,
        find_jellyfish},
       {Technique::hidden_quad, "ヒドゥンクアッド", "hidden-quad", 54, none, hidden_set_reason,
-       find_hidden_quad},
-      {Technique::bug_type_1, "BUG", "bug-type-1", 56, none, bug_reason, find_bug_type_1},
+       find_hidden_quad, "", false},
+      {Technique::bug_type_1, "BUG", "bug-type-1", 56, none, bug_reason, find_bug_type_1,
+       "タイプ1"},
       // A type 3's larger set adds to the value.
-      {Technique::bug, "BUG", "bug-type-2-4", 57, by_cells, bug_reason, find_bug},
+      {Technique::bug, "BUG", "bug-type-2-4", 57, by_cells, bug_reason, find_bug, "タイプ2〜4"},
       {Technique::aligned_pair_exclusion, "アラインペア除外", "aligned-pair-exclusion", 62, none,
        exclusion_reason, find_aligned_pair_exclusion},
       // The static chains and cycles: one group, whose step is the lowest value among them.
@@ -111,11 +116,11 @@ inline constexpr auto technique_table = [] {
       {Technique::dynamic_forcing_chains_plus, "動的強制チェーン＋", "dynamic-chains-plus", 90,
        by_length, forcing_reason, find_dynamic_plus_step},
       {Technique::nested_forcing_chains_2, "入れ子の強制チェーン", "nested-chains-2", 95, by_length,
-       forcing_reason, find_nested_forcing_step_2},
+       forcing_reason, find_nested_forcing_step_2, "レベル2"},
       {Technique::nested_forcing_chains_3, "入れ子の強制チェーン", "nested-chains-3", 100,
-       by_length, forcing_reason, find_nested_forcing_step_3},
+       by_length, forcing_reason, find_nested_forcing_step_3, "レベル3"},
       {Technique::nested_forcing_chains_4, "入れ子の強制チェーン", "nested-chains-4", 105,
-       by_length, forcing_reason, find_nested_forcing_step_4},
+       by_length, forcing_reason, find_nested_forcing_step_4, "レベル4"},
   }};
 }();
 
