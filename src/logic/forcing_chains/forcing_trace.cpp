@@ -166,29 +166,28 @@ void ForcingTrace::add(int state, const int* parents, int count) {
 
 void ForcingTrace::follow(int index) {
   const int state = implication(index).state;
-  const int cell = state_cell(state);
-  const int digit = state_digit(state);
-  if (state_on(state)) {
-    // A true candidate makes the cell's other digits and the digit's other
-    // places around it false.
-    if (propagation_ != Propagation::one_digit) {
-      for (unsigned rest = left_.candidates(cell) & ~(1u << digit); rest != 0; rest &= rest - 1) {
-        add(state_of(cell, lowest_bit(rest), false), index);
-        if (clash_ >= 0) return;
-      }
-    }
-    // The peers in reading order, those that still hold the digit.
-    for (CellSet rest = peer_sets[cell] & left_.cells_with(digit); !rest.empty();
-         rest.remove_first()) {
-      add(state_of(rest.first(), digit, false), index);
+  if (state_on(state))
+    follow_true(index, state_cell(state), state_digit(state));
+  else
+    follow_false(state_cell(state), state_digit(state));
+}
+
+void ForcingTrace::follow_true(int index, int cell, int digit) {
+  if (propagation_ != Propagation::one_digit) {
+    for (unsigned rest = left_.candidates(cell) & ~(1u << digit); rest != 0; rest &= rest - 1) {
+      add(state_of(cell, lowest_bit(rest), false), index);
       if (clash_ >= 0) return;
     }
-    return;
   }
+  // The peers in reading order, those that still hold the digit.
+  for (CellSet rest = peer_sets[cell] & left_.cells_with(digit); !rest.empty();
+       rest.remove_first()) {
+    add(state_of(rest.first(), digit, false), index);
+    if (clash_ >= 0) return;
+  }
+}
 
-  // A false candidate makes true the last digit of its cell, and the last
-  // place of its digit in a unit, on what is left in the branch (static links
-  // have their own run).
+void ForcingTrace::follow_false(int cell, int digit) {
   std::array<int, 9> parents{};
   const unsigned left = left_.candidates(cell);
   if (propagation_ != Propagation::one_digit && bit_count(left) == 1 &&

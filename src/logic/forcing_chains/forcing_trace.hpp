@@ -148,6 +148,13 @@ class ForcingTrace {
   void add(int state, const int* parents, int count);
   void add(int state, int parent) { add(state, &parent, 1); }
   void follow(int index);
+  // A true candidate makes the cell's other digits and the digit's other
+  // places around it false.
+  void follow_true(int index, int cell, int digit);
+  // A false candidate makes true the last digit of its cell, and the last
+  // place of its digit in a unit, on what is left in the branch (static links
+  // have their own run).
+  void follow_false(int cell, int digit);
   // The intersections and subsets of what is left: false where one holds.
   bool follow_plus();
   // Each, found by the solver's own walk, takes its eliminations as false
