@@ -110,11 +110,10 @@ class ForcingSearch {
     }
     collecting_ = collecting;
     best_.reset();
-    for (const int state : space_.used) space_.traces[static_cast<std::size_t>(state)] = nullptr;
+    for (const int state : space_.used) space_.traces[state] = nullptr;
     space_.used.clear();
     space_.store.clear();
-    for (const int state : space_.concluded)
-      space_.best_of[static_cast<std::size_t>(state)].length = 0;
+    for (const int state : space_.concluded) space_.best_of[state].length = 0;
     space_.concluded.clear();
     if (kinds_.contradictions) find_contradictions();
     if (kinds_.cells_and_units) find_cells_and_units();
@@ -130,7 +129,7 @@ class ForcingSearch {
       conclusion.state = instance.conclusion;
       conclusion.length = instance.length;
       for (int b = 0; b < instance.branch_count; ++b)
-        conclusion.branches.push_back(branch_of(instance.branches[static_cast<std::size_t>(b)]));
+        conclusion.branches.push_back(branch_of(instance.branches[b]));
       found.push_back(std::move(conclusion));
     }
     return found;
@@ -165,8 +164,7 @@ class ForcingSearch {
       std::array<const ForcingTrace*, 9> branches{};
       int count = 0;
       for (unsigned rest = digits; rest != 0; rest &= rest - 1)
-        branches[static_cast<std::size_t>(count++)] =
-            &trace_of(state_of(cell, lowest_bit(rest), true));
+        branches[count++] = &trace_of(state_of(cell, lowest_bit(rest), true));
       offer_common(branches.data(), count, cell, -1, digits);
     }
     for (int unit = 0; unit < unit_count; ++unit) {
@@ -176,8 +174,7 @@ class ForcingSearch {
         std::array<const ForcingTrace*, 9> branches{};
         int count = 0;
         for (unsigned rest = at; rest != 0; rest &= rest - 1) {
-          branches[static_cast<std::size_t>(count++)] =
-              &trace_of(state_of(unit_cell(unit, lowest_bit(rest)), digit, true));
+          branches[count++] = &trace_of(state_of(unit_cell(unit, lowest_bit(rest)), digit, true));
         }
         offer_common(branches.data(), count, -1, unit, 1u << digit);
       }
@@ -187,7 +184,7 @@ class ForcingSearch {
   // Whether a Nishio assumption can clash: not when an earlier one implied it
   // without clashing, which implied all it implies.
   bool may_clash(int state) {
-    CellSet& safe = unclashing_[static_cast<std::size_t>(state_digit(state))];
+    CellSet& safe = unclashing_[state_digit(state)];
     if (safe.has(state_cell(state))) return false;
     CellSet implied;
     if (ForcingTrace::one_digit_may_clash(*start_, state, implied)) return true;
@@ -196,7 +193,7 @@ class ForcingSearch {
   }
 
   const ForcingTrace& trace_of(int state) {
-    auto& slot = space_.traces[static_cast<std::size_t>(state)];
+    auto& slot = space_.traces[state];
     if (slot == nullptr) {
       if (space_.used.size() == space_.pool.size()) space_.pool.emplace_back();
       slot = &space_.pool[space_.used.size()];
@@ -209,7 +206,7 @@ class ForcingSearch {
   // The instance to beat: the best so far, or the best for that conclusion.
   const Instance* rival(int conclusion) const {
     if (collecting_) {
-      const Instance& best = space_.best_of[static_cast<std::size_t>(conclusion)];
+      const Instance& best = space_.best_of[conclusion];
       return best.length == 0 ? nullptr : &best;
     }
     return best_ ? &*best_ : nullptr;
@@ -226,7 +223,7 @@ class ForcingSearch {
     if (!beats(instance.conclusion, instance.length)) return;
     Instance* kept = nullptr;
     if (collecting_) {
-      kept = &space_.best_of[static_cast<std::size_t>(instance.conclusion)];
+      kept = &space_.best_of[instance.conclusion];
       if (kept->length == 0) space_.concluded.push_back(instance.conclusion);
     } else {
       kept = &best_.emplace();
@@ -279,8 +276,7 @@ class ForcingSearch {
           instance.conclusion = state;
           instance.length = length;
           for (int b = 0; b < count; ++b)
-            instance.branches[static_cast<std::size_t>(b)] = {branches[b],
-                                                              branches[b]->index_of(state)};
+            instance.branches[b] = {branches[b], branches[b]->index_of(state)};
           instance.branch_count = count;
           instance.kind = unit >= 0 ? 4 : both_ways ? 2 : 3;
           instance.start_cell = cell;
@@ -314,14 +310,14 @@ std::optional<Step> ForcingSearch::step() const {
   if (best_->start_unit >= 0) {
     step.units.push_back(best_->start_unit);
     const int digit = lowest_bit(best_->digits);
-    for (const auto cell : unit_cells[static_cast<std::size_t>(best_->start_unit)]) {
+    for (const auto cell : unit_cells[best_->start_unit]) {
       if (board_->has(cell, digit)) step.cells.push_back(cell);
     }
   } else {
     step.cells.push_back(best_->start_cell);
   }
   for (int b = 0; b < best_->branch_count; ++b)
-    step.branches.push_back(branch_of(best_->branches[static_cast<std::size_t>(b)]));
+    step.branches.push_back(branch_of(best_->branches[b]));
   const Candidate concluded{state_cell(best_->conclusion), state_digit(best_->conclusion)};
   (state_on(best_->conclusion) ? step.placements : step.eliminations).push_back(concluded);
   return step;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 
 #include "logic/board/board_scan.hpp"
 #include "logic/techniques/intersections.hpp"
@@ -12,7 +13,7 @@ namespace nuperika {
 namespace {
 
 void set_bit(ForcingTrace::CandidateBits& bits, int candidate) {
-  bits[static_cast<std::size_t>(candidate >> 6)] |= std::uint64_t{1} << (candidate & 63);
+  bits[candidate >> 6] |= std::uint64_t{1} << (candidate & 63);
 }
 
 }  // namespace
@@ -20,30 +21,27 @@ void set_bit(ForcingTrace::CandidateBits& bits, int candidate) {
 void StaticLinks::link(const ForcingBoard& on) {
   const CandidateBoard& board = on.board;
   int count = 0;
-  const auto push = [&](int state) {
-    to[static_cast<std::size_t>(count++)] = static_cast<std::int16_t>(state);
-  };
+  const auto push = [&](int state) { to[count++] = static_cast<std::int16_t>(state); };
   for (int state = 0; state < forcing_states; ++state) {
-    first[static_cast<std::size_t>(state)] = static_cast<std::uint16_t>(count);
+    first[state] = static_cast<std::uint16_t>(count);
     const int cell = state_cell(state);
     const int digit = state_digit(state);
-    const auto at = static_cast<std::size_t>(cell);
     const unsigned digits = board.candidates(cell);
     if ((digits >> digit & 1u) == 0) continue;
     if (state_on(state)) {
       for (unsigned rest = digits & ~(1u << digit); rest != 0; rest &= rest - 1)
         push(state_of(cell, lowest_bit(rest), false));
-      for_each_cell(peer_sets[at] & board.cells_with(digit),
+      for_each_cell(peer_sets[cell] & board.cells_with(digit),
                     [&](int peer) { push(state_of(peer, digit, false)); });
       continue;
     }
     if (bit_count(digits) == 2) push(state_of(cell, lowest_bit(digits & ~(1u << digit)), true));
-    for (std::size_t i = 0; i < 3; ++i) {
-      const int unit = cell_units[at][i];
+    for (int i = 0; i < 3; ++i) {
+      const int unit = cell_units[cell][i];
       const unsigned places = board.places(unit, digit);
       if (bit_count(places) != 2) continue;
-      push(
-          state_of(unit_cell(unit, lowest_bit(places & ~(1u << cell_places[at][i]))), digit, true));
+      push(state_of(unit_cell(unit, lowest_bit(places & ~(1u << cell_places[cell][i]))), digit,
+                    true));
     }
   }
   first[forcing_states] = static_cast<std::uint16_t>(count);
@@ -60,8 +58,7 @@ bool ForcingTrace::one_digit_may_clash(const ForcingBoard& board, int state, Cel
   CellSet fresh = CellSet::of(state_cell(state));
   while (!fresh.empty()) {
     on = on | fresh;
-    for_each_cell(
-        fresh, [&](int cell) { off = off | (peer_sets[static_cast<std::size_t>(cell)] & cells); });
+    for_each_cell(fresh, [&](int cell) { off = off | (peer_sets[cell] & cells); });
     if (!(on & off).empty()) return true;
     fresh = {};
     for (const CellSet unit : unit_sets) {
@@ -112,28 +109,28 @@ void ForcingTrace::run_static(int start) {
   const auto& links = *board_->links;
   implications.push_back({static_cast<std::int16_t>(start), 0, 0});
   size_ = 1;
-  index_of_[static_cast<std::size_t>(start >> 1)] = 0;
+  index_of_[start >> 1] = 0;
   set_bit(state_on(start) ? on_bits_ : off_bits_, start >> 1);
   for (int next = 0; next < size_; ++next) {
     const int from = implication(next).state;
     // A true state links to false ones only, a false one to true ones.
     auto& same = state_on(from) ? off_bits_ : on_bits_;
     const auto& other = state_on(from) ? on_bits_ : off_bits_;
-    const auto end = links.first[static_cast<std::size_t>(from) + 1];
-    for (auto link = links.first[static_cast<std::size_t>(from)]; link < end; ++link) {
+    const auto end = links.first[from + 1];
+    for (auto link = links.first[from]; link < end; ++link) {
       const int state = links.to[link];
       const int candidate = state >> 1;
-      const auto word = static_cast<std::size_t>(candidate >> 6);
+      const int word = candidate >> 6;
       const std::uint64_t bit = std::uint64_t{1} << (candidate & 63);
       if ((same[word] & bit) != 0) continue;
       implications.push_back({static_cast<std::int16_t>(state), 1, next});
       const int index = size_++;
       if ((other[word] & bit) != 0) {
         clash_ = index;
-        clashed_with_ = index_of_[static_cast<std::size_t>(candidate)];
+        clashed_with_ = index_of_[candidate];
         return;
       }
-      index_of_[static_cast<std::size_t>(candidate)] = static_cast<std::int16_t>(index);
+      index_of_[candidate] = static_cast<std::int16_t>(index);
       same[word] |= bit;
     }
   }
@@ -156,7 +153,7 @@ void ForcingTrace::add(int state, const int* parents, int count) {
     clashed_with_ = index_of(state ^ 1);
     return;
   }
-  index_of_[static_cast<std::size_t>(state >> 1)] = static_cast<std::int16_t>(index);
+  index_of_[state >> 1] = static_cast<std::int16_t>(index);
   const int cell = state_cell(state);
   const int digit = state_digit(state);
   if (state_on(state)) {
@@ -169,29 +166,28 @@ void ForcingTrace::add(int state, const int* parents, int count) {
 
 void ForcingTrace::follow(int index) {
   const int state = implication(index).state;
-  const int cell = state_cell(state);
-  const int digit = state_digit(state);
-  if (state_on(state)) {
-    // A true candidate makes the cell's other digits and the digit's other
-    // places around it false.
-    if (propagation_ != Propagation::one_digit) {
-      for (unsigned rest = left_.candidates(cell) & ~(1u << digit); rest != 0; rest &= rest - 1) {
-        add(state_of(cell, lowest_bit(rest), false), index);
-        if (clash_ >= 0) return;
-      }
-    }
-    // The peers in reading order, those that still hold the digit.
-    for (CellSet rest = peer_sets[cell] & left_.cells_with(digit); !rest.empty();
-         rest.remove_first()) {
-      add(state_of(rest.first(), digit, false), index);
+  if (state_on(state))
+    follow_true(index, state_cell(state), state_digit(state));
+  else
+    follow_false(state_cell(state), state_digit(state));
+}
+
+void ForcingTrace::follow_true(int index, int cell, int digit) {
+  if (propagation_ != Propagation::one_digit) {
+    for (unsigned rest = left_.candidates(cell) & ~(1u << digit); rest != 0; rest &= rest - 1) {
+      add(state_of(cell, lowest_bit(rest), false), index);
       if (clash_ >= 0) return;
     }
-    return;
   }
+  // The peers in reading order, those that still hold the digit.
+  for (CellSet rest = peer_sets[cell] & left_.cells_with(digit); !rest.empty();
+       rest.remove_first()) {
+    add(state_of(rest.first(), digit, false), index);
+    if (clash_ >= 0) return;
+  }
+}
 
-  // A false candidate makes true the last digit of its cell, and the last
-  // place of its digit in a unit, on what is left in the branch (static links
-  // have their own run).
+void ForcingTrace::follow_false(int cell, int digit) {
   std::array<int, 9> parents{};
   const unsigned left = left_.candidates(cell);
   if (propagation_ != Propagation::one_digit && bit_count(left) == 1 &&
@@ -323,20 +319,20 @@ bool ForcingTrace::follow_nested() {
     const auto rest_on = [&](int cell, unsigned digits) {
       for (unsigned rest = digits & board_->board.candidates(cell) & ~left_.candidates(cell);
            rest != 0; rest &= rest - 1)
-        rests[static_cast<std::size_t>(cell * 9 + lowest_bit(rest) - 1)] = true;
+        rests[cell * 9 + lowest_bit(rest) - 1] = true;
     };
     for (const auto& branch : found.branches) {
       for (const auto& node : branch.nodes) {
         rest_on(node.candidate.cell, all_digits);
         if (!node.is_on) continue;
-        for (const auto unit : cell_units[static_cast<std::size_t>(node.candidate.cell)]) {
+        for (const auto unit : cell_units[node.candidate.cell]) {
           for (const auto cell : unit_cells[unit]) rest_on(cell, 1u << node.candidate.digit);
         }
       }
     }
     std::vector<int> parents;
     for (int candidate = 0; candidate < cell_count * 9; ++candidate) {
-      if (!rests[static_cast<std::size_t>(candidate)]) continue;
+      if (!rests[candidate]) continue;
       const int parent = index_of(candidate * 2);
       if (parent >= 0) parents.push_back(parent);
     }
@@ -344,7 +340,7 @@ bool ForcingTrace::follow_nested() {
     const int index = size();
     add(found.state, parents.data(), static_cast<int>(parents.size()));
     if (size() == index) continue;
-    nested_of_.resize(static_cast<std::size_t>(index) + 1, -1);
+    nested_of_.resize(index + 1, -1);
     nested_of_.back() = static_cast<std::int32_t>(nested_.size());
     nested_.push_back(std::move(found.branches));
     nested_length_.push_back(found.length);
@@ -353,15 +349,14 @@ bool ForcingTrace::follow_nested() {
 }
 
 const std::vector<ChainBranch>* ForcingTrace::nested_at(int index) const {
-  if (static_cast<std::size_t>(index) >= nested_of_.size()) return nullptr;
-  const int at = nested_of_[static_cast<std::size_t>(index)];
-  return at < 0 ? nullptr : &nested_[static_cast<std::size_t>(at)];
+  if (index >= std::ssize(nested_of_)) return nullptr;
+  const int at = nested_of_[index];
+  return at < 0 ? nullptr : &nested_[at];
 }
 
 void ForcingTrace::start_walk() const {
   auto& seen = store_->seen;
-  if (seen.size() < static_cast<std::size_t>(size_))
-    seen.resize(static_cast<std::size_t>(size_) + 256, 0);
+  if (std::ssize(seen) < size_) seen.resize(size_ + 256, 0);
   if (++store_->seen_mark == 0) {
     std::fill(seen.begin(), seen.end(), 0);
     store_->seen_mark = 1;
@@ -376,7 +371,7 @@ std::vector<int> ForcingTrace::chain_to(int index) const {
   const std::uint32_t mark = store_->seen_mark;
   stack.clear();
   stack.push_back(index);
-  seen[static_cast<std::size_t>(index)] = mark;
+  seen[index] = mark;
   while (!stack.empty()) {
     const int at = stack.back();
     stack.pop_back();
@@ -384,8 +379,8 @@ std::vector<int> ForcingTrace::chain_to(int index) const {
     const auto& here = implication(at);
     for (int i = 0; i < here.parent_count; ++i) {
       const int from = parent(here, i);
-      if (seen[static_cast<std::size_t>(from)] == mark) continue;
-      seen[static_cast<std::size_t>(from)] = mark;
+      if (seen[from] == mark) continue;
+      seen[from] = mark;
       stack.push_back(from);
     }
   }
@@ -396,7 +391,7 @@ std::vector<int> ForcingTrace::chain_to(int index) const {
 int ForcingTrace::chain_length(int index) const {
   auto& lengths = store_->lengths;
   if (lengths.size() < store_->implications.size()) lengths.resize(store_->implications.size(), 0);
-  auto& known = lengths[static_cast<std::size_t>(first_) + static_cast<std::size_t>(index)];
+  auto& known = lengths[first_ + index];
   if (known != 0) return known;
   start_walk();
   auto& seen = store_->seen;
@@ -405,20 +400,20 @@ int ForcingTrace::chain_length(int index) const {
   int count = 0;
   stack.clear();
   stack.push_back(index);
-  seen[static_cast<std::size_t>(index)] = mark;
+  seen[index] = mark;
   while (!stack.empty()) {
     const int at = stack.back();
     stack.pop_back();
     const auto& here = implication(at);
     ++count;
-    if (static_cast<std::size_t>(at) < nested_of_.size()) {
-      const int inner = nested_of_[static_cast<std::size_t>(at)];
-      if (inner >= 0) count += nested_length_[static_cast<std::size_t>(inner)];
+    if (at < std::ssize(nested_of_)) {
+      const int inner = nested_of_[at];
+      if (inner >= 0) count += nested_length_[inner];
     }
     for (int i = 0; i < here.parent_count; ++i) {
       const int from = parent(here, i);
-      if (seen[static_cast<std::size_t>(from)] == mark) continue;
-      seen[static_cast<std::size_t>(from)] = mark;
+      if (seen[from] == mark) continue;
+      seen[from] = mark;
       stack.push_back(from);
     }
   }

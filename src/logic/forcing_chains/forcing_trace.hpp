@@ -28,7 +28,7 @@ struct ForcingBoard;
 // of a cell of two and the other place of a unit of two (true states link to
 // false ones only, false ones to true ones only).
 struct StaticLinks {
-  void link(const ForcingBoard& board);
+  void link(const ForcingBoard& on);
   std::array<std::uint16_t, forcing_states + 1> first{};
   // At most 8 + 20 from each true state and 4 from each false one.
   std::array<std::int16_t, std::size_t{cell_count} * 9 * 32> to;
@@ -115,8 +115,8 @@ class ForcingTrace {
   int index_of(int state) const {
     const int candidate = state >> 1;
     const auto& bits = state_on(state) ? on_bits_ : off_bits_;
-    if ((bits[static_cast<std::size_t>(candidate >> 6)] >> (candidate & 63) & 1u) == 0) return -1;
-    return index_of_[static_cast<std::size_t>(candidate)];
+    if ((bits[candidate >> 6] >> (candidate & 63) & 1u) == 0) return -1;
+    return index_of_[candidate];
   }
   bool implies(int state) const { return index_of(state) >= 0; }
 
@@ -148,6 +148,13 @@ class ForcingTrace {
   void add(int state, const int* parents, int count);
   void add(int state, int parent) { add(state, &parent, 1); }
   void follow(int index);
+  // A true candidate makes the cell's other digits and the digit's other
+  // places around it false.
+  void follow_true(int index, int cell, int digit);
+  // A false candidate makes true the last digit of its cell, and the last
+  // place of its digit in a unit, on what is left in the branch (static links
+  // have their own run).
+  void follow_false(int cell, int digit);
   // The intersections and subsets of what is left: false where one holds.
   bool follow_plus();
   // Each, found by the solver's own walk, takes its eliminations as false
@@ -164,14 +171,10 @@ class ForcingTrace {
   using Implication = TraceStore::Implication;
   int parent(const Implication& of, int i) const {
     if (of.parent_count == 1) return of.first_parent;
-    return store_->parents[static_cast<std::size_t>(of.first_parent) + static_cast<std::size_t>(i)];
+    return store_->parents[of.first_parent + i];
   }
-  const Implication& implication(int index) const {
-    return store_->implications[static_cast<std::size_t>(first_) + static_cast<std::size_t>(index)];
-  }
-  Implication& implication(int index) {
-    return store_->implications[static_cast<std::size_t>(first_) + static_cast<std::size_t>(index)];
-  }
+  const Implication& implication(int index) const { return store_->implications[first_ + index]; }
+  Implication& implication(int index) { return store_->implications[first_ + index]; }
   // Marks the implications met by a walk back, afresh each time.
   void start_walk() const;
 

@@ -26,7 +26,7 @@ int length_tenths(int candidates) {
       tenths[n] = static_cast<std::int8_t>(chain_length_tenths(static_cast<int>(n)));
     return tenths;
   }();
-  return table[static_cast<std::size_t>(candidates)];
+  return table[candidates];
 }
 
 struct KindBases {
@@ -126,7 +126,7 @@ class ChainSearch {
   // Whether the walk from the batch's start `i` can keep anything, as far as
   // the finds up to the bounds' depth show; `more` when deeper finds may come.
   Choice choose(const KindBases& bases, int i, bool more) const {
-    const bool on = bounds_.starts()[static_cast<std::size_t>(i)].on;
+    const bool on = bounds_.starts()[i].on;
     const int chain = bounds_.chain_depth(i);
     const int loop = bounds_.loop_depth(i);
     if (chain != ChainBounds::none && chain_find_beats(bases, chain)) return Choice::walk;
@@ -150,9 +150,7 @@ class ChainSearch {
       for (; next < count; ++next) {
         const Choice choice = choose(bases, next, more);
         if (choice == Choice::wait) break;
-        if (choice == Choice::walk)
-          walk_from(bases, batch[static_cast<std::size_t>(next)].node,
-                    batch[static_cast<std::size_t>(next)].on);
+        if (choice == Choice::walk) walk_from(bases, batch[next].node, batch[next].on);
         bounds_.stop(next);
       }
     }

@@ -33,23 +33,22 @@ std::optional<Grave> grave_of(const CandidateBoard& board) {
     unsigned extras = 0;
     for (unsigned rest = candidates; rest != 0; rest &= rest - 1) {
       const int digit = lowest_bit(rest);
-      for (const auto unit : cell_units[static_cast<std::size_t>(cell)]) {
-        if (bit_count(places[unit][static_cast<std::size_t>(digit)]) > 2) extras |= 1u << digit;
+      for (const auto unit : cell_units[cell]) {
+        if (bit_count(places[unit][digit]) > 2) extras |= 1u << digit;
       }
     }
     if (bit_count(candidates & ~extras) != 2) return std::nullopt;
-    grave.cells[static_cast<std::size_t>(grave.count)] = cell;
-    grave.extras[static_cast<std::size_t>(grave.count++)] = extras;
+    grave.cells[grave.count] = cell;
+    grave.extras[grave.count++] = extras;
   }
   if (grave.count == 0) return std::nullopt;
   // Without the extras, every digit has two places or none in every unit.
   for (int unit = 0; unit < unit_count; ++unit) {
     for (int digit = 1; digit <= 9; ++digit) {
-      int n = bit_count(places[static_cast<std::size_t>(unit)][static_cast<std::size_t>(digit)]);
+      int n = bit_count(places[unit][digit]);
       for (int i = 0; i < grave.count; ++i) {
-        const int cell = grave.cells[static_cast<std::size_t>(i)];
-        if (in_unit(cell, unit) && (grave.extras[static_cast<std::size_t>(i)] >> digit & 1u) != 0)
-          --n;
+        const int cell = grave.cells[i];
+        if (in_unit(cell, unit) && (grave.extras[i] >> digit & 1u) != 0) --n;
       }
       if (n != 0 && n != 2) return std::nullopt;
     }
@@ -61,18 +60,18 @@ Step grave_step(Technique technique, const Grave& grave, int type) {
   Step step = step_of(technique);
   step.type = type;
   for (int i = 0; i < grave.count; ++i) {
-    step.cells.push_back(grave.cells[static_cast<std::size_t>(i)]);
-    step.cell_digits.push_back(grave.extras[static_cast<std::size_t>(i)]);
-    step.digits |= grave.extras[static_cast<std::size_t>(i)];
+    step.cells.push_back(grave.cells[i]);
+    step.cell_digits.push_back(grave.extras[i]);
+    step.digits |= grave.extras[i];
   }
   return step;
 }
 
 std::optional<Step> bug_type_2(const CandidateBoard& board, const Grave& grave) {
   unsigned shared = all_digits;
-  for (int i = 0; i < grave.count; ++i) shared &= grave.extras[static_cast<std::size_t>(i)];
+  for (int i = 0; i < grave.count; ++i) shared &= grave.extras[i];
   for (int i = 0; i < grave.count; ++i) {
-    if (grave.extras[static_cast<std::size_t>(i)] != shared) return std::nullopt;
+    if (grave.extras[i] != shared) return std::nullopt;
   }
   if (bit_count(shared) != 1) return std::nullopt;
   const int digit = lowest_bit(shared);
@@ -80,8 +79,7 @@ std::optional<Step> bug_type_2(const CandidateBoard& board, const Grave& grave) 
   for (int cell = 0; cell < cell_count; ++cell) {
     if (!board.has(cell, digit)) continue;
     bool sees_all = true;
-    for (int i = 0; i < grave.count && sees_all; ++i)
-      sees_all = are_peers(cell, grave.cells[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < grave.count && sees_all; ++i) sees_all = are_peers(cell, grave.cells[i]);
     if (sees_all) step.eliminations.push_back({cell, digit});
   }
   if (step.eliminations.empty()) return std::nullopt;
@@ -91,10 +89,9 @@ std::optional<Step> bug_type_2(const CandidateBoard& board, const Grave& grave) 
 // The units that every cell beyond the grave lies in.
 std::vector<int> shared_units(const Grave& grave) {
   std::vector<int> units;
-  for (const auto unit : cell_units[static_cast<std::size_t>(grave.cells[0])]) {
+  for (const auto unit : cell_units[grave.cells[0]]) {
     bool all = true;
-    for (int i = 1; i < grave.count; ++i)
-      all = all && in_unit(grave.cells[static_cast<std::size_t>(i)], unit);
+    for (int i = 1; i < grave.count; ++i) all = all && in_unit(grave.cells[i], unit);
     if (all) units.push_back(unit);
   }
   return units;
@@ -102,22 +99,21 @@ std::vector<int> shared_units(const Grave& grave) {
 
 bool is_grave_cell(const Grave& grave, int cell) {
   for (int i = 0; i < grave.count; ++i) {
-    if (grave.cells[static_cast<std::size_t>(i)] == cell) return true;
+    if (grave.cells[i] == cell) return true;
   }
   return false;
 }
 
 std::optional<Step> bug_type_3(const CandidateBoard& board, const Grave& grave) {
   unsigned extra_digits = 0;
-  for (int i = 0; i < grave.count; ++i) extra_digits |= grave.extras[static_cast<std::size_t>(i)];
+  for (int i = 0; i < grave.count; ++i) extra_digits |= grave.extras[i];
   std::optional<Step> best;
   for (const int unit : shared_units(grave)) {
     std::array<int, 9> others{};
     int count = 0;
-    for (const auto cell : unit_cells[static_cast<std::size_t>(unit)]) {
+    for (const auto cell : unit_cells[unit]) {
       const int n = bit_count(board.candidates(cell));
-      if (n >= 2 && n <= 4 && !is_grave_cell(grave, cell))
-        others[static_cast<std::size_t>(count++)] = cell;
+      if (n >= 2 && n <= 4 && !is_grave_cell(grave, cell)) others[count++] = cell;
     }
     const auto take = [&](const std::array<int, 4>& chosen, int more, unsigned digits) {
       Step step = grave_step(Technique::bug, grave, 3);
@@ -146,7 +142,7 @@ std::optional<Step> bug_type_4(const CandidateBoard& board, const Grave& grave) 
     for (unsigned shared = a_rest & b_rest; shared != 0; shared &= shared - 1) {
       const int digit = lowest_bit(shared);
       bool confined = true;
-      for (const auto cell : unit_cells[static_cast<std::size_t>(unit)])
+      for (const auto cell : unit_cells[unit])
         confined = confined && (cell == a || cell == b || !board.has(cell, digit));
       if (!confined) continue;
       Step step = grave_step(Technique::bug, grave, 4);

@@ -15,7 +15,7 @@ std::optional<Candidate> single_left(CellSet holding, int digit, CellSet removed
   const CellSet left_over = holding - removed;
   std::optional<Candidate> single;
   for_each_cell(removed, [&](int gone) {
-    for (const auto unit : cell_units[static_cast<std::size_t>(gone)]) {
+    for (const auto unit : cell_units[gone]) {
       // As SE counts it: a single in a unit of the base's kind, the block of
       // an eliminated cell for pointing, its row or column for claiming.
       if (single || unit == base || unit_kind(unit) != unit_kind(base)) continue;

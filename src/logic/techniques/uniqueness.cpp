@@ -47,7 +47,7 @@ struct LoopSearch {
     if (more != 0 && path_extras >= 2 &&
         (bit_count(more) != 1 || (path_extra_digits | more) != more))
       return false;
-    for (const auto unit : cell_units[static_cast<std::size_t>(cell)]) {
+    for (const auto unit : cell_units[cell]) {
       if (loop_in_unit[unit] >= 2) return false;
       if (loop_in_unit[unit] == 1 && parity_in_unit[unit] == (length & 1)) return false;
     }
@@ -55,7 +55,7 @@ struct LoopSearch {
   }
 
   void push(int cell) {
-    for (const auto unit : cell_units[static_cast<std::size_t>(cell)]) {
+    for (const auto unit : cell_units[cell]) {
       if (loop_in_unit[unit]++ == 0) {
         parity_in_unit[unit] = static_cast<std::int8_t>(length & 1);
         ++open_units;
@@ -63,20 +63,20 @@ struct LoopSearch {
         --open_units;
       }
     }
-    extra_digits_before[static_cast<std::size_t>(length)] = path_extra_digits;
+    extra_digits_before[length] = path_extra_digits;
     const unsigned more = board.candidates(cell) & ~pair;
     if (more != 0) {
       ++path_extras;
       path_extra_digits |= more;
     }
-    path[static_cast<std::size_t>(length++)] = cell;
+    path[length++] = cell;
     on_path.add(cell);
   }
 
   void pop() {
-    const int cell = path[static_cast<std::size_t>(--length)];
+    const int cell = path[--length];
     on_path.remove(cell);
-    for (const auto unit : cell_units[static_cast<std::size_t>(cell)]) {
+    for (const auto unit : cell_units[cell]) {
       if (--loop_in_unit[unit] == 0) {
         --open_units;
       } else {
@@ -84,7 +84,7 @@ struct LoopSearch {
       }
     }
     if ((board.candidates(cell) & ~pair) != 0) --path_extras;
-    path_extra_digits = extra_digits_before[static_cast<std::size_t>(length)];
+    path_extra_digits = extra_digits_before[length];
   }
 
   bool closed() const { return open_units == 0; }
@@ -101,11 +101,11 @@ struct LoopSearch {
     // value never falls as it grows.
     const int shortest = std::max(4, length + (length & 1));
     if (!may_beat(loop_value_tenths(shortest), shortest)) return;
-    const int last = path[static_cast<std::size_t>(length - 1)];
+    const int last = path[length - 1];
     if (length >= 4 && length % 2 == 0 && are_peers(last, start) && closed()) judge();
     if (length == longest_loop) return;
     // In reading order, as the peers are listed.
-    for_each_cell((peer_sets[static_cast<std::size_t>(last)] & holding) - on_path, [&](int next) {
+    for_each_cell((peer_sets[last] & holding) - on_path, [&](int next) {
       if (!fits(next)) return;
       push(next);
       extend(start);
@@ -134,10 +134,10 @@ struct LoopSearch {
     int extra_count = 0;
     unsigned extra_digits = 0;
     for (int i = 0; i < length; ++i) {
-      const int cell = path[static_cast<std::size_t>(i)];
+      const int cell = path[i];
       const unsigned more = board.candidates(cell) & ~pair;
       if (more == 0) continue;
-      extras[static_cast<std::size_t>(extra_count++)] = cell;
+      extras[extra_count++] = cell;
       extra_digits |= more;
     }
     const int base = loop_value_tenths(length);
@@ -154,16 +154,14 @@ struct LoopSearch {
       const int digit = lowest_bit(extra_digits);
       Step step = loop_step(2, base);
       CellSet seeing_all = board.cells_with(digit);
-      for (int i = 0; i < extra_count; ++i)
-        seeing_all =
-            seeing_all & peer_sets[static_cast<std::size_t>(extras[static_cast<std::size_t>(i)])];
+      for (int i = 0; i < extra_count; ++i) seeing_all = seeing_all & peer_sets[extras[i]];
       for_each_cell(seeing_all, [&](int cell) { step.eliminations.push_back({cell, digit}); });
       if (!step.eliminations.empty()) offer(std::move(step));
     }
     if (extra_count != 2) return;
     const int a = extras[0];
     const int b = extras[1];
-    for (const auto unit : cell_units[static_cast<std::size_t>(a)]) {
+    for (const auto unit : cell_units[a]) {
       if (!in_unit(b, unit)) continue;
       type_3(unit, a, b, extra_digits, base);
       type_4(unit, a, b, base);
@@ -175,10 +173,10 @@ struct LoopSearch {
   void type_3(int unit, int a, int b, unsigned extra_digits, int base) {
     std::array<int, 9> others{};
     int count = 0;
-    for (const auto cell : unit_cells[static_cast<std::size_t>(unit)]) {
+    for (const auto cell : unit_cells[unit]) {
       const int n = bit_count(board.candidates(cell));
       if (cell == a || cell == b || n < 2 || n > 4 || on_path.has(cell)) continue;
-      others[static_cast<std::size_t>(count++)] = cell;
+      others[count++] = cell;
     }
     const auto take = [&](const std::array<int, 4>& chosen, int more, unsigned digits) {
       Step step = loop_step(3, base + more - 1);
@@ -201,7 +199,7 @@ struct LoopSearch {
       const int digit = lowest_bit(rest);
       const int other = lowest_bit(pair & ~(1u << digit));
       bool confined = true;
-      for (const auto cell : unit_cells[static_cast<std::size_t>(unit)])
+      for (const auto cell : unit_cells[unit])
         confined = confined && (cell == a || cell == b || !board.has(cell, digit));
       if (!confined) continue;
       Step step = loop_step(4, base);
@@ -222,10 +220,10 @@ CellSet loop_cells(CellSet cells, CellSet suspects) {
     const int cell = suspects.first();
     suspects.remove_first();
     if (!cells.has(cell)) continue;
-    for (const auto unit : cell_units[static_cast<std::size_t>(cell)]) {
+    for (const auto unit : cell_units[cell]) {
       if ((cells & unit_sets[unit]).has_several()) continue;
       cells.remove(cell);
-      suspects = suspects | (peer_sets[static_cast<std::size_t>(cell)] & cells);
+      suspects = suspects | (peer_sets[cell] & cells);
       break;
     }
   }
@@ -253,9 +251,7 @@ std::optional<Step> find_unique_rectangle(const CandidateBoard& board) {
         // A loop found from a start holds no lower cell.
         const CellSet lower = search.holding & CellSet::below(start);
         CellSet touched;
-        for_each_cell(lower, [&](int cell) {
-          touched = touched | peer_sets[static_cast<std::size_t>(cell)];
-        });
+        for_each_cell(lower, [&](int cell) { touched = touched | peer_sets[cell]; });
         search.holding = loop_cells(search.holding - lower, touched);
         if (!search.holding.has(start)) return;
         search.push(start);

@@ -89,10 +89,10 @@ std::string single_left_text(const Step& step, int unit) {
 int single_unit_of_intersection(const Step& step) {
   const int base = step.units.front();
   const int cell = step.placements.front().cell;
-  for (const auto unit : cell_units[static_cast<std::size_t>(cell)]) {
+  for (const auto unit : cell_units[cell]) {
     if (unit_kind(unit) == unit_kind(base) && unit != base) return unit;
   }
-  return cell_units[static_cast<std::size_t>(cell)][2];
+  return cell_units[cell][2];
 }
 
 // The cells of a loop or grave whose digits the reason names as one, by their
@@ -146,9 +146,8 @@ std::string hidden_set_reason(const Step& step) {
 }
 
 std::string fish_reason(const Step& step) {
-  const auto size = static_cast<std::size_t>(step.size);
-  return units_and(step.units, 0, size) + "で" + digit_text(lowest_bit(step.digits)) +
-         "が入るのは" + units_and(step.units, size, size) + "だけ";
+  return units_and(step.units, 0, step.size) + "で" + digit_text(lowest_bit(step.digits)) +
+         "が入るのは" + units_and(step.units, step.size, step.size) + "だけ";
 }
 
 std::string wing_reason(const Step& step) {
@@ -167,12 +166,12 @@ std::string wing_reason(const Step& step) {
 }
 
 std::string loop_reason(const Step& step) {
-  const auto length = static_cast<std::size_t>(step.size);
+  const int length = step.size;
   unsigned pair = all_digits;
-  for (std::size_t i = 0; i < length; ++i) pair &= step.cell_digits[i];
+  for (int i = 0; i < length; ++i) pair &= step.cell_digits[i];
   std::vector<int> extras;
   unsigned extra_digits = 0;
-  for (std::size_t i = 0; i < length; ++i) {
+  for (int i = 0; i < length; ++i) {
     if ((step.cell_digits[i] & ~pair) == 0) continue;
     extras.push_back(step.cells[i]);
     extra_digits |= step.cell_digits[i] & ~pair;
@@ -198,9 +197,9 @@ std::string loop_reason(const Step& step) {
 }
 
 std::string bug_reason(const Step& step) {
-  const std::size_t grave = step.type == 3
-                                ? step.cells.size() - static_cast<std::size_t>(step.size - 1)
-                                : step.cells.size();
+  // A type 3 lists after the grave the size - 1 other cells of its naked set.
+  const std::size_t grave =
+      step.type == 3 ? step.cells.size() - (step.size - 1) : step.cells.size();
   const auto cells = cells_of(step, 0, grave);
   unsigned extras = 0;
   for (std::size_t i = 0; i < grave; ++i) extras |= step.cell_digits[i];
@@ -225,7 +224,7 @@ std::string bug_reason(const Step& step) {
 }
 
 std::string exclusion_reason(const Step& step) {
-  const auto size = static_cast<std::size_t>(step.size);
+  const std::size_t size = step.size;
   std::string text = cells_and(cells_of(step, 0, size)) + "の数字の組み合わせのうち、";
   if (step.cells.size() > size) {
     text += cells_and(cells_of(step, size, step.cells.size() - size)) + "の候補をなくすもの";
@@ -286,7 +285,7 @@ void add_branch_lines(std::vector<std::string>& lines, const ChainBranch& branch
   for (std::size_t i = 0; i < branch.nested.size(); ++i) {
     const auto& inner = branch.nested[i];
     number = i > 0 && branch.nested[i - 1].serves == inner.serves ? number + 1 : 1;
-    const auto& served = branch.nodes[static_cast<std::size_t>(inner.serves)];
+    const auto& served = branch.nodes[inner.serves];
     add_branch_lines(
         lines, inner, indent + "　",
         candidate_text(served.candidate, served.is_on) + "の分岐" + std::to_string(number) + "：");
