@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -365,6 +367,86 @@ TEST_P(LogicTechnique, DoesNotApplyOnItsNearMiss) {
 
 INSTANTIATE_TEST_SUITE_P(Boards, LogicTechnique, ::testing::ValuesIn(cases()),
                          [](const auto& param_info) { return std::string(param_info.param.name); });
+
+}  // namespace
+}  // namespace nuperika
+
+namespace nuperika {
+namespace {
+
+// The choices of k of the masks whose union has exactly k bits, in
+// lexicographic order, each mask read when its choice is reached: what the
+// walk of the sets must give, the masks a visit shrinks included.
+std::vector<std::vector<int>> tight_choices_by_hand(std::vector<unsigned>& masks, int k,
+                                                    const std::function<void()>& after_visit) {
+  std::vector<std::vector<int>> found;
+  std::vector<int> chosen;
+  const int n = static_cast<int>(masks.size());
+  std::function<void(int)> walk = [&](int from) {
+    if (static_cast<int>(chosen.size()) == k) {
+      unsigned joined = 0;
+      for (const int i : chosen) joined |= masks[static_cast<std::size_t>(i)];
+      if (std::popcount(joined) == k) {
+        found.push_back(chosen);
+        after_visit();
+      }
+      return;
+    }
+    for (int i = from; i < n; ++i) {
+      chosen.push_back(i);
+      walk(i + 1);
+      chosen.pop_back();
+    }
+  };
+  walk(0);
+  return found;
+}
+
+TEST(TightChoices, GivesEverySetInOrderAndReadsTheMasksAgainAfterAVisit) {
+  // A visit may take digits away, as a trace does: `after` shrinks the masks
+  // once, after the first set. The last case shrinks a mask already chosen,
+  // so that a set it then makes with a later one is found only by reading
+  // the chosen ones again.
+  struct Choices {
+    std::vector<unsigned> masks;
+    int k;
+    std::size_t shrunk;  // the mask the first visit shrinks; masks.size() for none
+    unsigned kept;
+  };
+  const std::vector<unsigned> mixed = {0b0011, 0b0011, 0b0110, 0b0101, 0b1100, 0b0001};
+  const Choices cases[] = {
+      {mixed, 1, 6, 0},
+      {mixed, 2, 6, 0},
+      {mixed, 3, 6, 0},
+      {mixed, 4, 6, 0},
+      {mixed, 2, 2, 0b0010},
+      {mixed, 3, 4, 0b0100},
+      {{0b0101, 0b0010, 0b0001, 0b1000}, 3, 0, 0b0001},
+  };
+  for (const Choices& c : cases) {
+    std::vector<unsigned> masks = c.masks;
+    bool shrunk = false;
+    std::vector<std::vector<int>> walked;
+    for_each_tight_choice_of(
+        static_cast<int>(masks.size()), c.k,
+        [&](int i) { return masks[static_cast<std::size_t>(i)]; },
+        [&](const std::array<int, 4>& chosen, unsigned joined) {
+          walked.emplace_back(chosen.begin(), chosen.begin() + c.k);
+          EXPECT_EQ(std::popcount(joined), c.k);
+          if (!shrunk && c.shrunk < masks.size()) masks[c.shrunk] &= c.kept;
+          shrunk = true;
+          return false;
+        });
+    std::vector<unsigned> again = c.masks;
+    bool shrunk_again = false;
+    const auto expected = tight_choices_by_hand(again, c.k, [&] {
+      if (!shrunk_again && c.shrunk < again.size()) again[c.shrunk] &= c.kept;
+      shrunk_again = true;
+    });
+    EXPECT_EQ(walked, expected) << c.k << " shrinking " << c.shrunk;
+    EXPECT_FALSE(expected.empty()) << c.k << " shrinking " << c.shrunk;
+  }
+}
 
 }  // namespace
 }  // namespace nuperika
