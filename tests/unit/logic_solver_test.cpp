@@ -61,13 +61,15 @@ std::vector<Grid> grids(const std::vector<testing::SeRated>& puzzles) {
   return all;
 }
 
-// The compiler refuses a row without its reason text or finder; the rest of
-// what the table promises is checked here.
+// The compiler refuses a row left out or out of place; the rest of what the
+// table promises is checked here, every row's reason text and finder first.
 TEST(TechniqueTable, NamesEachRowByAKeyOfItsOwnAndNeverFallsInValueAlongTheOrder) {
   std::set<std::string_view> keys;
   std::set<StepFinder> finders_done;
   for (std::size_t at = 0; at < technique_table.size(); ++at) {
     const TechniqueRow& row = technique_table[at];
+    EXPECT_NE(row.reason, nullptr) << row.key << " has no reason text";
+    EXPECT_NE(row.find, nullptr) << row.key << " has no finder";
     EXPECT_FALSE(row.name.empty()) << at;
     EXPECT_EQ(row.key.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-"),
               std::string_view::npos)

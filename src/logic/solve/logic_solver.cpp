@@ -1,8 +1,8 @@
 #include "logic/solve/logic_solver.hpp"
 
-#include <array>
 #include <cstddef>
 #include <limits>
+#include <vector>
 
 #include "logic/solve/technique_table.hpp"
 
@@ -17,18 +17,12 @@ struct OrderRow {
   StepFinder find;
 };
 
-constexpr std::size_t group_count = [] {
-  std::size_t groups = 0;
-  for (std::size_t row = 0; row < technique_table.size(); ++row) groups += starts_group(row);
-  return groups;
-}();
-
-constexpr std::array<OrderRow, group_count> rows = [] {
-  std::array<OrderRow, group_count> groups{};
-  std::size_t at = 0;
+// Made once, from the table, as the program starts.
+const std::vector<OrderRow> rows = [] {
+  std::vector<OrderRow> groups;
   for (std::size_t row = 0; row < technique_table.size(); ++row) {
     if (starts_group(row))
-      groups[at++] = {technique_table[row].base_tenths, technique_table[row].find};
+      groups.push_back({technique_table[row].base_tenths, technique_table[row].find});
   }
   return groups;
 }();

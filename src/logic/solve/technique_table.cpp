@@ -8,29 +8,30 @@ namespace nuperika {
 
 namespace {
 
-// A row left out or out of place, or one without its reason text or finder,
-// stops the build: a step of it would show no reason, or never be found.
-constexpr bool every_row_whole() {
+// A row left out or out of place stops the build. A row without its reason
+// text or finder fails the table's test instead: a build under the sanitizers
+// cannot compare functions' addresses while compiling.
+constexpr bool every_row_in_place() {
   for (std::size_t row = 0; row < technique_table.size(); ++row) {
-    const TechniqueRow& whole = technique_table[row];
-    if (static_cast<std::size_t>(whole.technique) != row) return false;
-    if (whole.reason == nullptr || whole.find == nullptr) return false;
+    if (static_cast<std::size_t>(technique_table[row].technique) != row) return false;
   }
   return true;
 }
 
 // Rows that share a name are told apart by words of their own, each row's different.
 constexpr bool rows_of_one_name_told_apart() {
-  for (const TechniqueRow& row : technique_table) {
-    for (const TechniqueRow& other : technique_table) {
-      if (&row == &other || row.name != other.name) continue;
-      if (row.apart.empty() || row.apart == other.apart) return false;
+  for (std::size_t row = 0; row < technique_table.size(); ++row) {
+    for (std::size_t other = 0; other < technique_table.size(); ++other) {
+      const TechniqueRow& a = technique_table[row];
+      const TechniqueRow& b = technique_table[other];
+      if (row == other || a.name != b.name) continue;
+      if (a.apart.empty() || a.apart == b.apart) return false;
     }
   }
   return true;
 }
 static_assert(rows_of_one_name_told_apart());
-static_assert(every_row_whole());
+static_assert(every_row_in_place());
 
 }  // namespace
 

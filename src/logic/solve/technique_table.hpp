@@ -128,8 +128,9 @@ constexpr const TechniqueRow& technique_row(Technique technique) {
   return technique_table[static_cast<std::size_t>(technique)];
 }
 
-// Whether the row begins a group of the solver's order.
-constexpr bool starts_group(std::size_t row) {
+// Whether the row begins a group of the solver's order. Not while compiling:
+// a build under the sanitizers cannot compare functions' addresses then.
+inline bool starts_group(std::size_t row) {
   return row == 0 || technique_table[row].find != technique_table[row - 1].find;
 }
 
