@@ -79,24 +79,24 @@ bool for_each_choice(int n, int k, Visit&& visit) {
   }
 }
 
-// Calls visit(chosen, joined) for each way of choosing k of the n masks
-// whose union `joined` has exactly k bits, in the lexicographic order of
-// for_each_choice; stops when visit returns true, and returns whether it did.
-// A choice is given up as soon as its first masks join to more than k bits.
-template <typename Visit>
-bool for_each_tight_choice(const unsigned* masks, int n, int k, Visit&& visit) {
+// Calls visit(chosen, joined) for each way of choosing k of the n items
+// 0..n-1 whose masks, mask_of(item), join to exactly k bits, in the
+// lexicographic order of for_each_choice; stops when visit returns true, and
+// returns whether it did. A choice is given up as soon as its first items join
+// to more than k bits. Visit may shrink the masks: they are read again after it.
+template <typename MaskOf, typename Visit>
+bool for_each_tight_choice_of(int n, int k, MaskOf&& mask_of, Visit&& visit) {
   std::array<int, 4> chosen{};
   std::array<unsigned, 5> joined{};
   if (k > n || k < 1 || k > 4) return false;
   int depth = 0;
-  chosen[0] = 0;
   while (depth >= 0) {
-    // The places left after chosen[depth] must still hold the rest.
+    // The items left after chosen[depth] must still make up the rest.
     if (chosen[depth] > n - k + depth) {
       if (--depth >= 0) ++chosen[depth];
       continue;
     }
-    joined[depth + 1] = joined[depth] | masks[chosen[depth]];
+    joined[depth + 1] = joined[depth] | mask_of(chosen[depth]);
     if (bit_count(joined[depth + 1]) > k) {
       ++chosen[depth];
       continue;
@@ -106,7 +106,10 @@ bool for_each_tight_choice(const unsigned* masks, int n, int k, Visit&& visit) {
       ++depth;
       continue;
     }
-    if (bit_count(joined[depth + 1]) == k && visit(chosen, joined[depth + 1])) return true;
+    if (bit_count(joined[k]) == k) {
+      if (visit(chosen, joined[k])) return true;
+      for (int i = 0; i + 1 < k; ++i) joined[i + 1] = joined[i] | mask_of(chosen[i]);
+    }
     ++chosen[depth];
   }
   return false;

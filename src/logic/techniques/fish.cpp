@@ -25,8 +25,9 @@ std::optional<Step> find_fish(const CandidateBoard& board, int size, Technique t
         line_places[count++] = places;
       }
       std::optional<Step> found;
-      for_each_tight_choice(
-          line_places.data(), count, size, [&](const std::array<int, 4>& chosen, unsigned covers) {
+      for_each_tight_choice_of(
+          count, size, [&](int i) { return line_places[i]; },
+          [&](const std::array<int, 4>& chosen, unsigned covers) {
             unsigned bases = 0;
             for (int i = 0; i < size; ++i) bases |= 1u << lines[chosen[i]];
             // Of use only when a cover line holds the digit outside the bases.
